@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// A seed is a decimal number from 0 to 4294967295, digits only.
+std::optional<std::uint32_t> parseSeed(std::string_view text);
+
+// COUNT for stats: a positive decimal number up to MaxCount.
+inline constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;
+std::optional<std::uint64_t> parseCount(std::string_view text);
+
+// One step of `run`: create, create=SEED, place, place=SEED or solve.
+struct Step {
+    enum class Kind { Create, Place, Solve };
+    Kind kind;
+    std::optional<std::uint32_t> seed; // none: seed from the tick counter
+};
+std::optional<Step> parseStep(std::string_view text);
+
+// User input made safe to echo in a one-line message: control and non-ASCII bytes as \xNN.
+std::string printable(std::string_view text);
+
+} // namespace cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "arguments.h"
+
+#include <maze/grid.h>
+#include <maze/operations.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Input that the steps cannot be run with; main turns it into a message and exit status 2.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SolveRecord {
+    maze::SolveResult result;
+    int pathCells; // "X" cells in the grid after this solve
+};
+
+struct RunOutcome {
+    maze::LabState state; // starts fresh, as in the window
+    std::vector<SolveRecord> solves;
+};
+
+// Runs the steps in order on a fresh maze; throws InputError for an impossible sequence before
+// anything has run.
+RunOutcome runSteps(const std::vector<Step>& steps);
+
+// The picture as the window shows it: 50 lines of 50 characters, blanks for every cell that is
+// not "#", "S", "F" or "X".
+std::string renderPicture(const maze::LabState& state);
+
+// One line per solve: the message of the window, or the length of the path found.
+std::string describeSolve(const SolveRecord& solve);
+
+nlohmann::json toJson(const RunOutcome& outcome);
+
+} // namespace cli

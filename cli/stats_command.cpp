@@ -1,0 +1,169 @@
+#include "stats_command.h"
+
+#include <maze/grid.h>
+#include <maze/operations.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+constexpr std::uint64_t InteriorCells = (maze::GridSize - 2) * (maze::GridSize - 2);
+constexpr std::uint64_t ProgressBatch = 1024;
+
+void closeRing(maze::MazeGrid& grid) {
+    for (int i = 0; i < maze::GridSize; ++i) {
+        grid.set(0, i, maze::cell::Wall);
+        grid.set(maze::GridSize - 1, i, maze::cell::Wall);
+        grid.set(i, 0, maze::cell::Wall);
+        grid.set(i, maze::GridSize - 1, maze::cell::Wall);
+    }
+}
+
+void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
+    for (int row = 1; row < maze::GridSize - 1; ++row) {
+        for (int col = 1; col < maze::GridSize - 1; ++col) {
+            const maze::CellCode c = grid.at(row, col);
+            totals.wallCells += c == maze::cell::Wall;
+            totals.floorCells += c == maze::cell::Empty;
+            totals.blockCells += c == maze::cell::Block;
+        }
+    }
+}
+
+double share(std::uint64_t cells, std::uint64_t mazes) {
+    return mazes == 0 ? 0.0
+                      : static_cast<double>(cells) / static_cast<double>(mazes * InteriorCells);
+}
+
+double perMaze(std::uint64_t cells, std::uint64_t mazes) {
+    return mazes == 0 ? 0.0 : static_cast<double>(cells) / static_cast<double>(mazes);
+}
+
+void drawProgress(std::uint64_t done, std::uint64_t count) {
+    constexpr int Width = 40;
+    const int filled = static_cast<int>(Width * done / count);
+    std::fprintf(stderr, "\r[%.*s%*s] %3d%%", filled, "########################################",
+                 Width - filled, "", static_cast<int>(100 * done / count));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+StatsTotals& StatsTotals::operator+=(const StatsTotals& other) {
+    mazes += other.mazes;
+    solvable += other.solvable;
+    pathCells += other.pathCells;
+    wallCells += other.wallCells;
+    floorCells += other.floorCells;
+    blockCells += other.blockCells;
+    return *this;
+}
+
+StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t count,
+                      std::atomic<std::uint64_t>* progress) {
+    maze::LabState state;
+    if (first > 0)
+        closeRing(state.LabGrid);
+    StatsTotals totals;
+    for (std::uint64_t i = first; i < first + count; ++i) {
+        const auto createSeed = static_cast<std::uint32_t>(seed + 2 * i);
+        maze::CreateLab(state, createSeed);
+        countInterior(state.LabGrid, totals);
+        // A generated grid always has far more than two empty interior cells.
+        (void)maze::CreateStarFin(state, createSeed + 1);
+        if (maze::WorkLab(state) == maze::SolveResult::Found) {
+            ++totals.solvable;
+            totals.pathCells +=
+                static_cast<std::uint64_t>(maze::countCells(state.LabGrid, maze::cell::Path));
+        }
+        ++totals.mazes;
+        if (progress && totals.mazes % ProgressBatch == 0)
+            progress->fetch_add(ProgressBatch, std::memory_order_relaxed);
+    }
+    return totals;
+}
+
+StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress) {
+    threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, count));
+    StatsReport report;
+    report.seed = seed;
+    report.threads = threads;
+
+    const auto began = std::chrono::steady_clock::now();
+    std::atomic<std::uint64_t> progress{0};
+    std::atomic<unsigned> finished{0};
+    std::vector<StatsTotals> parts(threads);
+    {
+        std::vector<std::jthread> workers;
+        std::uint64_t first = 0;
+        for (unsigned t = 0; t < threads; ++t) {
+            const std::uint64_t share = count / threads + (t < count % threads ? 1 : 0);
+            workers.emplace_back([&, t, first, share] {
+                parts[t] = runCycles(seed, first, share, showProgress ? &progress : nullptr);
+                finished.fetch_add(1, std::memory_order_release);
+            });
+            first += share;
+        }
+        if (showProgress) {
+            while (finished.load(std::memory_order_acquire) < threads) {
+                drawProgress(progress.load(std::memory_order_relaxed), count);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    }
+    if (showProgress) {
+        drawProgress(count, count);
+        std::fputs("\n", stderr);
+    }
+    for (const StatsTotals& part : parts)
+        report.totals += part;
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return report;
+}
+
+nlohmann::json toJson(const StatsReport& report) {
+    const StatsTotals& t = report.totals;
+    return {{"mazes", t.mazes},
+            {"solvable", t.solvable},
+            {"path_cells", t.pathCells},
+            {"wall_share", share(t.wallCells, t.mazes)},
+            {"floor_share", share(t.floorCells, t.mazes)},
+            {"block_cells_per_maze", perMaze(t.blockCells, t.mazes)},
+            {"seed", report.seed},
+            {"threads", report.threads},
+            {"seconds", report.seconds},
+            {"mazes_per_second",
+             report.seconds > 0 ? static_cast<double>(t.mazes) / report.seconds : 0.0}};
+}
+
+std::string toTable(const StatsReport& report) {
+    const StatsTotals& t = report.totals;
+    char buffer[1024];
+    std::snprintf(buffer, sizeof buffer,
+                  "mazes                 %llu\n"
+                  "solvable              %llu (%.2f %%)\n"
+                  "path cells            %llu (%.2f per solved maze)\n"
+                  "wall share            %.4f\n"
+                  "floor share           %.4f\n"
+                  "block cells per maze  %.3f\n"
+                  "seed                  %u\n"
+                  "threads               %u\n"
+                  "seconds               %.3f\n"
+                  "mazes per second      %.0f\n",
+                  static_cast<unsigned long long>(t.mazes),
+                  static_cast<unsigned long long>(t.solvable), 100.0 * perMaze(t.solvable, t.mazes),
+                  static_cast<unsigned long long>(t.pathCells), perMaze(t.pathCells, t.solvable),
+                  share(t.wallCells, t.mazes), share(t.floorCells, t.mazes),
+                  perMaze(t.blockCells, t.mazes), report.seed, report.threads, report.seconds,
+                  report.seconds > 0 ? static_cast<double>(t.mazes) / report.seconds : 0.0);
+    return buffer;
+}
+
+} // namespace cli

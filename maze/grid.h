@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace maze {
+
+inline constexpr int GridSize = 50;
+inline constexpr int CellCount = GridSize * GridSize;
+
+// One cell is a small code instead of a text. Wave numbers are stored as themselves (1, 2, …);
+// every mark is negative. Nothing is ever stored as 0, so a test for "wave number 0", which
+// the trace makes after its last step, can never match a cell.
+using CellCode = std::int16_t;
+
+namespace cell {
+inline constexpr CellCode Empty = -1;  // ""  open floor
+inline constexpr CellCode Wall = -2;   // "#"
+inline constexpr CellCode Block = -3;  // " " centre of a broken wall block; looks blank, not floor
+inline constexpr CellCode Start = -4;  // "S"
+inline constexpr CellCode Finish = -5; // "F"
+inline constexpr CellCode Path = -6;   // "X"
+
+constexpr bool isWave(CellCode c) {
+    return c > 0;
+}
+} // namespace cell
+
+// The text a cell shows: "", "#", " ", "S", "F", "X" or the decimal wave number.
+std::string cellText(CellCode c);
+
+// The 50 × 50 field, addressed as [row][col]. It is stored with one extra frame of walls all
+// round, so that looking at a neighbour of any cell of the field never leaves the storage.
+class MazeGrid {
+  public:
+    static constexpr int Stride = GridSize + 2;
+    static constexpr int StorageSize = Stride * Stride;
+
+    // Offsets between storage indices of neighbours.
+    static constexpr int Down = Stride;
+    static constexpr int Up = -Stride;
+    static constexpr int Right = 1;
+    static constexpr int Left = -1;
+
+    MazeGrid();
+
+    static constexpr bool contains(int row, int col) {
+        return row >= 0 && row < GridSize && col >= 0 && col < GridSize;
+    }
+    static constexpr int index(int row, int col) { return (row + 1) * Stride + (col + 1); }
+    static constexpr int rowOf(int index) { return index / Stride - 1; }
+    static constexpr int colOf(int index) { return index % Stride - 1; }
+
+    CellCode at(int row, int col) const { return cells_[index(row, col)]; }
+    void set(int row, int col, CellCode c) { cells_[index(row, col)] = c; }
+    std::string text(int row, int col) const { return cellText(at(row, col)); }
+
+    // Cells of the field, one by one, in display order (row by row, left to right).
+    template <typename Callback> void for_each_cell(Callback&& callback) const {
+        for (int row = 0; row < GridSize; ++row)
+            for (int col = 0; col < GridSize; ++col)
+                callback(row, col, at(row, col));
+    }
+
+    // Raw storage, frame included, for the operations' inner loops.
+    CellCode* data() { return cells_.data(); }
+    const CellCode* data() const { return cells_.data(); }
+
+    friend bool operator==(const MazeGrid&, const MazeGrid&) = default;
+
+  private:
+    std::array<CellCode, StorageSize> cells_{};
+};
+
+// The whole maze state: the grid and where the start and finish marks were put.
+struct LabState {
+    MazeGrid LabGrid;
+    std::int32_t StartRow = 0;
+    std::int32_t StartCol = 0;
+    std::int32_t FinRow = 0;
+    std::int32_t FinCol = 0;
+
+    friend bool operator==(const LabState&, const LabState&) = default;
+};
+
+// Display index k = row × 50 + col.
+constexpr int displayIndex(int row, int col) {
+    return row * GridSize + col;
+}
+constexpr int rowOfDisplayIndex(int k) {
+    return k / GridSize;
+}
+constexpr int colOfDisplayIndex(int k) {
+    return k % GridSize;
+}
+
+// How many cells of the field hold the code c.
+inline int countCells(const MazeGrid& grid, CellCode c) {
+    int count = 0;
+    grid.for_each_cell([&](int, int, CellCode here) { count += here == c; });
+    return count;
+}
+
+constexpr bool isRing(int row, int col) {
+    return row == 0 || row == GridSize - 1 || col == 0 || col == GridSize - 1;
+}
+
+} // namespace maze

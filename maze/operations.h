@@ -1,0 +1,28 @@
+#pragma once
+
+#include "grid.h"
+
+#include <cstdint>
+
+namespace maze {
+
+// Fills the grid with a new random maze: about 39 % walls in the interior, every solid wall
+// block broken up, and a closed wall ring. Rewrites all 2500 cells; the mark positions stay.
+void CreateLab(LabState& state, std::uint32_t seed);
+
+// Removes the marks of an earlier placement and puts "S", then "F", on two random empty
+// interior cells, recording their positions. Returns false, changing nothing, when the grid
+// has fewer than two interior cells to choose from (the draws would never end).
+bool CreateStarFin(LabState& state, std::uint32_t seed);
+
+// How many interior cells placement could choose from on this grid.
+int PlaceableCells(const LabState& state);
+
+enum class SolveResult { Found, NoSolution };
+
+// Floods the floor from the start with wave numbers and marks one shortest path to the finish
+// with "X". Wave numbers and path marks of an earlier solve are cleared first, so solving again
+// gives the same result. A finish next to the start is found at once, with no "X" cells.
+SolveResult WorkLab(LabState& state);
+
+} // namespace maze

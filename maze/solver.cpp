@@ -1,0 +1,142 @@
+#include "operations.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+
+namespace maze {
+
+namespace {
+
+using Frontier = std::array<std::uint16_t, CellCount>;
+
+// The wave passes scan the field down each column in turn; this is a cell's place in that scan.
+int scanKey(int index) {
+    return MazeGrid::colOf(index) * GridSize + MazeGrid::rowOf(index);
+}
+
+// Clears wave numbers and path marks of an earlier solve and returns how many "F" cells exist.
+int clearEarlierSolve(CellCode* cells) {
+    int finishes = 0;
+    for (int i = 0; i < MazeGrid::StorageSize; ++i) {
+        const CellCode c = cells[i];
+        finishes += c == cell::Finish;
+        cells[i] = (cell::isWave(c) || c == cell::Path) ? cell::Empty : c;
+    }
+    return finishes;
+}
+
+// Every "F" of the grid: the finish test accepts any of them. Normally there is exactly one.
+struct Finishes {
+    std::array<std::uint16_t, CellCount> index{};
+    int count = 0;
+};
+
+Finishes findFinishes(const LabState& state, const CellCode* cells, int expected) {
+    Finishes found;
+    const int recorded = MazeGrid::index(state.FinRow, state.FinCol);
+    if (expected == 1 && cells[recorded] == cell::Finish) {
+        found.index[found.count++] = static_cast<std::uint16_t>(recorded);
+        return found;
+    }
+    for (int i = 0; i < MazeGrid::StorageSize && found.count < expected; ++i)
+        if (cells[i] == cell::Finish)
+            found.index[found.count++] = static_cast<std::uint16_t>(i);
+    return found;
+}
+
+// The first cell in scan order that holds wave number n and touches a finish, as its scan key,
+// or INT_MAX when no such cell exists yet.
+int firstCellTouchingFinish(const CellCode* cells, const Finishes& finishes, CellCode n) {
+    int first = INT_MAX;
+    for (int f = 0; f < finishes.count; ++f) {
+        for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+            const int neighbour = finishes.index[f] + offset;
+            if (cells[neighbour] == n && scanKey(neighbour) < first)
+                first = scanKey(neighbour);
+        }
+    }
+    return first;
+}
+
+// Walks back from the finish along falling wave numbers. Each sweep makes its four tests in
+// the order below, above, right, left, each on the position the tests before it have left.
+void tracePath(CellCode* cells, int position, CellCode n) {
+    do {
+        const CellCode before = n;
+        for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+            if (cells[position + offset] == n) {
+                position += offset;
+                cells[position] = cell::Path;
+                --n;
+            }
+        }
+        if (n == before)
+            return; // no way back: only a grid with several "F" cells can get here
+    } while (n != 0);
+}
+
+} // namespace
+
+SolveResult WorkLab(LabState& state) {
+    if (!MazeGrid::contains(state.StartRow, state.StartCol) ||
+        !MazeGrid::contains(state.FinRow, state.FinCol))
+        return SolveResult::NoSolution;
+
+    CellCode* cells = state.LabGrid.data();
+    const int finishCount = clearEarlierSolve(cells);
+    const int start = MazeGrid::index(state.StartRow, state.StartCol);
+
+    for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left})
+        if (cells[start + offset] == cell::Finish)
+            return SolveResult::Found;
+
+    // Only the cells of the current wave are visited; spreading from them in any order writes
+    // the same numbers, and the scan order matters only for where a pass stops early.
+    Frontier waveA;
+    Frontier waveB;
+    std::uint16_t* wave = waveA.data();
+    std::uint16_t* next = waveB.data();
+    int waveSize = 0;
+
+    for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+        if (cells[start + offset] == cell::Empty) {
+            cells[start + offset] = 1;
+            wave[waveSize++] = static_cast<std::uint16_t>(start + offset);
+        }
+    }
+    if (waveSize == 0)
+        return SolveResult::NoSolution;
+
+    const Finishes finishes = findFinishes(state, cells, finishCount);
+    for (CellCode n = 1;; ++n) {
+        // The pass stops at the first cell of wave n that touches a finish; the cells of wave n
+        // before it in scan order have spread by then, the others have not.
+        const int stopKey = firstCellTouchingFinish(cells, finishes, n);
+        const CellCode following = static_cast<CellCode>(n + 1);
+        int nextSize = 0;
+        for (int i = 0; i < waveSize; ++i) {
+            const int from = wave[i];
+            if (stopKey != INT_MAX && scanKey(from) >= stopKey)
+                continue;
+            for (const int offset :
+                 {MazeGrid::Left, MazeGrid::Down, MazeGrid::Right, MazeGrid::Up}) {
+                const int to = from + offset;
+                if (cells[to] == cell::Empty) {
+                    cells[to] = following;
+                    next[nextSize++] = static_cast<std::uint16_t>(to);
+                }
+            }
+        }
+        if (stopKey != INT_MAX) {
+            tracePath(cells, MazeGrid::index(state.FinRow, state.FinCol), n);
+            return SolveResult::Found;
+        }
+        if (nextSize == 0)
+            return SolveResult::NoSolution;
+        std::swap(wave, next);
+        waveSize = nextSize;
+    }
+}
+
+} // namespace maze

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Labyrinth needs to build, run and test, and nothing when all of
+# them are there already. Usage: scripts/install-deps.sh [GROUP...]; groups: build (default),
+# test, reliability. The package lists below are the only ones in the project.
+set -euo pipefail
+
+build_packages=(
+  cmake ninja-build g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libcli11-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+test_packages=(
+  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
+  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin
+)
+reliability_packages=(
+  clang libclang-rt-14-dev valgrind
+  g++-mingw-w64-x86-64 wine64
+)
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(build)
+
+wanted=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    build) wanted+=("${build_packages[@]}") ;;
+    test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
+    reliability) wanted+=("${build_packages[@]}" "${test_packages[@]}" "${reliability_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, test, reliability)" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# Remove duplicates while keeping the order.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
+echo "install-deps: installing ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

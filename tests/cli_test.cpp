@@ -1,0 +1,209 @@
+#include "process.h"
+
+#include <maze/operations.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+using testing_support::ProcessResult;
+
+ProcessResult cli(std::vector<std::string> args) {
+    args.insert(args.begin(), LABYRINTH_CLI_PATH);
+    return testing_support::runProcess(args);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+struct BadInput {
+    std::string name;
+    std::vector<std::string> args;
+    std::string says;
+};
+
+class CliBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
+    const ProcessResult r = cli(GetParam().args);
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("labyrinth-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliBadInput,
+    ::testing::Values(
+        BadInput{"NoCommand", {}, "a command is needed"}, BadInput{"UnknownCommand", {"draw"}, "draw"},
+        BadInput{"RunWithoutSteps", {"run"}, "STEP"},
+        BadInput{"UnknownStep", {"run", "jump"}, "'jump' is not a step"},
+        BadInput{"UnknownOption", {"run", "--fast", "create"}, "--fast"},
+        BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},
+        BadInput{"SeedTooLarge", {"run", "create=4294967296"}, "4294967296"},
+        BadInput{"SeedWithLetters", {"run", "place=12x"}, "'place=12x'"},
+        BadInput{"EmptySeed", {"run", "create="}, "'create='"},
+        BadInput{"SolveWithSeed", {"run", "solve=3", "place"}, "'solve=3'"},
+        BadInput{"SolveFirst", {"run", "solve"}, "'solve' needs a 'place'"},
+        BadInput{
+            "SolveBeforePlace", {"run", "create=1", "solve", "place=2"}, "'solve' needs a 'place'"},
+        BadInput{"RepeatedFlag", {"run", "--json", "--json", "create"}, "--json"},
+        BadInput{"NonUtf8Seed", {"run", "create=\xff\xfe"}, "'create=\\xff\\xfe'"},
+        BadInput{"StatsWithoutCount", {"stats"}, "COUNT"},
+        BadInput{"CountZero", {"stats", "0"}, "'0' is not a count"},
+        BadInput{"CountNegative", {"stats", "-3"}, "'-3' is not a count"},
+        BadInput{"CountFraction", {"stats", "2.5"}, "'2.5' is not a count"},
+        BadInput{"CountOverflow", {"stats", "99999999999999999999999"}, "is not a count"},
+        BadInput{"SeedWithoutValue", {"stats", "--seed"}, "--seed"},
+        BadInput{"SeedNotANumber", {"stats", "--seed", "x1", "5"}, "'x1' is not a seed"},
+        BadInput{"SeedNegativeOption", {"stats", "--seed", "-1", "5"}, "--seed"},
+        BadInput{"RepeatedSeed", {"stats", "--seed", "1", "--seed", "2", "5"}, "--seed"},
+        BadInput{"ZeroThreads", {"stats", "--threads", "0", "5"}, "thread count"},
+        BadInput{"ExtraArgument", {"stats", "5", "6"}, "6"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+// The tool's picture and JSON are compared with the maze library run on the same seeds.
+maze::LabState libraryRun(std::uint32_t create, std::uint32_t place, maze::SolveResult* result) {
+    maze::LabState state;
+    maze::CreateLab(state, create);
+    EXPECT_TRUE(maze::CreateStarFin(state, place));
+    *result = maze::WorkLab(state);
+    return state;
+}
+
+TEST(CliRun, JsonHoldsEveryCellTextThePositionsAndTheResults) {
+    for (const auto& [create, place] : {std::pair{1u, 2u}, {5u, 6u}, {100u, 4294967295u}}) {
+        const ProcessResult r = cli({"run", "--json", "create=" + std::to_string(create),
+                                     "place=" + std::to_string(place), "solve", "solve"});
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+
+        maze::SolveResult result{};
+        const maze::LabState expected = libraryRun(create, place, &result);
+        const std::string word = result == maze::SolveResult::Found ? "found" : "no solution";
+        EXPECT_EQ(json["solves"], nlohmann::json::array({word, word}));
+        EXPECT_EQ(json["start"], nlohmann::json::array({expected.StartRow, expected.StartCol}));
+        EXPECT_EQ(json["finish"], nlohmann::json::array({expected.FinRow, expected.FinCol}));
+        ASSERT_EQ(json["cells"].size(), 50u);
+        for (int row = 0; row < 50; ++row) {
+            ASSERT_EQ(json["cells"][row].size(), 50u);
+            for (int col = 0; col < 50; ++col)
+                ASSERT_EQ(json["cells"][row][col], expected.LabGrid.text(row, col))
+                    << row << ", " << col;
+        }
+    }
+}
+
+TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {
+    int foundSeen = 0, noSolutionSeen = 0;
+    for (std::uint32_t seed = 10; seed < 30 && (foundSeen == 0 || noSolutionSeen == 0); ++seed) {
+        const ProcessResult r = cli({"run", "create=" + std::to_string(seed),
+                                     "place=" + std::to_string(seed + 1), "solve"});
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), 51u);
+
+        maze::SolveResult result{};
+        const maze::LabState expected = libraryRun(seed, seed + 1, &result);
+        const int pathCells = countCells(expected.LabGrid, maze::cell::Path);
+        if (result == maze::SolveResult::Found) {
+            EXPECT_EQ(out[0], "path found: " + std::to_string(pathCells) + " cells");
+            ++foundSeen;
+        } else {
+            EXPECT_EQ(out[0], "Keine Lösung möglich!");
+            ++noSolutionSeen;
+        }
+        for (int row = 0; row < 50; ++row) {
+            ASSERT_EQ(out[row + 1].size(), 50u);
+            for (int col = 0; col < 50; ++col) {
+                const std::string text = expected.LabGrid.text(row, col);
+                const bool shown = text == "#" || text == "S" || text == "F" || text == "X";
+                ASSERT_EQ(out[row + 1][col], shown ? text[0] : ' ') << row << ", " << col;
+            }
+        }
+    }
+    EXPECT_GT(foundSeen, 0);
+    EXPECT_GT(noSolutionSeen, 0);
+}
+
+TEST(CliRun, StartsFromAnEmptyGridAndSeedsFromTheClockWithoutASeed) {
+    const ProcessResult fresh = cli({"run", "--json", "place=3"});
+    ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
+    const auto json = nlohmann::json::parse(fresh.out);
+    EXPECT_EQ(json["cells"][0][0], "") << "nothing is drawn before a create";
+    EXPECT_TRUE(json["solves"].empty());
+
+    const ProcessResult clock = cli({"run", "create", "place", "solve"});
+    ASSERT_EQ(clock.exitStatus, 0) << clock.err;
+    EXPECT_EQ(lines(clock.out).size(), 51u);
+}
+
+nlohmann::json stats(std::vector<std::string> args) {
+    args.insert(args.begin(), {"stats", "--json"});
+    const ProcessResult r = cli(args);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    return nlohmann::json::parse(r.out);
+}
+
+TEST(CliStats, CyclesAreTheRunStepsWithSeedsCountingOnModulo2To32) {
+    const auto json = stats({"--seed", "4294967294", "3"});
+    // Cycle i creates with SEED + 2i and places with SEED + 2i + 1, all on one grid.
+    const ProcessResult run =
+        cli({"run", "--json", "create=4294967294", "place=4294967295", "solve", "create=0",
+             "place=1", "solve", "create=2", "place=3", "solve"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto expected = nlohmann::json::parse(run.out);
+    int solvable = 0;
+    long pathCells = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        solvable += expected["solves"][i] == "found";
+        pathCells += expected["path_cells"][i].get<long>();
+    }
+    EXPECT_EQ(json["mazes"], 3);
+    EXPECT_EQ(json["seed"], 4294967294u);
+    EXPECT_EQ(json["solvable"], solvable);
+    EXPECT_EQ(json["path_cells"], pathCells);
+}
+
+TEST(CliStats, FiguresDoNotDependOnTheNumberOfThreads) {
+    const auto one = stats({"--seed", "77", "--threads", "1", "3001"});
+    const auto two = stats({"--seed", "77", "--threads", "2", "3001"});
+    const auto many = stats({"--seed", "77", "--threads", "7", "3001"});
+    for (const char* key : {"mazes", "solvable", "path_cells", "wall_share", "floor_share",
+                            "block_cells_per_maze", "seed"}) {
+        EXPECT_EQ(one[key], two[key]) << key;
+        EXPECT_EQ(one[key], many[key]) << key;
+    }
+    EXPECT_EQ(one["mazes"], 3001);
+    EXPECT_NEAR(one["wall_share"].get<double>(), 0.37, 0.01);
+    EXPECT_NEAR(one["block_cells_per_maze"].get<double>(), 20.0, 1.0);
+    EXPECT_GT(one["mazes_per_second"].get<double>(), 0.0);
+}
+
+TEST(CliStats, ReadableTableWithoutJson) {
+    const ProcessResult r = cli({"stats", "--seed", "1", "10"});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.out.find("mazes                 10\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("wall share"), std::string::npos);
+}
+
+TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
+    const ProcessResult help = cli({"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.out.find("run"), std::string::npos);
+    EXPECT_NE(help.out.find("stats"), std::string::npos);
+    const ProcessResult version = cli({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, std::string("labyrinth-cli ") + LABYRINTH_VERSION + "\n");
+}
+
+} // namespace

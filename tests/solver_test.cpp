@@ -1,0 +1,145 @@
+#include "fixtures.h"
+#include "reference_maze.h"
+
+#include <maze/operations.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using maze::SolveResult;
+using maze::cell::Empty;
+using maze::cell::Path;
+using Cells = std::vector<std::pair<int, int>>;
+
+// An open room, rows and columns 2 to 9, start at (5, 5) and finish at (7, 7).
+maze::LabState openRoom() {
+    return fixtures::fromPicture({
+        "##########",
+        "##########",
+        "##........",
+        "##........",
+        "##........",
+        "##...S....",
+        "##........",
+        "##.....F..",
+        "##........",
+        "##........",
+    });
+}
+
+TEST(WorkLab, TraceTakesTheFirstNeighbourInItsTestOrder) {
+    maze::LabState state = openRoom();
+    ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
+    // Several shortest paths exist. From the finish the trace tests below, above, right, left:
+    // above (6, 7) holds 3; from there, left (6, 6) holds 2; next sweep, above (5, 6) holds 1.
+    EXPECT_EQ(fixtures::cellsHolding(state, Path), (Cells{{5, 6}, {6, 6}, {6, 7}}));
+}
+
+TEST(WorkLab, PassStopsAtTheFirstCellInColumnOrderThatTouchesTheFinish) {
+    maze::LabState state = openRoom();
+    ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
+    // Wave 3 first touches the finish at (7, 6), in column 6. The wave-3 cells of columns 2 to 5
+    // and (row < 7) of column 6 spread before the stop; (7, 6) itself and every later one did not.
+    EXPECT_EQ(state.LabGrid.text(9, 5), "4") << "below (8, 5), spread before the stop";
+    EXPECT_EQ(state.LabGrid.text(8, 6), "4") << "right of (8, 5), spread before the stop";
+    EXPECT_EQ(state.LabGrid.text(3, 7), "4") << "right of (3, 6), above the stop in its column";
+    EXPECT_EQ(state.LabGrid.text(4, 8), "") << "its wave-3 neighbours all come after the stop";
+    EXPECT_EQ(state.LabGrid.text(6, 8), "") << "its wave-3 neighbours all come after the stop";
+    EXPECT_EQ(state.LabGrid.text(7, 6), "3");
+
+    reference::Maze expected = reference::fromState(openRoom());
+    ASSERT_TRUE(reference::WorkLab(expected));
+    std::string difference;
+    EXPECT_TRUE(reference::sameAs(expected, state, &difference)) << difference;
+}
+
+TEST(WorkLab, MatchesThePlainRulesOnGeneratedMazes) {
+    maze::LabState state;
+    reference::Maze expected;
+    int found = 0;
+    for (std::uint32_t seed = 0; seed < 400; ++seed) {
+        maze::CreateLab(state, seed);
+        reference::CreateLab(expected, seed);
+        ASSERT_TRUE(maze::CreateStarFin(state, seed + 1));
+        reference::CreateStarFin(expected, seed + 1);
+        const bool result = maze::WorkLab(state) == SolveResult::Found;
+        ASSERT_EQ(result, reference::WorkLab(expected)) << seed;
+        found += result;
+        std::string difference;
+        ASSERT_TRUE(reference::sameAs(expected, state, &difference)) << seed << ": " << difference;
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_LT(found, 300);
+}
+
+TEST(WorkLab, PathLengthIsTheWaveNumberAtWhichTheFinishWasReached) {
+    maze::LabState state = fixtures::fromPicture({
+        "#######",
+        "#S....#",
+        "####..#",
+        "#F....#",
+        "#######",
+    });
+    ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
+    // The way runs along the top, down at column 4 and back left: the finish is reached by
+    // (3, 2) with wave number 7, and the path has exactly 7 cells.
+    EXPECT_EQ(fixtures::cellsHolding(state, Path),
+              (Cells{{1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 2}, {3, 3}, {3, 4}}));
+}
+
+TEST(WorkLab, FinishNextToTheStartIsFoundAtOnceWithoutWritingAnything) {
+    for (const auto& picture : {std::vector<std::string>{"#####", "#SF.#", "#...#", "#####"},
+                                std::vector<std::string>{"#####", "#.S.#", "#.F.#", "#####"},
+                                std::vector<std::string>{"#####", "##F##", "##S##", "#####"},
+                                std::vector<std::string>{"#####", "#FS##", "#####"}}) {
+        maze::LabState state = fixtures::fromPicture(picture);
+        const maze::LabState before = state;
+        EXPECT_EQ(maze::WorkLab(state), SolveResult::Found) << picture[1] << "/" << picture[2];
+        EXPECT_EQ(state, before);
+    }
+}
+
+TEST(WorkLab, StartWithoutFloorAroundItHasNoSolution) {
+    maze::LabState state = fixtures::fromPicture({"#####", "##o##", "#oSo#", "##.F#", "#####"});
+    state.LabGrid.set(3, 2, maze::cell::Wall);
+    const maze::LabState before = state;
+    EXPECT_EQ(maze::WorkLab(state), SolveResult::NoSolution);
+    EXPECT_EQ(state, before);
+}
+
+TEST(WorkLab, BlockCellIsNotFloorSoItCutsTheOnlyWay) {
+    maze::LabState state = fixtures::fromPicture({"#######", "#S.o.F#", "#######"});
+    EXPECT_EQ(maze::WorkLab(state), SolveResult::NoSolution);
+    EXPECT_EQ(state.LabGrid.text(1, 2), "1") << "wave numbers stay after a failed solve";
+    EXPECT_EQ(state.LabGrid.text(1, 3), " ");
+    EXPECT_EQ(state.LabGrid.text(1, 4), "");
+
+    state.LabGrid.set(1, 3, Empty);
+    EXPECT_EQ(maze::WorkLab(state), SolveResult::Found);
+    EXPECT_EQ(fixtures::cellsHolding(state, Path), (Cells{{1, 2}, {1, 3}, {1, 4}}));
+}
+
+TEST(WorkLab, SolvingAgainGivesTheSameResultAndPath) {
+    maze::LabState state;
+    int found = 0;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        maze::CreateLab(state, seed);
+        ASSERT_TRUE(maze::CreateStarFin(state, seed + 1000));
+        const SolveResult first = maze::WorkLab(state);
+        const maze::LabState afterFirst = state;
+        EXPECT_EQ(maze::WorkLab(state), first) << seed;
+        EXPECT_EQ(state, afterFirst) << seed;
+        found += first == SolveResult::Found;
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST(WorkLab, ClearsLeftoverNumbersAndPathMarksBeforeItFloods) {
+    // Leftovers from an earlier solve would otherwise block the seeding and the spreading.
+    maze::LabState state = fixtures::fromPicture({"#######", "#S91X.#", "#####F#", "#######"});
+    ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
+    EXPECT_EQ(fixtures::cellsHolding(state, Path), (Cells{{1, 2}, {1, 3}, {1, 4}, {1, 5}}));
+}
+
+} // namespace
