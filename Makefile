@@ -19,8 +19,15 @@ build: deps
 	cmake --preset $(PRESET) > /dev/null
 	cmake --build --preset $(PRESET)
 
+# Without a display (a plain terminal or SSH session) the window cannot open; the command-line
+# tool then shows one maze instead.
 run: build
-	./$(BUILD_DIR)/labyrinth-cli run create place solve
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./$(BUILD_DIR)/labyrinth; \
+	else \
+	  echo "No display to open the window on; here is one maze from labyrinth-cli instead:"; \
+	  ./$(BUILD_DIR)/labyrinth-cli run create place solve; \
+	fi
 
 test: test-deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS)

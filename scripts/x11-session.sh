@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Helpers for driving the real Labyrinth window on an X display (Xvfb) the way a person does:
+# a window manager for the close box, xdotool for the mouse and keys, ImageMagick for pictures.
+# Sourced by the end-to-end test and the screenshot script; they run inside xvfb-run.
+
+# Starts openbox so that closing a window goes through the window manager, as with a close box.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 50); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "window manager did not start" >&2
+  return 1
+}
+
+# Prints the id of a visible window with exactly this title (xdotool's own search ignores case,
+# and the message box is titled "labyrinth" beside the window "Labyrinth").
+find_window() {
+  local title=$1 id
+  for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits up to ten seconds for such a window and prints its id.
+wait_for_window() {
+  for _ in $(seq 100); do
+    find_window "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's client area on the screen: "X Y WIDTH HEIGHT".
+client_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2}
+    END {print x, y, w, h}'
+}
+
+# Clicks at a point given in the window's client coordinates.
+click_at() {
+  local id=$1 cx=$2 cy=$3 x y
+  read -r x y _ _ < <(client_geometry "$id")
+  xdotool mousemove --sync $((x + cx)) $((y + cy)) click 1
+}
+
+# Saves the window's client area as a picture.
+grab() {
+  import -window "$1" "$2"
+}
+
+# Fraction of dark pixels in a region "WxH+X+Y" of a picture: text and walls are dark.
+dark_share() {
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
+    -format '%[fx:mean]' info:
+}
+
+# How many pixels of a region differ between two pictures.
+changed_pixels() {
+  local a b
+  a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+  convert "$1" -crop "$3" +repage "$a"
+  convert "$2" -crop "$3" +repage "$b"
+  compare -metric AE "$a" "$b" null: 2>&1 || true
+  rm -f "$a" "$b"
+}

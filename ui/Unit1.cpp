@@ -1,0 +1,150 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include <maze/lab_random.h>
+#include <maze/operations.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QShowEvent>
+
+namespace {
+
+// The maze state of the program: one grid and the four mark positions, 0 from the start.
+maze::LabState Maze;
+
+constexpr int CellPitch = 10;
+constexpr int FieldOrigin = 10;
+
+const QString& textOf(maze::CellCode code) {
+    static const QString empty, wall("#"), block(" "), start("S"), finish("F"), path("X");
+    switch (code) {
+    case maze::cell::Wall:
+        return wall;
+    case maze::cell::Block:
+        return block;
+    case maze::cell::Start:
+        return start;
+    case maze::cell::Finish:
+        return finish;
+    case maze::cell::Path:
+        return path;
+    default:
+        return empty;
+    }
+}
+
+} // namespace
+
+TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()),
+      seeds(seedSource ? std::move(seedSource) : SeedSource(maze::TickCount)) {
+    ui->setupUi(this);
+    move(259, 71); // placed as designed, not centred
+
+    connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::cmd_CreateLabClick);
+    connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
+            &TLabyrinth::cmd_CreateStarFinClick);
+    connect(ui->cmd_WorkLab, &QPushButton::clicked, this, &TLabyrinth::cmd_WorkLabClick);
+}
+
+TLabyrinth::~TLabyrinth() = default;
+
+const maze::LabState& TLabyrinth::labState() { return Maze; }
+
+QPushButton* TLabyrinth::createLabButton() const { return ui->cmd_CreateLab; }
+QPushButton* TLabyrinth::workLabButton() const { return ui->cmd_WorkLab; }
+QPushButton* TLabyrinth::createStarFinButton() const { return ui->cmd_CreateStarFin; }
+
+void TLabyrinth::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt shows the window again after it was minimised; the labels are made only once.
+    if (!formShown) {
+        formShown = true;
+        FormShow();
+    }
+}
+
+void TLabyrinth::FormShow() {
+    Maze.LabGrid = maze::MazeGrid{};
+
+    int left = FieldOrigin;
+    int top = FieldOrigin;
+    for (QLabel*& label : LabCells) {
+        label = new QLabel(this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents); // a picture, not a control
+        label->move(left, top);
+        showCellText(static_cast<int>(&label - LabCells.data()), QString());
+        label->show();
+        left += CellPitch;
+        if (left > 501) {
+            left = FieldOrigin;
+            top += CellPitch;
+        }
+    }
+}
+
+void TLabyrinth::showCellText(int k, const QString& text) {
+    QLabel* label = labCell(k);
+    label->setText(text);
+    auto size = labelSizes.constFind(text);
+    if (size == labelSizes.constEnd()) {
+        label->adjustSize();
+        size = labelSizes.insert(text, label->size());
+    }
+    if (label->size() != *size)
+        label->resize(*size);
+}
+
+void TLabyrinth::ShowAllCells() {
+    setUpdatesEnabled(false); // one repaint for the whole picture, not one per label
+    for (int k = 0; k < maze::CellCount; ++k) {
+        const maze::CellCode code =
+            Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
+        const QString& text = maze::cell::isWave(code) ? QString::number(code) : textOf(code);
+        if (labCell(k)->text() != text)
+            showCellText(k, text);
+    }
+    setUpdatesEnabled(true);
+}
+
+void TLabyrinth::ShowPathCells() {
+    setUpdatesEnabled(false);
+    const QString& path = textOf(maze::cell::Path);
+    for (int k = 0; k < maze::CellCount; ++k) {
+        if (Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
+                maze::cell::Path &&
+            labCell(k)->text() != path)
+            showCellText(k, path);
+    }
+    setUpdatesEnabled(true);
+}
+
+void TLabyrinth::cmd_CreateLabClick() {
+    maze::CreateLab(Maze, seeds());
+    ShowAllCells();
+    ui->cmd_CreateStarFin->setEnabled(true);
+    ui->cmd_WorkLab->setEnabled(false);
+}
+
+void TLabyrinth::cmd_CreateStarFinClick() {
+    // A generated grid always has far more than the two floor cells placement needs.
+    (void)maze::CreateStarFin(Maze, seeds());
+    ShowAllCells();
+    ui->cmd_CreateStarFin->setEnabled(false);
+    ui->cmd_WorkLab->setEnabled(true);
+}
+
+void TLabyrinth::cmd_WorkLabClick() {
+    if (maze::WorkLab(Maze) == maze::SolveResult::Found) {
+        ShowPathCells();
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                    QStringLiteral("Keine Lösung möglich!"), QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
