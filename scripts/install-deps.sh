@@ -11,7 +11,7 @@ build_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 test_packages=(
-  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
   binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin
 )
 reliability_packages=(
