@@ -8,7 +8,8 @@ namespace maze {
 
 namespace {
 
-using Frontier = std::array<std::uint16_t, CellCount>;
+// One slot more than the field has cells: spreading writes a slot before it knows it keeps it.
+using Frontier = std::array<std::uint16_t, CellCount + 1>;
 
 // The wave passes scan the field down each column in turn; this is a cell's place in that scan.
 int scanKey(int index) {
@@ -119,13 +120,15 @@ SolveResult WorkLab(LabState& state) {
             const int from = wave[i];
             if (stopKey != INT_MAX && scanKey(from) >= stopKey)
                 continue;
+            // Without branches: whether a neighbour is floor is a coin toss the processor
+            // cannot predict, so every neighbour is written and kept only if it was floor.
             for (const int offset :
                  {MazeGrid::Left, MazeGrid::Down, MazeGrid::Right, MazeGrid::Up}) {
                 const int to = from + offset;
-                if (cells[to] == cell::Empty) {
-                    cells[to] = following;
-                    next[nextSize++] = static_cast<std::uint16_t>(to);
-                }
+                const bool floor = cells[to] == cell::Empty;
+                cells[to] = floor ? following : cells[to];
+                next[nextSize] = static_cast<std::uint16_t>(to);
+                nextSize += floor;
             }
         }
         if (stopKey != INT_MAX) {

@@ -44,8 +44,8 @@ TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CliBadInput,
     ::testing::Values(
-        BadInput{"NoCommand", {}, "a command is needed"}, BadInput{"UnknownCommand", {"draw"}, "draw"},
-        BadInput{"RunWithoutSteps", {"run"}, "STEP"},
+        BadInput{"NoCommand", {}, "a command is needed"},
+        BadInput{"UnknownCommand", {"draw"}, "draw"}, BadInput{"RunWithoutSteps", {"run"}, "STEP"},
         BadInput{"UnknownStep", {"run", "jump"}, "'jump' is not a step"},
         BadInput{"UnknownOption", {"run", "--fast", "create"}, "--fast"},
         BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},

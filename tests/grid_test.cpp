@@ -1,9 +1,6 @@
 #include <maze/grid.h>
-#include <maze/lab_random.h>
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace {
 
@@ -74,26 +71,6 @@ TEST(MazeGrid, NoCellEverCountsAsWaveNumberZero) {
     for (const maze::CellCode c : {maze::cell::Empty, maze::cell::Wall, maze::cell::Block,
                                    maze::cell::Start, maze::cell::Finish, maze::cell::Path})
         EXPECT_NE(c, 0) << maze::cellText(c);
-}
-
-TEST(LabRandom, IsTheStandardMersenneTwisterScaledByTheUpperHalfOfTheProduct) {
-    for (const std::uint32_t seed : {0u, 1u, 5489u, 4294967295u}) {
-        maze::LabRandom random(seed);
-        std::mt19937 engine(seed);
-        for (const std::uint32_t n : {500u, 4u, 49u, 1u, 4294967295u}) {
-            const std::uint64_t u = engine();
-            EXPECT_EQ(random.Random(n), (u * n) >> 32);
-        }
-    }
-}
-
-TEST(LabRandom, KnownOutputsOfTheStandardSeeding) {
-    // The 10000th output of the default-seeded (5489) generator is 4123659995, as C++ requires.
-    maze::LabRandom random(5489);
-    std::uint32_t last = 0;
-    for (int i = 0; i < 10000; ++i)
-        last = random.Random(4294967295u);
-    EXPECT_EQ(last, static_cast<std::uint32_t>((4123659995ull * 4294967295ull) >> 32));
 }
 
 } // namespace

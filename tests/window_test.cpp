@@ -133,12 +133,13 @@ class WindowTest : public QObject {
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("tabOrder");
-        QTest::newRow("create") << "cmd_CreateLab" << "Labyrinth Erzeugen" << QRect(8, 520, 240, 28)
-                                << true << 0;
-        QTest::newRow("solve") << "cmd_WorkLab" << "Labyrinth Lösen" << QRect(8, 560, 496, 28)
-                               << false << 1;
-        QTest::newRow("place") << "cmd_CreateStarFin" << "Start/Zielmarke Setzen"
-                               << QRect(264, 520, 240, 28) << false << 2;
+        QTest::newRow("create") << "cmd_CreateLab"
+                                << "Labyrinth Erzeugen" << QRect(8, 520, 240, 28) << true << 0;
+        QTest::newRow("solve") << "cmd_WorkLab"
+                               << "Labyrinth Lösen" << QRect(8, 560, 496, 28) << false << 1;
+        QTest::newRow("place") << "cmd_CreateStarFin"
+                               << "Start/Zielmarke Setzen" << QRect(264, 520, 240, 28) << false
+                               << 2;
     }
 
     void buttonLayout() {

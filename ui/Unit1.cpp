@@ -52,11 +52,19 @@ TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
 
 TLabyrinth::~TLabyrinth() = default;
 
-const maze::LabState& TLabyrinth::labState() { return Maze; }
+const maze::LabState& TLabyrinth::labState() {
+    return Maze;
+}
 
-QPushButton* TLabyrinth::createLabButton() const { return ui->cmd_CreateLab; }
-QPushButton* TLabyrinth::workLabButton() const { return ui->cmd_WorkLab; }
-QPushButton* TLabyrinth::createStarFinButton() const { return ui->cmd_CreateStarFin; }
+QPushButton* TLabyrinth::createLabButton() const {
+    return ui->cmd_CreateLab;
+}
+QPushButton* TLabyrinth::workLabButton() const {
+    return ui->cmd_WorkLab;
+}
+QPushButton* TLabyrinth::createStarFinButton() const {
+    return ui->cmd_CreateStarFin;
+}
 
 void TLabyrinth::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -1,0 +1,122 @@
+// Speed of the maze operations, one by one and as a full cycle, beside a plain transcription of
+// the rules (text cells, full scans) and the random generator alone.
+
+#include <maze/lab_random.h>
+#include <maze/operations.h>
+#include <reference_maze.h>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// A state whose ring was closed by an earlier generation, as in every cycle after the first.
+maze::LabState closedRing() {
+    maze::LabState state;
+    maze::CreateLab(state, 0);
+    return state;
+}
+
+// Seeds of mazes the solver finds a path in, so that WorkLab runs its trace too.
+std::vector<maze::LabState> solvableMazes(int count) {
+    std::vector<maze::LabState> mazes;
+    maze::LabState state = closedRing();
+    for (std::uint32_t seed = 1; static_cast<int>(mazes.size()) < count; seed += 2) {
+        maze::CreateLab(state, seed);
+        (void)maze::CreateStarFin(state, seed + 1);
+        maze::LabState marked = state;
+        if (maze::WorkLab(state) == maze::SolveResult::Found)
+            mazes.push_back(marked);
+    }
+    return mazes;
+}
+
+void BM_Cycle(benchmark::State& s) {
+    maze::LabState state = closedRing();
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        maze::CreateLab(state, seed);
+        (void)maze::CreateStarFin(state, seed + 1);
+        benchmark::DoNotOptimize(maze::WorkLab(state));
+        seed += 2;
+    }
+}
+BENCHMARK(BM_Cycle);
+
+void BM_CreateLab(benchmark::State& s) {
+    maze::LabState state = closedRing();
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        maze::CreateLab(state, seed++);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CreateLab);
+
+void BM_CreateStarFin(benchmark::State& s) {
+    const maze::LabState generated = closedRing();
+    maze::LabState state = generated;
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(maze::CreateStarFin(state, seed++));
+    }
+}
+BENCHMARK(BM_CreateStarFin);
+
+void BM_WorkLabSolvable(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::vector<maze::LabState> work = mazes;
+    std::size_t i = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(maze::WorkLab(work[i]));
+        i = (i + 1) % work.size();
+    }
+}
+BENCHMARK(BM_WorkLabSolvable);
+
+void BM_PlainRulesCycle(benchmark::State& s) {
+    reference::Maze maze;
+    reference::CreateLab(maze, 0);
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        reference::CreateLab(maze, seed);
+        reference::CreateStarFin(maze, seed + 1);
+        benchmark::DoNotOptimize(reference::WorkLab(maze));
+        seed += 2;
+    }
+}
+BENCHMARK(BM_PlainRulesCycle);
+
+void BM_StdMt19937Seeding(benchmark::State& s) {
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        std::mt19937 engine(seed++);
+        benchmark::DoNotOptimize(engine);
+    }
+}
+BENCHMARK(BM_StdMt19937Seeding);
+
+void BM_StdMt19937Draw(benchmark::State& s) {
+    std::mt19937 engine(1);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(engine());
+}
+BENCHMARK(BM_StdMt19937Draw);
+
+void BM_LabRandomSeedAnd2304Draws(benchmark::State& s) {
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        maze::LabRandom random(seed++);
+        std::uint32_t sum = 0;
+        for (int i = 0; i < 2304; ++i)
+            sum += random.Random(500);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_LabRandomSeedAnd2304Draws);
+
+} // namespace
+
+BENCHMARK_MAIN();
