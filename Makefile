@@ -32,5 +32,11 @@ run: build
 test: test-deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS)
 
+# Benchmarks in a Release build, then the speed table with today's figures.
+bench: deps
+	cmake --preset release > /dev/null
+	cmake --build --preset release
+	scripts/bench-report.sh build-release
+
 clean:
 	rm -rf build build-release build-asan

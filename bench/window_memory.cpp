@@ -1,0 +1,56 @@
+// Peak resident memory of a window session: start, 20 cycles of the three buttons, close.
+// Prints the peak in MiB as the kernel counts it (VmHWM).
+
+#include <Unit1.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const int cycles = argc > 1 ? std::stoi(argv[1]) : 20;
+    int messages = 0;
+    {
+        TLabyrinth window;
+        window.show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < cycles; ++i) {
+            window.createLabButton()->click();
+            QCoreApplication::processEvents();
+            window.createStarFinButton()->click();
+            QCoreApplication::processEvents();
+            // "Keine Lösung möglich!" is answered with OK, as a person would.
+            QTimer::singleShot(0, &window, [&messages] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ++messages;
+                    box->accept();
+                }
+            });
+            window.workLabButton()->click();
+            QCoreApplication::processEvents();
+        }
+        window.close();
+        QCoreApplication::processEvents();
+    }
+    std::cout << "cycles " << cycles << ", messages " << messages << ", peak resident memory "
+              << static_cast<double>(peakResidentKiB()) / 1024.0 << " MiB\n";
+    return 0;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a Release build and prints the speed table of the README with
+# today's figures: medians of repeated runs, each beside what it is compared with.
+# Usage: scripts/bench-report.sh [BUILD_DIR]   (default build-release)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-release}
+repetitions=${REPETITIONS:-7}
+stats_count=${STATS_COUNT:-1000000}
+export QT_QPA_PLATFORM=offscreen
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+run_benchmarks() {
+  "$1" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | grep '_median"' >> "$work/medians.csv"
+}
+run_benchmarks "$build/maze-bench"
+run_benchmarks "$build/window-bench"
+
+# median NAME UNIT: the median real time of a benchmark, converted to UNIT (us or ms).
+median() {
+  awk -F, -v name="\"$1_median\"" -v unit="$2" '$1 == name {
+    t = $3; u = $5
+    if (u == "ns") t /= 1000; else if (u == "ms") t *= 1000; else if (u == "s") t *= 1e6
+    if (unit == "ms") t /= 1000
+    printf (t < 10 ? "%.2f" : "%.1f"), t }' "$work/medians.csv"
+}
+
+rate() { # THREADS: mazes per second of labyrinth-cli stats
+  "$build/labyrinth-cli" stats --json --seed 1 --threads "$1" "$stats_count" |
+    awk -F': ' '/mazes_per_second/ {gsub(/,/, "", $2); printf "%.0f", $2}'
+}
+one=$(rate 1)
+two=$(rate 2)
+ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
+peak=$("$build/window-memory" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
+
+cat <<TABLE
+Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); medians of $repetitions runs.
+
+| what | goal | measured | for comparison |
+|---|---|---|---|
+| one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 25 µs | $(median BM_Cycle us) µs | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
+| WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs |
+| labyrinth-cli stats $stats_count | ≥ 40,000/s on one core, ≥ 1.8 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
+| click "Labyrinth Erzeugen" + full repaint | ≤ 16 ms | $(median BM_ClickCreateLab ms) ms | every label given text and size anew: $(median BM_NaiveRefreshOfEveryLabel ms) ms |
+| click "Start/Zielmarke Setzen" + full repaint | ≤ 16 ms | $(median BM_ClickCreateStarFin ms) ms | |
+| click "Labyrinth Lösen" + full repaint | ≤ 16 ms | $(median BM_ClickWorkLab ms) ms | |
+| FormShow (2500 labels) + first full paint | ≤ 40 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
+| peak resident memory, start + 20 click cycles + close | ≤ 45 MB | $peak MiB | |
+TABLE
