@@ -106,8 +106,9 @@ void TLabyrinth::showCellText(int k, const QString& text) {
         label->resize(*size);
 }
 
+// Only labels whose text changes are touched. Their updates are gathered by Qt and painted
+// together once the click has been handled, so each click repaints the window once.
 void TLabyrinth::ShowAllCells() {
-    setUpdatesEnabled(false); // one repaint for the whole picture, not one per label
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
@@ -115,11 +116,9 @@ void TLabyrinth::ShowAllCells() {
         if (labCell(k)->text() != text)
             showCellText(k, text);
     }
-    setUpdatesEnabled(true);
 }
 
 void TLabyrinth::ShowPathCells() {
-    setUpdatesEnabled(false);
     const QString& path = textOf(maze::cell::Path);
     for (int k = 0; k < maze::CellCount; ++k) {
         if (Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
@@ -127,7 +126,6 @@ void TLabyrinth::ShowPathCells() {
             labCell(k)->text() != path)
             showCellText(k, path);
     }
-    setUpdatesEnabled(true);
 }
 
 void TLabyrinth::cmd_CreateLabClick() {
