@@ -61,7 +61,9 @@ void BM_FormShowAndFirstPaint(benchmark::State& s) {
         s.ResumeTiming();
     }
 }
-BENCHMARK(BM_FormShowAndFirstPaint)->Unit(benchmark::kMillisecond);
+// Fixed counts: the untimed set-up of each iteration costs more than the timed part, and
+// Google Benchmark would otherwise run it for a long time to gather enough timed time.
+BENCHMARK(BM_FormShowAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Walks the window through create, place and solve; only the wanted step is timed.
 void clickBenchmark(benchmark::State& s, int timedStep) {
@@ -86,9 +88,9 @@ void clickBenchmark(benchmark::State& s, int timedStep) {
 void BM_ClickCreateLab(benchmark::State& s) { clickBenchmark(s, 0); }
 void BM_ClickCreateStarFin(benchmark::State& s) { clickBenchmark(s, 1); }
 void BM_ClickWorkLab(benchmark::State& s) { clickBenchmark(s, 2); }
-BENCHMARK(BM_ClickCreateLab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickCreateStarFin)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickCreateLab)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ClickCreateStarFin)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // For comparison: a new maze shown by giving every label its text and size anew, each label
 // repainting on its own.

@@ -34,7 +34,7 @@ rate() { # THREADS: mazes per second of labyrinth-cli stats
 one=$(rate 1)
 two=$(rate 2)
 ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
-peak=$("$build/window-memory" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
+peak=$("$build/window-session" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
 
 cat <<TABLE
 Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); medians of $repetitions runs.

@@ -1,5 +1,5 @@
-// Peak resident memory of a window session: start, 20 cycles of the three buttons, close.
-// Prints the peak in MiB as the kernel counts it (VmHWM).
+// A scripted window session: start, N cycles of the three buttons (default 20), close. Prints
+// the peak resident memory in MiB as the kernel counts it (VmHWM).
 
 #include <Unit1.h>
 

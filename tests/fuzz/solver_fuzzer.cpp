@@ -1,0 +1,64 @@
+// Fuzz target: builds an arbitrary grid from the input (any mix of cell kinds, leftovers of an
+// earlier solve included, "S" and "F" on interior cells) and solves it twice. The solver must
+// end, stay inside the grid, agree with a breadth-first search, and answer the same twice.
+
+#include "bfs_model.h"
+
+#include <maze/operations.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr maze::CellCode Kinds[] = {maze::cell::Empty, maze::cell::Empty, maze::cell::Empty,
+                                    maze::cell::Wall,  maze::cell::Wall,  maze::cell::Block,
+                                    maze::cell::Path,  7};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "solver_fuzzer: %s\n", what.c_str());
+    std::abort();
+}
+
+// Input: start row, start column, finish row, finish column (each folded into 1 … 48), then
+// one byte per cell in display order; cells the input does not reach are walls.
+maze::LabState gridFrom(const std::uint8_t* data, std::size_t size) {
+    maze::LabState state;
+    auto take = [&](std::size_t i, std::uint8_t otherwise) { return i < size ? data[i] : otherwise; };
+    state.StartRow = 1 + take(0, 1) % 48;
+    state.StartCol = 1 + take(1, 1) % 48;
+    state.FinRow = 1 + take(2, 2) % 48;
+    state.FinCol = 1 + take(3, 2) % 48;
+    for (int k = 0; k < maze::CellCount; ++k) {
+        const std::size_t i = 4 + static_cast<std::size_t>(k);
+        const maze::CellCode c = i < size ? Kinds[data[i] % 8] : maze::cell::Wall;
+        state.LabGrid.set(k / 50, k % 50, c);
+    }
+    if (state.StartRow == state.FinRow && state.StartCol == state.FinCol)
+        state.FinCol = state.FinCol % 48 + 1;
+    state.LabGrid.set(state.StartRow, state.StartCol, maze::cell::Start);
+    state.LabGrid.set(state.FinRow, state.FinCol, maze::cell::Finish);
+    return state;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    maze::LabState state = gridFrom(data, size);
+    const maze::LabState before = state;
+    const bfs_model::Expectation expected = bfs_model::expect(before);
+
+    const maze::SolveResult first = maze::WorkLab(state);
+    if ((first == maze::SolveResult::Found) != expected.reachable)
+        fail(expected.reachable ? "no solution, but the finish is reachable"
+                                : "found, but the finish is not reachable");
+    if (const std::string problem = bfs_model::checkPath(before, state, expected); !problem.empty())
+        fail(problem);
+
+    const maze::LabState solved = state;
+    if (maze::WorkLab(state) != first || !(state == solved))
+        fail("a second solve gave another answer");
+    return 0;
+}
