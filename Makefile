@@ -5,7 +5,10 @@ PRESET := $(if $(CI),ci,default)
 BUILD_DIR := build
 CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps build run test bench clean
+FUZZ_SECONDS ?= 60
+LSAN_SUPPRESSIONS := $(CURDIR)/tests/lsan.supp
+
+.PHONY: all deps test-deps reliability-deps build run test asan soak fuzz bench clean
 
 all: build
 
@@ -29,8 +32,31 @@ run: build
 	  ./$(BUILD_DIR)/labyrinth-cli run create place solve; \
 	fi
 
+reliability-deps:
+	@scripts/install-deps.sh reliability
+
+# Every test but the long soak runs, which `make soak` runs.
 test: test-deps build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS) -LE soak
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: test-deps
+	cmake --preset asan > /dev/null
+	cmake --build --preset asan
+	LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS) UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build-asan --output-on-failure -j $(CTEST_JOBS) -LE soak
+
+# Flat memory over two million mazes, and a leak check of 100 window click cycles.
+soak: reliability-deps build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS) -L soak
+
+# The solver fuzzer for FUZZ_SECONDS, starting from the seed corpus.
+fuzz: reliability-deps
+	cmake --preset fuzz > /dev/null
+	cmake --build --preset fuzz --target solver-fuzzer
+	mkdir -p build-fuzz/corpus
+	build-fuzz/solver-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  build-fuzz/corpus tests/fuzz/corpus
 
 # Benchmarks in a Release build, then the speed table with today's figures.
 bench: deps
@@ -39,4 +65,4 @@ bench: deps
 	scripts/bench-report.sh build-release
 
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-release build-asan build-fuzz

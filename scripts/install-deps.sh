@@ -12,7 +12,7 @@ build_packages=(
 )
 test_packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
-  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin
+  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin time
 )
 reliability_packages=(
   clang libclang-rt-14-dev valgrind
