@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -46,15 +47,25 @@ TLabyrinth::SeedSource cycling(std::vector<std::uint32_t> seeds) {
     };
 }
 
+// Shows the window and lets the platform expose it: an unexposed window paints nothing.
+void showExposed(TLabyrinth& window) {
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+}
+
+// One click as the event loop handles it: the handler, a full synchronous repaint, and the
+// events the click left behind.
 void clickAndPaint(TLabyrinth& window, QPushButton* button) {
     button->click();
     window.repaint();
+    QCoreApplication::processEvents();
 }
 
 void BM_FormShowAndFirstPaint(benchmark::State& s) {
     for (auto _ : s) {
         TLabyrinth window;
-        window.show();
+        showExposed(window);
         window.repaint();
         s.PauseTiming();
         window.close();
@@ -68,7 +79,7 @@ BENCHMARK(BM_FormShowAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3
 // Walks the window through create, place and solve; only the wanted step is timed.
 void clickBenchmark(benchmark::State& s, int timedStep) {
     TLabyrinth window(cycling(solvableSeeds(16)));
-    window.show();
+    showExposed(window);
     window.repaint();
     QPushButton* steps[] = {window.createLabButton(), window.createStarFinButton(),
                             window.workLabButton()};
@@ -96,7 +107,7 @@ BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 // repainting on its own.
 void BM_NaiveRefreshOfEveryLabel(benchmark::State& s) {
     TLabyrinth window(cycling(solvableSeeds(16)));
-    window.show();
+    showExposed(window);
     window.repaint();
     maze::LabState state;
     std::uint32_t seed = 1;
