@@ -96,9 +96,15 @@ void clickBenchmark(benchmark::State& s, int timedStep) {
     }
 }
 
-void BM_ClickCreateLab(benchmark::State& s) { clickBenchmark(s, 0); }
-void BM_ClickCreateStarFin(benchmark::State& s) { clickBenchmark(s, 1); }
-void BM_ClickWorkLab(benchmark::State& s) { clickBenchmark(s, 2); }
+void BM_ClickCreateLab(benchmark::State& s) {
+    clickBenchmark(s, 0);
+}
+void BM_ClickCreateStarFin(benchmark::State& s) {
+    clickBenchmark(s, 1);
+}
+void BM_ClickWorkLab(benchmark::State& s) {
+    clickBenchmark(s, 2);
+}
 BENCHMARK(BM_ClickCreateLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickCreateStarFin)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -121,6 +121,7 @@ class WindowTest : public QObject {
     void windowLayout() {
         TLabyrinth window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QString("Labyrinth"));
         QCOMPARE(window.windowTitle(), QString("Labyrinth"));
         QCOMPARE(window.size(), QSize(514, 594));
@@ -146,6 +147,7 @@ class WindowTest : public QObject {
         QFETCH(QString, name);
         TLabyrinth window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* button = window.findChild<QPushButton*>(name);
         QVERIFY(button);
         QTEST(button->text(), "caption");
@@ -163,12 +165,14 @@ class WindowTest : public QObject {
     void startsBlankWith2500LabelsOnTheGrid() {
         TLabyrinth window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.findChildren<QLabel*>().size(), 2500);
         for (int k = 0; k < maze::CellCount; ++k) {
             QLabel* label = window.labCell(k);
             QCOMPARE(label->parentWidget(), &window);
             QCOMPARE(label->pos(), QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
             QCOMPARE(label->text(), QString());
+            QCOMPARE(label->size(), label->sizeHint()); // an empty text takes no width
             QVERIFY(!label->autoFillBackground());
         }
         QCOMPARE(window.labCell(0)->pos(), QPoint(10, 10));
@@ -183,6 +187,7 @@ class WindowTest : public QObject {
         const Cycle c = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({c.create, c.place}));
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QCOMPARE(labelTexts(window), textsOf(c.afterCreate));
@@ -205,6 +210,7 @@ class WindowTest : public QObject {
     void buttonStatesFollowTheSteps() {
         TLabyrinth window(seedList({5, 6, 7, 8}));
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         struct Step {
             QPushButton* button;
             Buttons after;
@@ -229,6 +235,7 @@ class WindowTest : public QObject {
         const Cycle solved = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({solved.create, solved.place, 4242}));
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
         QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
@@ -239,6 +246,9 @@ class WindowTest : public QObject {
         QCOMPARE(labelTexts(window), textsOf(expected));
         for (const char* gone : {"S", "F", "X"})
             QCOMPARE(labelTexts(window).count(gone), 0);
+        // Labels that held walls or path marks and are empty now take no width again.
+        for (int k = 0; k < maze::CellCount; ++k)
+            QCOMPARE(window.labCell(k)->size(), window.labCell(k)->sizeHint());
     }
 
     void noSolutionShowsTheMessageAndLeavesThePicture() {
@@ -246,6 +256,7 @@ class WindowTest : public QObject {
         for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
             TLabyrinth window(seedList({c.create, c.place}));
             window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
             QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
             const QStringList before = labelTexts(window);
@@ -271,6 +282,7 @@ class WindowTest : public QObject {
         const Cycle c = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({c.create, c.place}));
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
         QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
@@ -287,12 +299,14 @@ class WindowTest : public QObject {
     void formShowRunsOnceAcrossHideMinimiseAndRestore() {
         TLabyrinth window(seedList({31, 32}));
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         const maze::MazeGrid generated = TLabyrinth::labState().LabGrid;
         const QStringList shown = labelTexts(window);
 
         window.hide();
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.showMinimized();
         QCoreApplication::processEvents();
         window.showNormal();

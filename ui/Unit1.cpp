@@ -84,8 +84,8 @@ void TLabyrinth::FormShow() {
         label = new QLabel(this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents); // a picture, not a control
         label->move(left, top);
-        showCellText(static_cast<int>(&label - LabCells.data()), QString());
         label->show();
+        label->adjustSize(); // once shown: a hidden label still measures an empty text as wider
         left += CellPitch;
         if (left > 501) {
             left = FieldOrigin;
