@@ -39,12 +39,13 @@ reliability-deps:
 test: test-deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS) -LE soak
 
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-asan: test-deps
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (without the
+# soak runs and the Windows cross-build, which runs no code of this build).
+asan: reliability-deps
 	cmake --preset asan > /dev/null
 	cmake --build --preset asan
 	LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS) UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir build-asan --output-on-failure -j $(CTEST_JOBS) -LE soak
+	  ctest --test-dir build-asan --output-on-failure -j $(CTEST_JOBS) -LE 'soak|windows'
 
 # Flat memory over two million mazes, and a leak check of 100 window click cycles.
 soak: reliability-deps build

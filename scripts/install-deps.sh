@@ -12,11 +12,11 @@ build_packages=(
 )
 test_packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
-  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin time
+  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin
+  g++-mingw-w64-x86-64 wine64
 )
 reliability_packages=(
-  clang libclang-rt-14-dev valgrind
-  g++-mingw-w64-x86-64 wine64
+  clang libclang-rt-14-dev valgrind time
 )
 
 groups=("$@")

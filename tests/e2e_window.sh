@@ -18,7 +18,8 @@ place=(384 534)
 solve=(256 574)
 
 start_window_manager
-"$program" &
+# Arguments it does not know are passed over, as Qt programs do, and it starts as usual.
+"$program" --no-such-option stray-argument &
 app=$!
 window=$(wait_for_window Labyrinth) || fail "no window titled Labyrinth"
 sleep 0.5
