@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     try {
         if (*run) {
             std::vector<cli::Step> steps;
+            steps.reserve(stepTexts.size());
             for (const std::string& text : stepTexts)
                 steps.push_back(*cli::parseStep(text));
             const cli::RunOutcome outcome = cli::runSteps(steps);
@@ -153,6 +154,10 @@ int main(int argc, char** argv) {
         }
     } catch (const cli::InputError& e) {
         return reportBadInput(e.what());
+    } catch (const std::exception& e) {
+        // Not the user's fault (out of memory, no threads to be had): say so, status 1.
+        std::cerr << "labyrinth-cli: " << e.what() << '\n';
+        return 1;
     }
     std::cout.flush();
     return std::cout ? 0 : 1;

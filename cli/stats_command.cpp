@@ -13,7 +13,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::uint64_t InteriorCells = (maze::GridSize - 2) * (maze::GridSize - 2);
+constexpr std::uint64_t InteriorCells = std::uint64_t{maze::GridSize - 2} * (maze::GridSize - 2);
 constexpr std::uint64_t ProgressBatch = 1024;
 
 void closeRing(maze::MazeGrid& grid) {

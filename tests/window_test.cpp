@@ -79,6 +79,14 @@ QStringList textsAfterSolve(const Cycle& c) {
     return texts;
 }
 
+// Clicks "Labyrinth Erzeugen" and "Start/Zielmarke Setzen", and "Labyrinth Lösen" if asked.
+void generateAndPlace(TLabyrinth& window, bool solve = false) {
+    QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+    QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+    if (solve)
+        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+}
+
 struct Buttons {
     bool create, place, solve;
 };
@@ -236,9 +244,7 @@ class WindowTest : public QObject {
         TLabyrinth window(seedList({solved.create, solved.place, 4242}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
-        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        generateAndPlace(window, true);
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
 
         maze::LabState expected = solved.afterSolve;
@@ -257,8 +263,7 @@ class WindowTest : public QObject {
             TLabyrinth window(seedList({c.create, c.place}));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+            generateAndPlace(window);
             const QStringList before = labelTexts(window);
 
             ModalWatcher watcher;
@@ -283,9 +288,7 @@ class WindowTest : public QObject {
         TLabyrinth window(seedList({c.create, c.place}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
-        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        generateAndPlace(window, true);
         const QStringList solved = labelTexts(window);
 
         ModalWatcher watcher;
