@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 
 run_benchmarks() {
   "$1" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null | grep '_median"' >> "$work/medians.csv"
+    --benchmark_format=csv 2>/dev/null | grep '_median"' | sed -E 's#/iterations:[0-9]+##' >> "$work/medians.csv"
 }
 run_benchmarks "$build/maze-bench"
 run_benchmarks "$build/window-bench"
