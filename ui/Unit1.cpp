@@ -17,6 +17,7 @@ maze::LabState Maze;
 
 constexpr int CellPitch = 10;
 constexpr int FieldOrigin = 10;
+constexpr int LastLeft = 501; // a row ends when the running left position passes this
 
 const QString& textOf(maze::CellCode code) {
     static const QString empty, wall("#"), block(" "), start("S"), finish("F"), path("X");
@@ -87,7 +88,7 @@ void TLabyrinth::FormShow() {
         label->show();
         label->adjustSize(); // once shown: a hidden label still measures an empty text as wider
         left += CellPitch;
-        if (left > 501) {
+        if (left > LastLeft) {
             left = FieldOrigin;
             top += CellPitch;
         }
