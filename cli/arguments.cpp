@@ -29,6 +29,13 @@ std::optional<std::uint64_t> parseCount(std::string_view text) {
     return count;
 }
 
+std::optional<unsigned> parseThreads(std::string_view text) {
+    const auto threads = parseDecimal<unsigned>(text);
+    if (!threads || *threads == 0 || *threads > MaxThreads)
+        return std::nullopt;
+    return threads;
+}
+
 std::optional<Step> parseStep(std::string_view text) {
     const auto equals = text.find('=');
     const std::string_view name = text.substr(0, equals);

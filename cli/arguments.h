@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
+
+// Input the commands cannot be run with, in plain words; main prints it after "labyrinth-cli: "
+// and exits with status 2.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A seed is a decimal number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> parseSeed(std::string_view text);
@@ -14,6 +21,10 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 // COUNT for stats: a positive decimal number up to MaxCount.
 inline constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;
 std::optional<std::uint64_t> parseCount(std::string_view text);
+
+// Threads for stats: 1 to MaxThreads.
+inline constexpr unsigned MaxThreads = 1024;
+std::optional<unsigned> parseThreads(std::string_view text);
 
 // One step of `run`: create, create=SEED, place, place=SEED or solve.
 struct Step {

@@ -16,19 +16,10 @@ void checkSequence(const std::vector<Step>& steps) {
     }
 }
 
+// The window shows "#", "S", "F" and "X"; everything else looks blank.
 char pictureChar(maze::CellCode c) {
-    switch (c) {
-    case maze::cell::Wall:
-        return '#';
-    case maze::cell::Start:
-        return 'S';
-    case maze::cell::Finish:
-        return 'F';
-    case maze::cell::Path:
-        return 'X';
-    default:
-        return ' ';
-    }
+    const std::string_view text = maze::cell::isWave(c) ? "" : maze::markText(c);
+    return text.empty() ? ' ' : text.front();
 }
 
 } // namespace
@@ -39,10 +30,12 @@ RunOutcome runSteps(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Create:
-            maze::CreateLab(outcome.state, step.seed.value_or(maze::TickCount()));
+            outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
+            maze::CreateLab(outcome.state, outcome.seeds.back());
             break;
         case Step::Kind::Place:
-            if (!maze::CreateStarFin(outcome.state, step.seed.value_or(maze::TickCount())))
+            outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
+            if (!maze::CreateStarFin(outcome.state, outcome.seeds.back()))
                 throw InputError("'place' needs at least two empty interior cells");
             break;
         case Step::Kind::Solve: {
@@ -59,7 +52,7 @@ RunOutcome runSteps(const std::vector<Step>& steps) {
 std::string renderPicture(const maze::LabState& state) {
     std::string picture;
     picture.reserve(maze::CellCount + maze::GridSize);
-    state.LabGrid.for_each_cell([&](int, int col, maze::CellCode c) {
+    state.LabGrid.forEachCell([&](int, int col, maze::CellCode c) {
         picture += pictureChar(c);
         if (col == maze::GridSize - 1)
             picture += '\n';
@@ -92,7 +85,8 @@ nlohmann::json toJson(const RunOutcome& outcome) {
             {"start", {state.StartRow, state.StartCol}},
             {"finish", {state.FinRow, state.FinCol}},
             {"solves", std::move(solves)},
-            {"path_cells", std::move(pathCells)}};
+            {"path_cells", std::move(pathCells)},
+            {"seeds", outcome.seeds}};
 }
 
 } // namespace cli

@@ -7,16 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace cli {
-
-// Input that the steps cannot be run with; main turns it into a message and exit status 2.
-struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct SolveRecord {
     maze::SolveResult result;
@@ -26,6 +21,7 @@ struct SolveRecord {
 struct RunOutcome {
     maze::LabState state; // starts fresh, as in the window
     std::vector<SolveRecord> solves;
+    std::vector<std::uint32_t> seeds; // the seed of each create and place step, in order
 };
 
 // Runs the steps in order on a fresh maze; throws InputError for an impossible sequence before

@@ -1,5 +1,7 @@
 #include "stats_command.h"
 
+#include "progress_bar.h"
+
 #include <maze/grid.h>
 #include <maze/operations.h>
 
@@ -36,6 +38,10 @@ void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
     }
 }
 
+double secondsSince(std::chrono::steady_clock::time_point began) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
 double share(std::uint64_t cells, std::uint64_t mazes) {
     return mazes == 0 ? 0.0
                       : static_cast<double>(cells) / static_cast<double>(mazes * InteriorCells);
@@ -43,14 +49,6 @@ double share(std::uint64_t cells, std::uint64_t mazes) {
 
 double perMaze(std::uint64_t cells, std::uint64_t mazes) {
     return mazes == 0 ? 0.0 : static_cast<double>(cells) / static_cast<double>(mazes);
-}
-
-void drawProgress(std::uint64_t done, std::uint64_t count) {
-    constexpr int Width = 40;
-    const int filled = static_cast<int>(Width * done / count);
-    std::fprintf(stderr, "\r[%.*s%*s] %3d%%", filled, "########################################",
-                 Width - filled, "", static_cast<int>(100 * done / count));
-    std::fflush(stderr);
 }
 
 } // namespace
@@ -110,21 +108,17 @@ StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, 
             });
             first += share;
         }
-        if (showProgress) {
-            while (finished.load(std::memory_order_acquire) < threads) {
-                drawProgress(progress.load(std::memory_order_relaxed), count);
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
+        // About ten redraws a second: often enough to look alive, rarely enough to cost nothing.
+        while (showProgress && finished.load(std::memory_order_acquire) < threads) {
+            drawProgress(progress.load(std::memory_order_relaxed), count, secondsSince(began));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
-    if (showProgress) {
-        drawProgress(count, count);
-        std::fputs("\n", stderr);
-    }
+    if (showProgress)
+        clearProgress();
     for (const StatsTotals& part : parts)
         report.totals += part;
-    report.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    report.seconds = secondsSince(began);
     return report;
 }
 

@@ -11,9 +11,18 @@ namespace {
 
 using testing_support::ProcessResult;
 
-ProcessResult cli(std::vector<std::string> args) {
+using testing_support::StandardOutput;
+
+ProcessResult cli(std::vector<std::string> args, StandardOutput output = StandardOutput::Pipe) {
     args.insert(args.begin(), LABYRINTH_CLI_PATH);
-    return testing_support::runProcess(args);
+    return testing_support::runProcess(args, output);
+}
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args)
+        text += (text.empty() ? "" : " ") + arg;
+    return text;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -30,6 +39,11 @@ struct BadInput {
     std::string says;
 };
 
+// Names the case by its command line, so test names stay the same from build to build.
+void PrintTo(const BadInput& input, std::ostream* out) {
+    *out << "labyrinth-cli " << joined(input.args);
+}
+
 class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
@@ -45,9 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CliBadInput,
     ::testing::Values(
         BadInput{"NoCommand", {}, "a command is needed"},
-        BadInput{"UnknownCommand", {"draw"}, "draw"}, BadInput{"RunWithoutSteps", {"run"}, "STEP"},
+        BadInput{
+            "UnknownCommand", {"draw"}, "unknown command 'draw' (the commands are run and stats)"},
+        BadInput{
+            "MisspeltCommand", {"stat", "100"}, "unknown command 'stat'; did you mean 'stats'?"},
+        BadInput{"MisspeltRun", {"rnu", "create"}, "did you mean 'run'?"},
+        BadInput{"JsonBeforeTheCommand",
+                 {"--json", "run", "create"},
+                 "option --json belongs after the command, as in 'labyrinth-cli run --json ...'"},
+        BadInput{"SeedBeforeTheCommand",
+                 {"--seed", "3", "stats", "5"},
+                 "option --seed belongs after the command, as in 'labyrinth-cli stats --seed ...'"},
+        BadInput{"RunWithoutSteps", {"run"}, "run needs at least one STEP"},
         BadInput{"UnknownStep", {"run", "jump"}, "'jump' is not a step"},
-        BadInput{"UnknownOption", {"run", "--fast", "create"}, "--fast"},
+        BadInput{"UnknownOption",
+                 {"run", "--fast", "create"},
+                 "unknown option --fast for run (see labyrinth-cli run --help)"},
         BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},
         BadInput{"SeedTooLarge", {"run", "create=4294967296"}, "4294967296"},
         BadInput{"SeedWithLetters", {"run", "place=12x"}, "'place=12x'"},
@@ -56,20 +83,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SolveFirst", {"run", "solve"}, "'solve' needs a 'place'"},
         BadInput{
             "SolveBeforePlace", {"run", "create=1", "solve", "place=2"}, "'solve' needs a 'place'"},
-        BadInput{"RepeatedFlag", {"run", "--json", "--json", "create"}, "--json"},
+        BadInput{"RepeatedFlag",
+                 {"run", "--json", "--json", "create"},
+                 "option --json is given more than once"},
         BadInput{"NonUtf8Seed", {"run", "create=\xff\xfe"}, "'create=\\xff\\xfe'"},
-        BadInput{"StatsWithoutCount", {"stats"}, "COUNT"},
+        BadInput{"StatsWithoutCount", {"stats"}, "stats needs a COUNT"},
         BadInput{"CountZero", {"stats", "0"}, "'0' is not a count"},
         BadInput{"CountNegative", {"stats", "-3"}, "'-3' is not a count"},
         BadInput{"CountFraction", {"stats", "2.5"}, "'2.5' is not a count"},
         BadInput{"CountOverflow", {"stats", "99999999999999999999999"}, "is not a count"},
-        BadInput{"SeedWithoutValue", {"stats", "--seed"}, "--seed"},
+        BadInput{"SeedWithoutValue", {"stats", "--seed"}, "option --seed needs a value"},
         BadInput{"SeedNotANumber", {"stats", "--seed", "x1", "5"}, "'x1' is not a seed"},
-        BadInput{"SeedNegativeOption", {"stats", "--seed", "-1", "5"}, "--seed"},
-        BadInput{"RepeatedSeed", {"stats", "--seed", "1", "--seed", "2", "5"}, "--seed"},
+        BadInput{"SeedNegativeOption", {"stats", "--seed", "-1", "5"}, "'-1' is not a seed"},
+        BadInput{"RepeatedSeed",
+                 {"stats", "--seed", "1", "--seed", "2", "5"},
+                 "option --seed is given more than once"},
         BadInput{"ZeroThreads", {"stats", "--threads", "0", "5"}, "thread count"},
-        BadInput{"ExtraArgument", {"stats", "5", "6"}, "6"}),
+        BadInput{"ExtraArgument", {"stats", "5", "6"}, "unexpected argument '6' for stats"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+struct BadOutput {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+void PrintTo(const BadOutput& output, std::ostream* out) {
+    *out << "labyrinth-cli " << joined(output.args);
+}
+
+class CliBadOutput : public ::testing::TestWithParam<BadOutput> {};
+
+// Output that cannot be written is a failure, said on standard error, never a silent success.
+TEST_P(CliBadOutput, IsReportedWithItsReasonAndStatusOne) {
+    for (const auto& [output, reason] :
+         {std::pair{StandardOutput::DevFull, "No space left on device"},
+          {StandardOutput::Closed, "Bad file descriptor"}}) {
+        const ProcessResult r = cli(GetParam().args, output);
+        EXPECT_EQ(r.exitStatus, 1) << reason;
+        EXPECT_EQ(r.err, std::string("labyrinth-cli: cannot write output: ") + reason + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliBadOutput,
+    ::testing::Values(BadOutput{"Run", {"run", "create=1", "place=2", "solve"}},
+                      BadOutput{"RunJson", {"run", "--json", "create=1"}},
+                      BadOutput{"Stats", {"stats", "--seed", "1", "50"}},
+                      BadOutput{"Help", {"--help"}}, BadOutput{"CommandHelp", {"stats", "--help"}},
+                      BadOutput{"Version", {"--version"}}),
+    [](const ::testing::TestParamInfo<BadOutput>& info) { return info.param.name; });
 
 // The tool's picture and JSON are compared with the maze library run on the same seeds.
 maze::LabState libraryRun(std::uint32_t create, std::uint32_t place, maze::SolveResult* result) {
@@ -196,14 +258,60 @@ TEST(CliStats, ReadableTableWithoutJson) {
     EXPECT_NE(r.out.find("wall share"), std::string::npos);
 }
 
-TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
-    const ProcessResult help = cli({"--help"});
-    EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_NE(help.out.find("run"), std::string::npos);
-    EXPECT_NE(help.out.find("stats"), std::string::npos);
+TEST(CliRun, JsonNamesTheSeedsThatRepeatTheRun) {
+    const ProcessResult given = cli({"run", "--json", "create=7", "place=8", "solve", "place=9"});
+    ASSERT_EQ(given.exitStatus, 0) << given.err;
+    EXPECT_EQ(nlohmann::json::parse(given.out)["seeds"], nlohmann::json::array({7, 8, 9}));
+
+    // Seeds from the tick counter are reported too, and running with them gives the same cells.
+    const ProcessResult ticked = cli({"run", "--json", "create", "place", "solve", "create"});
+    ASSERT_EQ(ticked.exitStatus, 0) << ticked.err;
+    const auto json = nlohmann::json::parse(ticked.out);
+    ASSERT_EQ(json["seeds"].size(), 3u);
+    const auto seed = [&](int i) { return std::to_string(json["seeds"][i].get<std::uint32_t>()); };
+    const ProcessResult again = cli(
+        {"run", "--json", "create=" + seed(0), "place=" + seed(1), "solve", "create=" + seed(2)});
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(nlohmann::json::parse(again.out), json);
+}
+
+TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {{"--help"},
+         {"Usage: labyrinth-cli run [--json] STEP...\n",
+          "       labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n",
+          "Commands:", "Examples:\n  labyrinth-cli run create place solve\n"}},
+        {{"run", "--help"},
+         {"Usage: labyrinth-cli run [--json] STEP...\n", "  STEP...  ", "  --json  ",
+          "Examples:\n  labyrinth-cli run create place solve\n"}},
+        {{"stats", "-h"},
+         {"Usage: labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n", "  COUNT  ",
+          "  --seed SEED  ", "  --threads N  ", "Examples:\n  labyrinth-cli stats 100000\n"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = cli(c.args);
+        EXPECT_EQ(r.exitStatus, 0) << joined(c.args);
+        EXPECT_EQ(r.err, "");
+        for (const std::string& text : c.says)
+            EXPECT_NE(r.out.find(text), std::string::npos) << text << "\nin\n" << r.out;
+        for (const char* jargon : {"TEXT", "REQUIRED", ":STEP", ":COUNT", "[SUBCOMMAND]"})
+            EXPECT_EQ(r.out.find(jargon), std::string::npos) << jargon << "\nin\n" << r.out;
+        for (const std::string& line : lines(r.out))
+            EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(CliHelp, VersionNamesTheLicenceOnItsSecondLine) {
     const ProcessResult version = cli({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.out, std::string("labyrinth-cli ") + LABYRINTH_VERSION + "\n");
+    const auto out = lines(version.out);
+    ASSERT_EQ(out.size(), 2u) << version.out;
+    EXPECT_EQ(out[0], std::string("labyrinth-cli ") + LABYRINTH_VERSION);
+    EXPECT_EQ(out[1].rfind("License MIT", 0), 0u) << out[1];
 }
 
 } // namespace

@@ -13,6 +13,11 @@ struct ProcessResult {
     std::string err;
 };
 
-ProcessResult runProcess(const std::vector<std::string>& argv);
+// Where the program's standard output goes: a pipe read into `out`, /dev/full (every write
+// fails), or nowhere at all (the descriptor closed, as `>&-` leaves it).
+enum class StandardOutput { Pipe, DevFull, Closed };
+
+ProcessResult runProcess(const std::vector<std::string>& argv,
+                         StandardOutput output = StandardOutput::Pipe);
 
 } // namespace testing_support

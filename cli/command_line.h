@@ -1,0 +1,35 @@
+#pragma once
+
+#include "arguments.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+struct RunOptions {
+    bool json = false;
+    std::vector<Step> steps;
+};
+
+struct StatsOptions {
+    bool json = false;
+    std::optional<std::uint32_t> seed; // none: the tick counter
+    std::optional<unsigned> threads;   // none: all cores
+    std::uint64_t count = 0;
+};
+
+// --help or --version: the text to print, and nothing to run.
+struct Printout {
+    std::string text;
+};
+
+using CommandLine = std::variant<RunOptions, StatsOptions, Printout>;
+
+// Throws InputError for anything the commands cannot be run with.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+} // namespace cli

@@ -1,0 +1,70 @@
+#include "progress_bar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+constexpr int DefaultWidth = 80;
+constexpr int MinBarWidth = 5;
+
+std::string format(const char* pattern, auto... values) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, values...);
+    return buffer;
+}
+
+int terminalWidth() {
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return DefaultWidth;
+}
+
+} // namespace
+
+std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds, int width) {
+    const double share = total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
+    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
+    std::string percent = format("%3d%%", static_cast<int>(100 * share));
+    std::string speed = rate > 0 ? format("  %.0f mazes/s", rate) : "";
+    std::string left;
+    if (rate > 0) {
+        const auto remaining = static_cast<long long>(static_cast<double>(total - done) / rate);
+        left = format("  %lld:%02lld left", remaining / 60, remaining % 60);
+    }
+
+    // Columns to fill: one fewer than the terminal has. The bar goes first when space is short,
+    // then the time left, then the speed.
+    const int room = width - 1;
+    auto length = [&] { return static_cast<int>(percent.size() + speed.size() + left.size()); };
+    if (room - length() - 3 < MinBarWidth) {
+        for (std::string* part : {&left, &speed})
+            if (length() > room)
+                part->clear();
+        const std::string line = percent + speed + left;
+        return line.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+    }
+    const int barWidth = room - length() - 3;
+    const int filled = static_cast<int>(barWidth * share);
+    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
+           std::string(static_cast<std::size_t>(barWidth - filled), ' ') + "] " + percent + speed +
+           left;
+}
+
+void drawProgress(std::uint64_t done, std::uint64_t total, double seconds) {
+    // Back to the start of the line, the new text, and the rest of the line cleared.
+    std::fprintf(stderr, "\r%s\033[K", progressLine(done, total, seconds, terminalWidth()).c_str());
+    std::fflush(stderr);
+}
+
+void clearProgress() {
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+}
+
+} // namespace cli
