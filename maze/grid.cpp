@@ -3,22 +3,7 @@
 namespace maze {
 
 std::string cellText(CellCode c) {
-    switch (c) {
-    case cell::Empty:
-        return {};
-    case cell::Wall:
-        return "#";
-    case cell::Block:
-        return " ";
-    case cell::Start:
-        return "S";
-    case cell::Finish:
-        return "F";
-    case cell::Path:
-        return "X";
-    default:
-        return std::to_string(c);
-    }
+    return cell::isWave(c) ? std::to_string(c) : std::string(markText(c));
 }
 
 MazeGrid::MazeGrid() {

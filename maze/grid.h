@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace maze {
 
@@ -21,13 +22,33 @@ inline constexpr CellCode Block = -3;  // " " centre of a broken wall block; loo
 inline constexpr CellCode Start = -4;  // "S"
 inline constexpr CellCode Finish = -5; // "F"
 inline constexpr CellCode Path = -6;   // "X"
+inline constexpr CellCode LowestMark = Path;
 
 constexpr bool isWave(CellCode c) {
     return c > 0;
 }
 } // namespace cell
 
-// The text a cell shows: "", "#", " ", "S", "F", "X" or the decimal wave number.
+// The text of a cell that holds no wave number: "", "#", " ", "S", "F" or "X". This is the one
+// table of cell texts; the window and the text picture build theirs from it.
+constexpr std::string_view markText(CellCode c) {
+    switch (c) {
+    case cell::Wall:
+        return "#";
+    case cell::Block:
+        return " ";
+    case cell::Start:
+        return "S";
+    case cell::Finish:
+        return "F";
+    case cell::Path:
+        return "X";
+    default:
+        return "";
+    }
+}
+
+// The text a cell shows: its mark's text or the decimal wave number.
 std::string cellText(CellCode c);
 
 // The 50 × 50 field, addressed as [row][col]. It is stored with one extra frame of walls all
@@ -57,7 +78,7 @@ class MazeGrid {
     std::string text(int row, int col) const { return cellText(at(row, col)); }
 
     // Cells of the field, one by one, in display order (row by row, left to right).
-    template <typename Callback> void for_each_cell(Callback&& callback) const {
+    template <typename Callback> void forEachCell(Callback&& callback) const {
         for (int row = 0; row < GridSize; ++row)
             for (int col = 0; col < GridSize; ++col)
                 callback(row, col, at(row, col));
@@ -98,7 +119,7 @@ constexpr int colOfDisplayIndex(int k) {
 // How many cells of the field hold the code c.
 inline int countCells(const MazeGrid& grid, CellCode c) {
     int count = 0;
-    grid.for_each_cell([&](int, int, CellCode here) { count += here == c; });
+    grid.forEachCell([&](int, int, CellCode here) { count += here == c; });
     return count;
 }
 

@@ -20,7 +20,7 @@ bool holdsAt(const MazeGrid& grid, int row, int col, CellCode c) {
 int PlaceableCells(const LabState& state) {
     const MazeGrid& grid = state.LabGrid;
     int count = 0;
-    grid.for_each_cell([&](int row, int col, CellCode c) {
+    grid.forEachCell([&](int row, int col, CellCode c) {
         if (isInterior(row, col) && c == cell::Empty)
             ++count;
     });

@@ -68,7 +68,7 @@ std::string checkPath(const maze::LabState& before, const maze::LabState& after,
                       const Expectation& expected) {
     std::vector<std::pair<int, int>> path;
     std::string problem;
-    after.LabGrid.for_each_cell([&](int row, int col, maze::CellCode c) {
+    after.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
         const maze::CellCode was = before.LabGrid.at(row, col);
         if (c == maze::cell::Path) {
             path.emplace_back(row, col);
@@ -119,7 +119,7 @@ std::string checkGeneratedState(const maze::LabState& state, bool marked) {
     const maze::MazeGrid& g = state.LabGrid;
     int starts = 0, finishes = 0;
     std::string problem;
-    g.for_each_cell([&](int row, int col, maze::CellCode c) {
+    g.forEachCell([&](int row, int col, maze::CellCode c) {
         if (maze::isRing(row, col)) {
             if (c != maze::cell::Wall)
                 problem = "ring cell " + at(row, col) + " is not a wall";

@@ -54,7 +54,7 @@ inline maze::LabState fromPicture(const std::vector<std::string>& picture) {
 inline std::vector<std::pair<int, int>> cellsHolding(const maze::LabState& state,
                                                      maze::CellCode c) {
     std::vector<std::pair<int, int>> found;
-    state.LabGrid.for_each_cell([&](int row, int col, maze::CellCode here) {
+    state.LabGrid.forEachCell([&](int row, int col, maze::CellCode here) {
         if (here == c)
             found.emplace_back(row, col);
     });

@@ -34,7 +34,7 @@ TEST(CreateLab, LeavesAClosedRingAndOnlyFloorWallsAndBlocksInside) {
     maze::LabState state;
     for (std::uint32_t seed = 1000; seed < 1200; ++seed) {
         maze::CreateLab(state, seed);
-        state.LabGrid.for_each_cell([&](int row, int col, maze::CellCode c) {
+        state.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
             if (maze::isRing(row, col)) {
                 ASSERT_EQ(c, Wall) << row << ", " << col;
             } else {
@@ -100,7 +100,7 @@ TEST(CreateLab, RemovesEverythingOfEarlierWork) {
     maze::CreateLab(state, 6);
     for (const maze::CellCode gone : {maze::cell::Start, maze::cell::Finish, maze::cell::Path})
         EXPECT_TRUE(fixtures::cellsHolding(state, gone).empty()) << maze::cellText(gone);
-    state.LabGrid.for_each_cell(
+    state.LabGrid.forEachCell(
         [](int, int, maze::CellCode c) { EXPECT_FALSE(maze::cell::isWave(c)); });
     EXPECT_EQ(state.StartRow, 0);
     EXPECT_EQ(state.FinCol, 1) << "generation leaves the mark positions alone";
@@ -112,7 +112,7 @@ TEST(CreateLab, KnownShareOfWallsFloorAndBlocks) {
     constexpr int Mazes = 400;
     for (std::uint32_t seed = 0; seed < Mazes; ++seed) {
         maze::CreateLab(state, seed * 2654435761u);
-        state.LabGrid.for_each_cell([&](int row, int col, maze::CellCode c) {
+        state.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
             if (maze::isRing(row, col))
                 return;
             walls += c == Wall;

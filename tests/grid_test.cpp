@@ -7,7 +7,7 @@ namespace {
 TEST(MazeGrid, NewGridIsEmptyEverywhereIncludingTheRing) {
     const maze::MazeGrid grid;
     int cells = 0;
-    grid.for_each_cell([&](int row, int col, maze::CellCode c) {
+    grid.forEachCell([&](int row, int col, maze::CellCode c) {
         EXPECT_EQ(c, maze::cell::Empty) << row << ", " << col;
         EXPECT_EQ(grid.text(row, col), "");
         ++cells;
@@ -37,7 +37,7 @@ TEST(MazeGrid, DisplayIndexRunsAlongRows) {
 TEST(MazeGrid, ForEachCellVisitsInDisplayOrder) {
     maze::MazeGrid grid;
     int k = 0;
-    grid.for_each_cell(
+    grid.forEachCell(
         [&](int row, int col, maze::CellCode) { EXPECT_EQ(maze::displayIndex(row, col), k++); });
 }
 

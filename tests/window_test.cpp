@@ -64,7 +64,7 @@ QStringList labelTexts(const TLabyrinth& window) {
 
 QStringList textsOf(const maze::LabState& state) {
     QStringList texts;
-    state.LabGrid.for_each_cell([&](int row, int col, maze::CellCode) {
+    state.LabGrid.forEachCell([&](int row, int col, maze::CellCode) {
         texts << QString::fromStdString(state.LabGrid.text(row, col));
     });
     return texts;

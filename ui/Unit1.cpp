@@ -6,8 +6,10 @@
 #include <maze/operations.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
@@ -19,22 +21,15 @@ constexpr int CellPitch = 10;
 constexpr int FieldOrigin = 10;
 constexpr int LastLeft = 501; // a row ends when the running left position passes this
 
+// The label text of every cell that holds no wave number, made once from the maze's table.
 const QString& textOf(maze::CellCode code) {
-    static const QString empty, wall("#"), block(" "), start("S"), finish("F"), path("X");
-    switch (code) {
-    case maze::cell::Wall:
-        return wall;
-    case maze::cell::Block:
-        return block;
-    case maze::cell::Start:
-        return start;
-    case maze::cell::Finish:
-        return finish;
-    case maze::cell::Path:
-        return path;
-    default:
-        return empty;
-    }
+    static const auto texts = [] {
+        std::array<QString, 1 - maze::cell::LowestMark> made; // indexed by -code
+        for (maze::CellCode c = maze::cell::Empty; c >= maze::cell::LowestMark; --c)
+            made[static_cast<std::size_t>(-c)] = QString::fromUtf8(maze::markText(c));
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(-code)];
 }
 
 } // namespace
@@ -65,6 +60,18 @@ QPushButton* TLabyrinth::workLabButton() const {
 }
 QPushButton* TLabyrinth::createStarFinButton() const {
     return ui->cmd_CreateStarFin;
+}
+
+// Return and Enter press the focused button, as Space does. Buttons outside a dialog leave
+// these keys to their window, so they arrive here.
+void TLabyrinth::keyPressEvent(QKeyEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button && button->isEnabled() && !event->isAutoRepeat()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TLabyrinth::showEvent(QShowEvent* event) {
@@ -140,8 +147,13 @@ void TLabyrinth::cmd_CreateStarFinClick() {
     // A generated grid always has far more than the two floor cells placement needs.
     (void)maze::CreateStarFin(Maze, seeds());
     ShowAllCells();
+    // A disabled button hands the focus on along the tab chain, which wraps round to
+    // "Labyrinth Erzeugen"; from the keyboard the next step is solving, so the focus goes there.
+    const bool hadFocus = focusWidget() == ui->cmd_CreateStarFin;
     ui->cmd_CreateStarFin->setEnabled(false);
     ui->cmd_WorkLab->setEnabled(true);
+    if (hadFocus)
+        ui->cmd_WorkLab->setFocus(Qt::OtherFocusReason);
 }
 
 void TLabyrinth::cmd_WorkLabClick() {

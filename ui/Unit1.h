@@ -44,6 +44,7 @@ class TLabyrinth : public QWidget {
     void cmd_WorkLabClick();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
