@@ -1,7 +1,7 @@
 // Speed of the window on Qt's offscreen platform: showing it (2500 labels and the first paint),
 // and each button's click until the window has been repainted in full.
 
-#include <Unit1.h>
+#include "window_support.h"
 
 #include <maze/operations.h>
 
@@ -37,23 +37,6 @@ std::vector<std::uint32_t> solvableSeeds(int count) {
     return seeds;
 }
 
-TLabyrinth::SeedSource cycling(std::vector<std::uint32_t> seeds) {
-    auto list = std::make_shared<std::vector<std::uint32_t>>(std::move(seeds));
-    auto at = std::make_shared<std::size_t>(0);
-    return [list, at] {
-        const std::uint32_t seed = (*list)[*at];
-        *at = (*at + 1) % list->size();
-        return seed;
-    };
-}
-
-// Shows the window and lets the platform expose it: an unexposed window paints nothing.
-void showExposed(TLabyrinth& window) {
-    window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-}
-
 // One click as the event loop handles it: the handler, a full synchronous repaint, and the
 // events the click left behind.
 void clickAndPaint(TLabyrinth& window, QPushButton* button) {
@@ -65,7 +48,7 @@ void clickAndPaint(TLabyrinth& window, QPushButton* button) {
 void BM_FormShowAndFirstPaint(benchmark::State& s) {
     for (auto _ : s) {
         TLabyrinth window;
-        showExposed(window);
+        window_support::showExposed(window);
         window.repaint();
         s.PauseTiming();
         window.close();
@@ -78,8 +61,8 @@ BENCHMARK(BM_FormShowAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // Walks the window through create, place and solve; only the wanted step is timed.
 void clickBenchmark(benchmark::State& s, int timedStep) {
-    TLabyrinth window(cycling(solvableSeeds(16)));
-    showExposed(window);
+    TLabyrinth window(window_support::seedList(solvableSeeds(16)));
+    window_support::showExposed(window);
     window.repaint();
     QPushButton* steps[] = {window.createLabButton(), window.createStarFinButton(),
                             window.workLabButton()};
@@ -112,8 +95,8 @@ BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 // For comparison: a new maze shown by giving every label its text and size anew, each label
 // repainting on its own.
 void BM_NaiveRefreshOfEveryLabel(benchmark::State& s) {
-    TLabyrinth window(cycling(solvableSeeds(16)));
-    showExposed(window);
+    TLabyrinth window(window_support::seedList(solvableSeeds(16)));
+    window_support::showExposed(window);
     window.repaint();
     maze::LabState state;
     std::uint32_t seed = 1;

@@ -3,7 +3,7 @@
 // After every event the buttons and all 2500 labels must be what the rules allow, which a small
 // model of the window computes with the maze library.
 
-#include <Unit1.h>
+#include "window_support.h"
 
 #include <maze/operations.h>
 
@@ -11,14 +11,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <random>
 
 namespace {
 
-std::uint32_t seedNumber(std::uint32_t i) { return i * 2654435761u + 12345u; }
+std::uint32_t seedNumber(std::uint32_t i) {
+    return i * 2654435761u + 12345u;
+}
 
 enum class Button { Create, Place, Solve };
 
@@ -61,8 +62,7 @@ struct WindowModel {
 class ClickedWindow {
   public:
     ClickedWindow() : window([this] { return seedNumber(seedsGiven++); }) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window_support::showExposed(window));
     }
 
     QPushButton* button(Button b) const {
@@ -82,13 +82,6 @@ class ClickedWindow {
                           button(b)->mapTo(&window, button(b)->rect().center()));
     }
 
-    QStringList labels() const {
-        QStringList texts;
-        for (int k = 0; k < maze::CellCount; ++k)
-            texts << window.labCell(k)->text();
-        return texts;
-    }
-
     TLabyrinth window;
     std::uint32_t seedsGiven = 0;
 };
@@ -104,15 +97,12 @@ struct MessageAnswerer {
     explicit MessageAnswerer(ClickedWindow* w) : clicked(w) {}
 
     void arm() {
-        QTimer::singleShot(0, &context, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        window_support::answerNextMessageBox(context, [this](QMessageBox& box) {
             ++shown;
-            text = box->text();
+            text = box.text();
             clicked->click(Button::Create);
             QCoreApplication::processEvents();
-            box->button(QMessageBox::Ok)->click();
+            box.button(QMessageBox::Ok)->click();
         });
     }
 };
@@ -132,7 +122,7 @@ void clickAndCompare(ClickedWindow& w, WindowModel& model, Button b, const QStri
     QVERIFY2(w.button(Button::Create)->isEnabled(), qPrintable(where));
     QCOMPARE(w.button(Button::Place)->isEnabled(), model.phase == Phase::Generated);
     QCOMPARE(w.button(Button::Solve)->isEnabled(), model.phase == Phase::Marked);
-    QVERIFY2(w.labels() == model.labels, qPrintable(where));
+    QVERIFY2(window_support::labelTexts(w.window) == model.labels, qPrintable(where));
 }
 
 } // namespace

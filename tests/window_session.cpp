@@ -1,7 +1,7 @@
 // A scripted window session: start, N cycles of the three buttons (default 20), close. Prints
 // the peak resident memory in MiB as the kernel counts it (VmHWM).
 
-#include <Unit1.h>
+#include "window_support.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,19 +30,16 @@ int main(int argc, char** argv) {
     int messages = 0;
     {
         TLabyrinth window;
-        window.show();
-        QCoreApplication::processEvents();
+        window_support::showExposed(window);
         for (int i = 0; i < cycles; ++i) {
             window.createLabButton()->click();
             QCoreApplication::processEvents();
             window.createStarFinButton()->click();
             QCoreApplication::processEvents();
             // "Keine Lösung möglich!" is answered with OK, as a person would.
-            QTimer::singleShot(0, &window, [&messages] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    ++messages;
-                    box->accept();
-                }
+            window_support::answerNextMessageBox(window, [&messages](QMessageBox& box) {
+                ++messages;
+                box.accept();
             });
             window.workLabButton()->click();
             QCoreApplication::processEvents();

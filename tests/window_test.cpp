@@ -1,6 +1,6 @@
 // The real main window on Qt's offscreen platform, clicked through its buttons.
 
-#include <Unit1.h>
+#include "window_support.h"
 
 #include <maze/operations.h>
 
@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <deque>
@@ -16,16 +15,10 @@
 
 namespace {
 
-// Seeds handed to the window one per generation or placement, in order.
-TLabyrinth::SeedSource seedList(std::deque<std::uint32_t> seeds) {
-    auto queue = std::make_shared<std::deque<std::uint32_t>>(std::move(seeds));
-    return [queue] {
-        const std::uint32_t seed = queue->empty() ? 0 : queue->front();
-        if (!queue->empty())
-            queue->pop_front();
-        return seed;
-    };
-}
+using window_support::answerNextMessageBox;
+using window_support::labelTexts;
+using window_support::seedList;
+using window_support::showExposed;
 
 struct Cycle {
     std::uint32_t create = 0;
@@ -53,13 +46,6 @@ Cycle firstCycleWith(maze::SolveResult wanted) {
         if (c.result == wanted)
             return c;
     }
-}
-
-QStringList labelTexts(const TLabyrinth& window) {
-    QStringList texts;
-    for (int k = 0; k < maze::CellCount; ++k)
-        texts << window.labCell(k)->text();
-    return texts;
 }
 
 QStringList textsOf(const maze::LabState& state) {
@@ -106,16 +92,13 @@ struct ModalWatcher {
     bool okIsDefault = false;
 
     void arm(Qt::Key answer) {
-        QTimer::singleShot(0, &context, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        answerNextMessageBox(context, [this, answer](QMessageBox& box) {
             seen = true;
-            title = box->windowTitle();
-            text = box->text();
-            buttons = static_cast<int>(box->buttons().size());
-            okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
-            QTest::keyClick(box, answer);
+            title = box.windowTitle();
+            text = box.text();
+            buttons = static_cast<int>(box.buttons().size());
+            okIsDefault = box.defaultButton() == box.button(QMessageBox::Ok);
+            QTest::keyClick(&box, answer);
         });
     }
 };
@@ -128,8 +111,7 @@ class WindowTest : public QObject {
   private slots:
     void windowLayout() {
         TLabyrinth window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QCOMPARE(window.objectName(), QString("Labyrinth"));
         QCOMPARE(window.windowTitle(), QString("Labyrinth"));
         QCOMPARE(window.size(), QSize(514, 594));
@@ -154,8 +136,7 @@ class WindowTest : public QObject {
     void buttonLayout() {
         QFETCH(QString, name);
         TLabyrinth window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         auto* button = window.findChild<QPushButton*>(name);
         QVERIFY(button);
         QTEST(button->text(), "caption");
@@ -172,8 +153,7 @@ class WindowTest : public QObject {
 
     void startsBlankWith2500LabelsOnTheGrid() {
         TLabyrinth window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QCOMPARE(window.findChildren<QLabel*>().size(), 2500);
         for (int k = 0; k < maze::CellCount; ++k) {
             QLabel* label = window.labCell(k);
@@ -194,8 +174,7 @@ class WindowTest : public QObject {
     void labelsShowTheMazeAfterEachClick() {
         const Cycle c = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({c.create, c.place}));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
 
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QCOMPARE(labelTexts(window), textsOf(c.afterCreate));
@@ -217,8 +196,7 @@ class WindowTest : public QObject {
 
     void buttonStatesFollowTheSteps() {
         TLabyrinth window(seedList({5, 6, 7, 8}));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         struct Step {
             QPushButton* button;
             Buttons after;
@@ -242,8 +220,7 @@ class WindowTest : public QObject {
     void newMazeReplacesMarksAndPath() {
         const Cycle solved = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({solved.create, solved.place, 4242}));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         generateAndPlace(window, true);
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
 
@@ -261,8 +238,7 @@ class WindowTest : public QObject {
         const Cycle c = firstCycleWith(maze::SolveResult::NoSolution);
         for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
             TLabyrinth window(seedList({c.create, c.place}));
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(showExposed(window));
             generateAndPlace(window);
             const QStringList before = labelTexts(window);
 
@@ -286,8 +262,7 @@ class WindowTest : public QObject {
     void solvingAgainDrawsTheSamePathWithoutAMessage() {
         const Cycle c = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({c.create, c.place}));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         generateAndPlace(window, true);
         const QStringList solved = labelTexts(window);
 
@@ -299,17 +274,59 @@ class WindowTest : public QObject {
         QCOMPARE(labelTexts(window), textsAfterSolve(c));
     }
 
+    // Space, Tab, Return and the keypad's Enter alone take the window through a maze: the focus
+    // moves on to solving after the marks are placed, instead of wrapping round to a new maze.
+    void keyboardAloneCreatesPlacesAndSolves() {
+        for (const maze::SolveResult outcome :
+             {maze::SolveResult::Found, maze::SolveResult::NoSolution}) {
+            const Cycle c = firstCycleWith(outcome);
+            TLabyrinth window(seedList({c.create, c.place}));
+            QVERIFY(showExposed(window));
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(QApplication::focusWidget(), window.createLabButton());
+
+            struct Key {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                QPushButton* focusAfter;
+                QStringList labelsAfter;
+                bool solves = false;
+            };
+            const QStringList solved =
+                outcome == maze::SolveResult::Found ? textsAfterSolve(c) : textsOf(c.afterPlace);
+            const Key keys[] = {
+                {Qt::Key_Space, Qt::NoModifier, window.createLabButton(), textsOf(c.afterCreate)},
+                {Qt::Key_Tab, Qt::NoModifier, window.createStarFinButton(), textsOf(c.afterCreate)},
+                {Qt::Key_Return, Qt::NoModifier, window.workLabButton(), textsOf(c.afterPlace)},
+                {Qt::Key_Enter, Qt::KeypadModifier, window.workLabButton(), solved, true},
+                // Solving again from the keyboard gives the same answer.
+                {Qt::Key_Return, Qt::NoModifier, window.workLabButton(), solved, true},
+            };
+            for (const Key& key : keys) {
+                ModalWatcher watcher;
+                watcher.arm(Qt::Key_Return);
+                QTest::keyClick(window.focusWidget(), key.key, key.modifiers);
+                QCOMPARE(watcher.seen, key.solves && outcome == maze::SolveResult::NoSolution);
+                // The window's own focus: offscreen, no window manager activates it again after
+                // the message box, so the application's focus stays empty there.
+                QCOMPARE(window.focusWidget(), key.focusAfter);
+                QCOMPARE(labelTexts(window), key.labelsAfter);
+            }
+            const Buttons b = buttonStates(window);
+            QVERIFY(b.create && !b.place && b.solve);
+        }
+    }
+
     void formShowRunsOnceAcrossHideMinimiseAndRestore() {
         TLabyrinth window(seedList({31, 32}));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         const maze::MazeGrid generated = TLabyrinth::labState().LabGrid;
         const QStringList shown = labelTexts(window);
 
         window.hide();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         window.showMinimized();
         QCoreApplication::processEvents();
         window.showNormal();

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the window tests, the window session and the window benchmarks all need: the labels'
+// texts, a window shown until the platform has exposed it, seeds handed out from a list, and an
+// answer to the next message box.
+
+#include <Unit1.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace window_support {
+
+inline QStringList labelTexts(const TLabyrinth& window) {
+    QStringList texts;
+    for (int k = 0; k < maze::CellCount; ++k)
+        texts << window.labCell(k)->text();
+    return texts;
+}
+
+// Shows the window and waits until the platform exposes it: an unexposed window paints
+// nothing, and its first show event has not run yet.
+inline bool showExposed(TLabyrinth& window) {
+    window.show();
+    for (int i = 0; i < 100000 && !(window.windowHandle() && window.windowHandle()->isExposed());
+         ++i)
+        QCoreApplication::processEvents();
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+// Seeds handed to the window one per generation or placement, in order, starting again from
+// the first when the list is used up.
+inline TLabyrinth::SeedSource seedList(std::vector<std::uint32_t> seeds) {
+    auto list = std::make_shared<std::vector<std::uint32_t>>(std::move(seeds));
+    auto next = std::make_shared<std::size_t>(0);
+    return [list, next] {
+        const std::uint32_t seed = (*list)[*next];
+        *next = (*next + 1) % list->size();
+        return seed;
+    };
+}
+
+// Runs `answer` on the message box the next event opens, from inside the box's own event loop.
+// Nothing happens when no box is open by then; `context` ends the wait with its own end.
+inline void answerNextMessageBox(QObject& context, std::function<void(QMessageBox&)> answer) {
+    QTimer::singleShot(0, &context, [answer = std::move(answer)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            answer(*box);
+    });
+}
+
+} // namespace window_support
