@@ -1,69 +1,99 @@
 # Quick start: `make run` builds and starts Labyrinth, `make test` runs every test.
-# Both install the Debian packages that are missing first.
+# Both install the Debian packages that are missing first. `make help` lists every target.
+# Build folders and test selections live in CMakePresets.json; this file only strings them
+# together.
 
 PRESET := $(if $(CI),ci,default)
-BUILD_DIR := build
 CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 LSAN_SUPPRESSIONS := $(CURDIR)/tests/lsan.supp
+VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# Where the products go; the package test points these into its build folder.
+DIST_DIR ?= dist
+PACKAGE_BUILD_DIR ?= build-package
+DEB := $(DIST_DIR)/labyrinth_$(VERSION)_amd64.deb
+WINDOWS_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-windows-x64.zip
 
-.PHONY: all deps test-deps reliability-deps build run test asan soak fuzz bench clean
+.PHONY: help all build run install test asan soak fuzz bench package windows windows-test clean
 
 all: build
 
-deps:
+help: ## list the targets
+	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 22
+
+build: ## build the two programs: build/labyrinth, build/labyrinth-cli
 	@scripts/install-deps.sh build
-
-test-deps:
-	@scripts/install-deps.sh test
-
-build: deps
-	cmake --preset $(PRESET) > /dev/null
-	cmake --build --preset $(PRESET)
+	cmake --preset run > /dev/null
+	cmake --build --preset run --target labyrinth labyrinth-cli
 
 # Without a display (a plain terminal or SSH session) the window cannot open; the command-line
 # tool then shows one maze instead.
-run: build
+run: build ## build and start the window
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  ./$(BUILD_DIR)/labyrinth; \
+	  ./build/labyrinth; \
 	else \
 	  echo "No display to open the window on; here is one maze from labyrinth-cli instead:"; \
-	  ./$(BUILD_DIR)/labyrinth-cli run create place solve; \
+	  ./build/labyrinth-cli run create place solve; \
 	fi
 
-reliability-deps:
+install: ## install into PREFIX (default /usr/local), honouring DESTDIR
+	@scripts/install-deps.sh build
+	cmake --preset run > /dev/null
+	cmake --build --preset run
+	cmake --install build --prefix "$(PREFIX)"
+
+test: ## build everything and run every test but the soak runs
+	@scripts/install-deps.sh test
+	cmake --preset $(PRESET) > /dev/null
+	cmake --build --preset $(PRESET)
+	ctest --preset $(PRESET) -j $(CTEST_JOBS)
+
+asan: ## the suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 	@scripts/install-deps.sh reliability
-
-# Every test but the long soak runs, which `make soak` runs.
-test: test-deps build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS) -LE soak
-
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (without the
-# soak runs and the Windows cross-build, which runs no code of this build).
-asan: reliability-deps
 	cmake --preset asan > /dev/null
 	cmake --build --preset asan
 	LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS) UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir build-asan --output-on-failure -j $(CTEST_JOBS) -LE 'soak|windows'
+	  ctest --preset asan -j $(CTEST_JOBS)
 
-# Flat memory over two million mazes, and a leak check of 100 window click cycles.
-soak: reliability-deps build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(CTEST_JOBS) -L soak
+soak: ## flat memory over two million mazes, and a leak check of 100 window click cycles
+	@scripts/install-deps.sh reliability
+	cmake --preset $(PRESET) > /dev/null
+	cmake --build --preset $(PRESET)
+	ctest --preset soak$(if $(CI),-ci) -j $(CTEST_JOBS)
 
-# The solver fuzzer for FUZZ_SECONDS, starting from the seed corpus.
-fuzz: reliability-deps
+fuzz: ## the solver fuzzer for FUZZ_SECONDS (default 60), from the seed corpus
+	@scripts/install-deps.sh reliability
 	cmake --preset fuzz > /dev/null
 	cmake --build --preset fuzz --target solver-fuzzer
 	mkdir -p build-fuzz/corpus
 	build-fuzz/solver-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build-fuzz/corpus tests/fuzz/corpus
 
-# Benchmarks in a Release build, then the speed table with today's figures.
-bench: deps
+bench: ## benchmarks in a Release build, then the speed table with today's figures
+	@scripts/install-deps.sh test
 	cmake --preset release > /dev/null
 	cmake --build --preset release
 	scripts/bench-report.sh build-release
 
-clean:
-	rm -rf build build-release build-asan build-fuzz
+package: ## the Debian package, dist/labyrinth_VERSION_amd64.deb
+	@scripts/install-deps.sh package
+	cmake --preset package -B "$(PACKAGE_BUILD_DIR)" > /dev/null
+	cmake --build "$(PACKAGE_BUILD_DIR)"
+	cd "$(PACKAGE_BUILD_DIR)" && cpack -G DEB -B "$(abspath $(PACKAGE_BUILD_DIR))/cpack" > /dev/null
+	mkdir -p "$(DIST_DIR)"
+	cp "$(PACKAGE_BUILD_DIR)/cpack/$(notdir $(DEB))" "$(DEB)"
+	@echo "$(abspath $(DEB))"
+
+windows: ## labyrinth.exe and labyrinth-cli.exe, zipped: dist/labyrinth-VERSION-windows-x64.zip
+	@scripts/install-deps.sh windows
+	scripts/build-qt-mingw.sh
+	cmake --preset windows -DLABYRINTH_QT_MINGW="$$(scripts/build-qt-mingw.sh --print-prefix)" > /dev/null
+	cmake --build --preset windows
+	scripts/pack-windows.sh build-windows $(WINDOWS_ZIP)
+
+windows-test: windows ## the Windows programs checked, and the window clicked under Wine
+	ctest --preset windows
+
+clean: ## remove every build folder and dist/
+	rm -rf build build-release build-asan build-fuzz build-package build-windows dist

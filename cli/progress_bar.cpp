@@ -50,10 +50,12 @@ std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds
         return line.substr(0, static_cast<std::size_t>(std::max(room, 0)));
     }
     const int barWidth = room - length() - 3;
-    const int filled = static_cast<int>(barWidth * share);
-    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
-           std::string(static_cast<std::size_t>(barWidth - filled), ' ') + "] " + percent + speed +
-           left;
+    const auto filled = static_cast<std::size_t>(barWidth * share);
+    std::string line = "[";
+    line.append(filled, '#');
+    line.append(static_cast<std::size_t>(barWidth) - filled, ' ');
+    line.append("] ").append(percent).append(speed).append(left);
+    return line;
 }
 
 void drawProgress(std::uint64_t done, std::uint64_t total, double seconds) {

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Labyrinth needs to build, run and test, and nothing when all of
-# them are there already. Usage: scripts/install-deps.sh [GROUP...]; groups: build (default),
-# test, reliability. The package lists below are the only ones in the project.
+# them are there already. Usage: scripts/install-deps.sh [GROUP...]; groups: build (default:
+# the two programs), test, reliability, package, windows. The package lists below are the only
+# ones in the project.
 set -euo pipefail
 
 build_packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libcli11-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+package_packages=(
+  dpkg-dev file lintian appstream desktop-file-utils man-db groff-base
 )
 test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
-  binutils-mingw-w64-x86-64 icoutils desktop-file-utils librsvg2-bin
+  binutils-mingw-w64-x86-64 icoutils librsvg2-bin bash-completion
   g++-mingw-w64-x86-64 wine64
+  "${package_packages[@]}"
+)
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip
+  wine64 fonts-wine icoutils xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
 )
 reliability_packages=(
   clang libclang-rt-14-dev valgrind time
@@ -28,7 +37,9 @@ for group in "${groups[@]}"; do
     build) wanted+=("${build_packages[@]}") ;;
     test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
     reliability) wanted+=("${build_packages[@]}" "${test_packages[@]}" "${reliability_packages[@]}") ;;
-    *) echo "install-deps: unknown group '$group' (build, test, reliability)" >&2; exit 2 ;;
+    package) wanted+=("${build_packages[@]}" "${package_packages[@]}") ;;
+    windows) wanted+=("${build_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, test, reliability, package, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -4,7 +4,7 @@
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
 set -euo pipefail
 cd "$(dirname "$0")/../ui/icons"
-sizes=(16 24 32 48 64 256)
+read -ra sizes <sizes # the one list of icon sizes
 pngs=()
 for size in "${sizes[@]}"; do
   rsvg-convert --width "$size" --height "$size" --format png labyrinth.svg -o "labyrinth-$size.png"

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::pair<int, int> Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-bool inside(int row, int col) { return row >= 0 && row < 50 && col >= 0 && col < 50; }
+bool inside(int row, int col) {
+    return row >= 0 && row < 50 && col >= 0 && col < 50;
+}
 
 bool isFloor(maze::CellCode c) {
     return c == maze::cell::Empty || c == maze::cell::Path || maze::cell::isWave(c);
@@ -127,7 +129,8 @@ std::string checkGeneratedState(const maze::LabState& state, bool marked) {
         }
         starts += c == maze::cell::Start;
         finishes += c == maze::cell::Finish;
-        const bool plain = c == maze::cell::Empty || c == maze::cell::Wall || c == maze::cell::Block;
+        const bool plain =
+            c == maze::cell::Empty || c == maze::cell::Wall || c == maze::cell::Block;
         const bool mark = c == maze::cell::Start || c == maze::cell::Finish;
         if (!plain && !(marked && mark))
             problem = "unexpected " + maze::cellText(c) + " at " + at(row, col);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows resources: the resource script compiles with windres, holds the icon as MAINICON
-# and the manifest, and the icon holds six 32-bit images from 16 to 256 pixels.
+# and the manifest, and the icon holds a 32-bit image of every size in icons/sizes.
 set -euo pipefail
 ui=$(cd "$(dirname "$0")/../ui" && pwd)
 work=$(mktemp -d)
@@ -15,10 +15,10 @@ grep -q 'MAINICON.*RT_GROUP_ICON' "$work/decompiled.rc" || fail "no icon group n
 grep -q '^1 24 ' "$work/decompiled.rc" || fail "no manifest resource (1, RT_MANIFEST)"
 [ "$(grep -c 'RT_ICON \*/' "$work/decompiled.rc")" -eq 6 ] || fail "the resource does not hold six icon images"
 
-expected="16x16x32 24x24x32 32x32x32 48x48x32 64x64x32 256x256x32"
+expected=$(for size in $(cat icons/sizes); do printf "%sx%sx32 " "$size" "$size"; done)
 found=$(icotool -l icons/labyrinth.ico |
   sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+).*/\1x\2x\3/' | sort -n | tr '\n' ' ')
-[ "$found" = "$expected " ] || fail "icon images are '$found', expected '$expected'"
+[ "$found" = "$expected" ] || fail "icon images are '$found', expected '$expected'"
 
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' labyrinth.manifest ||
   fail "manifest does not ask for common controls 6"

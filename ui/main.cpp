@@ -1,13 +1,15 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Every size of the icon the resources carry; Qt reads each image's size from its file.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 256})
-        icon.addFile(QStringLiteral(":/icons/labyrinth-%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo& image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(image.filePath());
     application.setWindowIcon(icon);
 
     TLabyrinth window;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The bash completion of labyrinth-cli, driven as bash drives it: COMP_WORDS and COMP_CWORD
+# set, the completion function called, COMPREPLY read. Bash splits "create=5" at "=".
+# Usage: completion_test.sh LABYRINTH_CLI
+set -euo pipefail
+cli=$1
+completion=$(cd "$(dirname "$0")/../cli" && pwd)/labyrinth-cli.bash-completion
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# complete WORD... : what the completion offers for the last word.
+complete_words() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _labyrinth_cli
+           [ ${#COMPREPLY[@]} -eq 0 ] || printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' _ "$completion" "$@"
+}
+
+check() {
+  local expected=$1
+  shift
+  local got
+  got=$(complete_words "$@")
+  [ "$got" = "$expected" ] || fail "labyrinth-cli ${*:2}: offered '$got', expected '$expected'"
+}
+
+check "--help --version run stats " labyrinth-cli ""
+check "stats " labyrinth-cli st
+check "create create= place place= solve " labyrinth-cli run ""
+check "place place= " labyrinth-cli run create=1 pl
+check "" labyrinth-cli run create = ""
+check "--help --json " labyrinth-cli run --
+check "--help --json --seed --threads " labyrinth-cli stats --
+check "" labyrinth-cli stats --seed ""
+check "--threads " labyrinth-cli stats --seed 5 --th
+# The long options offered for each command are those its help lists.
+for command in run stats; do
+  listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')
+  check "$listed" labyrinth-cli "$command" --
+done
+echo "PASS: completion offers the commands, their options and the steps"
