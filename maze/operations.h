@@ -23,6 +23,7 @@ enum class SolveResult { Found, NoSolution };
 // Floods the floor from the start with wave numbers and marks one shortest path to the finish
 // with "X". Wave numbers and path marks of an earlier solve are cleared first, so solving again
 // gives the same result. A finish next to the start is found at once, with no "X" cells.
+// The mark positions must lie inside the field, as placement leaves them.
 SolveResult WorkLab(LabState& state);
 
 } // namespace maze

@@ -1,6 +1,7 @@
 #include "operations.h"
 
 #include <array>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 
@@ -80,9 +81,9 @@ void tracePath(CellCode* cells, int position, CellCode n) {
 } // namespace
 
 SolveResult WorkLab(LabState& state) {
-    if (!MazeGrid::contains(state.StartRow, state.StartCol) ||
-        !MazeGrid::contains(state.FinRow, state.FinCol))
-        return SolveResult::NoSolution;
+    // The marks' positions come from placement (or are 0 from the start): inside the field.
+    assert(MazeGrid::contains(state.StartRow, state.StartCol) &&
+           MazeGrid::contains(state.FinRow, state.FinCol));
 
     CellCode* cells = state.LabGrid.data();
     const int finishCount = clearEarlierSolve(cells);

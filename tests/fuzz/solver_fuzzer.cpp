@@ -1,6 +1,8 @@
 // Fuzz target: builds an arbitrary grid from the input (any mix of cell kinds, leftovers of an
-// earlier solve included, "S" and "F" on interior cells) and solves it twice. The solver must
-// end, stay inside the grid, agree with a breadth-first search, and answer the same twice.
+// earlier solve included, "S" and "F" on interior cells, and further "F" cells anywhere) and
+// solves it twice. The solver must end, stay inside the grid, find a way exactly when a
+// breadth-first search reaches an "F", answer the same twice, and, with one "F", draw a
+// shortest path.
 
 #include "bfs_model.h"
 
@@ -13,9 +15,11 @@
 
 namespace {
 
-constexpr maze::CellCode Kinds[] = {maze::cell::Empty, maze::cell::Empty, maze::cell::Empty,
-                                    maze::cell::Wall,  maze::cell::Wall,  maze::cell::Block,
-                                    maze::cell::Path,  7};
+constexpr maze::CellCode Kinds[] = {
+    maze::cell::Empty, maze::cell::Empty, maze::cell::Empty, maze::cell::Wall,
+    maze::cell::Wall,  maze::cell::Block, maze::cell::Path,  7};
+
+constexpr std::uint8_t ExtraFinish = 255;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "solver_fuzzer: %s\n", what.c_str());
@@ -23,17 +27,22 @@ constexpr maze::CellCode Kinds[] = {maze::cell::Empty, maze::cell::Empty, maze::
 }
 
 // Input: start row, start column, finish row, finish column (each folded into 1 … 48), then
-// one byte per cell in display order; cells the input does not reach are walls.
+// one byte per cell in display order: 255 is a further "F", any other byte one of Kinds. Cells
+// the input does not reach are walls.
 maze::LabState gridFrom(const std::uint8_t* data, std::size_t size) {
     maze::LabState state;
-    auto take = [&](std::size_t i, std::uint8_t otherwise) { return i < size ? data[i] : otherwise; };
+    auto take = [&](std::size_t i, std::uint8_t otherwise) {
+        return i < size ? data[i] : otherwise;
+    };
     state.StartRow = 1 + take(0, 1) % 48;
     state.StartCol = 1 + take(1, 1) % 48;
     state.FinRow = 1 + take(2, 2) % 48;
     state.FinCol = 1 + take(3, 2) % 48;
     for (int k = 0; k < maze::CellCount; ++k) {
         const std::size_t i = 4 + static_cast<std::size_t>(k);
-        const maze::CellCode c = i < size ? Kinds[data[i] % 8] : maze::cell::Wall;
+        const maze::CellCode c = i >= size          ? maze::cell::Wall
+                                 : data[i] == ExtraFinish ? maze::cell::Finish
+                                                          : Kinds[data[i] % 8];
         state.LabGrid.set(k / 50, k % 50, c);
     }
     if (state.StartRow == state.FinRow && state.StartCol == state.FinCol)
@@ -54,8 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((first == maze::SolveResult::Found) != expected.reachable)
         fail(expected.reachable ? "no solution, but the finish is reachable"
                                 : "found, but the finish is not reachable");
-    if (const std::string problem = bfs_model::checkPath(before, state, expected); !problem.empty())
-        fail(problem);
+    // With several "F" cells the finish test takes any of them, while the way back starts at
+    // the recorded one; there is no shortest path to check then.
+    if (maze::countCells(before.LabGrid, maze::cell::Finish) == 1)
+        if (const std::string problem = bfs_model::checkPath(before, state, expected);
+            !problem.empty())
+            fail(problem);
 
     const maze::LabState solved = state;
     if (maze::WorkLab(state) != first || !(state == solved))
