@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace cli {
 
@@ -19,10 +23,23 @@ std::string format(const char* pattern, auto... values) {
 }
 
 int terminalWidth() {
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+        return info.srWindow.Right - info.srWindow.Left + 1;
+#else
     winsize size{};
     if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         return size.ws_col;
+#endif
     return DefaultWidth;
+}
+
+// Back to the start of the line and the text, padded with blanks over what stood there before:
+// no control sequences, so every console shows it alike.
+void drawLine(const std::string& text, int width) {
+    std::fprintf(stderr, "\r%-*s", std::max(width - 1, 0), text.c_str());
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -59,13 +76,13 @@ std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds
 }
 
 void drawProgress(std::uint64_t done, std::uint64_t total, double seconds) {
-    // Back to the start of the line, the new text, and the rest of the line cleared.
-    std::fprintf(stderr, "\r%s\033[K", progressLine(done, total, seconds, terminalWidth()).c_str());
-    std::fflush(stderr);
+    const int width = terminalWidth();
+    drawLine(progressLine(done, total, seconds, width), width);
 }
 
 void clearProgress() {
-    std::fputs("\r\033[K", stderr);
+    drawLine("", terminalWidth());
+    std::fputc('\r', stderr);
     std::fflush(stderr);
 }
 

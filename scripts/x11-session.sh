@@ -28,9 +28,9 @@ find_window() {
   return 1
 }
 
-# Waits up to ten seconds for such a window and prints its id.
+# Waits for such a window (ten seconds, or $2 tenths of a second) and prints its id.
 wait_for_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     find_window "$1" && return 0
     sleep 0.1
   done

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The built program in a real X session: find its window, click its three buttons where they
-# are on the screen, look at what a person would see, and close it with the window manager.
-# Run inside xvfb-run; $1 is the program.
+# are on the screen, then walk the same way with the keyboard alone, look at what a person
+# would see, and close it with the window manager.
+# Run inside xvfb-run; the arguments are the command that starts the program (the program
+# itself, or wine64 and the Windows program).
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../scripts/x11-session.sh
 source "$here/../scripts/x11-session.sh"
@@ -19,10 +21,12 @@ solve=(256 574)
 
 start_window_manager
 # Arguments it does not know are passed over, as Qt programs do, and it starts as usual.
-"$program" --no-such-option stray-argument &
+"${program[@]}" --no-such-option stray-argument &
 app=$!
-window=$(wait_for_window Labyrinth) || fail "no window titled Labyrinth"
+window=$(wait_for_window Labyrinth 300) || fail "no window titled Labyrinth"
 sleep 0.5
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon ([0-9]* x [0-9]*)' ||
+  fail "the window has no icon in its title bar"
 
 read -r _ _ width height < <(client_geometry "$window")
 [ "$width" = 514 ] && [ "$height" = 594 ] || fail "client area is ${width}x${height}, not 514x594"
@@ -57,24 +61,66 @@ awk -v s="$share" 'BEGIN {exit !(s > 0.05)}' || fail "too few walls drawn (dark 
 click_at "$window" "${place[@]}"
 wait_for_change "$work/maze.png" "$work/marked.png" || fail "no marks after Start/Zielmarke Setzen"
 
-click_at "$window" "${solve[@]}"
-sleep 0.5
-if box=$(find_window labyrinth); then
-  grab "$box" "$work/message.png"
-  echo "no solution for this maze: the message box is shown"
-  xdotool windowactivate --sync "$box" key Return
-  for _ in $(seq 50); do
-    find_window labyrinth >/dev/null || break
-    sleep 0.1
-  done
-  ! find_window labyrinth >/dev/null || fail "message box stayed open"
-  grab "$window" "$work/after.png"
-  [ "$(changed_pixels "$work/marked.png" "$work/after.png" "$field")" -eq 0 ] ||
-    fail "the picture changed after a failed solve"
+# Solves with a click or a key: a path is drawn, or the message box comes and is answered
+# with Return, and the picture stays as it was. Prints "found" or "none".
+solve_and_look() {
+  local before=$1 after=$2
+  "${@:3}"
+  sleep 0.5
+  if box=$(find_window labyrinth); then
+    grab "$box" "$work/message.png"
+    xdotool windowactivate --sync "$box" key Return
+    for _ in $(seq 50); do
+      find_window labyrinth >/dev/null || break
+      sleep 0.1
+    done
+    ! find_window labyrinth >/dev/null || fail "message box stayed open"
+    sleep 0.3
+    grab "$window" "$after"
+    [ "$(changed_pixels "$before" "$after" "$field")" -eq 0 ] ||
+      fail "the picture changed after a failed solve"
+    echo none
+  else
+    wait_for_change "$before" "$after" || fail "no path drawn and no message after solving"
+    only_darker "$before" "$after" || fail "solving changed more than the path cells"
+    echo found
+  fi
+}
+
+# A path only adds dark "X" cells: no pixel of the field gets lighter. A new maze would.
+only_darker() {
+  convert "$2" "$1" -compose Lighten -composite "$work/lighter.png"
+  [ "$(changed_pixels "$1" "$work/lighter.png" "$field")" -eq 0 ]
+}
+
+first=$(solve_and_look "$work/marked.png" "$work/solved.png" click_at "$window" "${solve[@]}")
+echo "clicks: $( [ "$first" = found ] && echo "path drawn" || echo "no solution, message shown")"
+# Solving again gives the same answer and the same picture.
+if [ "$first" = found ]; then
+  click_at "$window" "${solve[@]}"
+  sleep 0.5
+  ! find_window labyrinth >/dev/null || fail "solving a solved maze again shows the message"
+  grab "$window" "$work/solved-again.png"
+  [ "$(changed_pixels "$work/solved.png" "$work/solved-again.png" "$field")" -eq 0 ] ||
+    fail "solving twice drew another picture"
 else
-  wait_for_change "$work/marked.png" "$work/solved.png" || fail "no path drawn after Labyrinth Lösen"
-  echo "path drawn: $(changed_pixels "$work/marked.png" "$work/solved.png" "$field") pixels changed"
+  again=$(solve_and_look "$work/solved.png" "$work/solved-again.png" click_at "$window" "${solve[@]}")
+  [ "$again" = none ] || fail "the second solve found what the first did not"
 fi
+
+# The same walk from the keyboard. A click leaves the focus on "Labyrinth Erzeugen"; Space
+# draws a maze, Tab goes on to "Start/Zielmarke Setzen", Return places the marks and hands the
+# focus to "Labyrinth Lösen", whose keypad Enter solves.
+click_at "$window" "${create[@]}"
+wait_for_change "$work/solved-again.png" "$work/key-start.png" || fail "no maze after a click"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers space
+wait_for_change "$work/key-start.png" "$work/key-maze.png" || fail "Space drew no new maze"
+xdotool key --clearmodifiers Tab Return
+wait_for_change "$work/key-maze.png" "$work/key-marked.png" || fail "Tab, Return placed no marks"
+only_darker "$work/key-maze.png" "$work/key-marked.png" || fail "Return did more than place the marks"
+keys=$(solve_and_look "$work/key-marked.png" "$work/key-solved.png" xdotool key --clearmodifiers KP_Enter)
+echo "keys: $( [ "$keys" = found ] && echo "path drawn" || echo "no solution, message shown")"
 
 wmctrl -i -c "$window"
 for _ in $(seq 100); do

@@ -19,22 +19,21 @@ on_terminal() {
   seconds=$(awk -v a="$began" -v b="$ended" 'BEGIN { print b - a }')
 }
 
-# The drawn lines: what stands between carriage returns, with the erase-line code removed.
+# The drawn lines: what stands between carriage returns (blanks pad each to the width).
 drawn_lines() {
-  tr '\r' '\n' < "$1" | sed 's/\x1b\[K//g' | grep -v '^$' || true
+  tr '\r' '\n' < "$1" | grep -v '^$' || true
 }
 
 on_terminal 80 "$work/tty.json"
 drawn_lines "$work/terminal-80.txt" > "$work/lines-80.txt"
 [ -s "$work/lines-80.txt" ] || fail "no progress line on a terminal"
-grep -q '^\[#* *\] *[0-9]*% .*mazes/s .*:[0-9][0-9] left$' "$work/lines-80.txt" ||
+grep -q '^\[#* *\] *[0-9]*% .*mazes/s .*:[0-9][0-9] left *$' "$work/lines-80.txt" ||
   fail "no line with bar, share, speed and time left: $(head -n 3 "$work/lines-80.txt")"
-redraws=$(wc -l < "$work/lines-80.txt")
+redraws=$(grep -c '[^ ]' "$work/lines-80.txt")
 awk -v n="$redraws" -v s="$seconds" 'BEGIN { exit !(n <= 11 * s + 2) }' ||
   fail "$redraws redraws in $seconds s: more than about ten a second"
-# The last thing on the terminal clears the line: no bar is left standing.
-[ "$(tail -c 4 "$work/terminal-80.txt" | od -An -c | tr -d ' ')" = '\r033[K' ] ||
-  fail "the progress line is not cleared at the end"
+# The last thing on the terminal blanks the line out: no bar is left standing.
+tail -n 1 "$work/lines-80.txt" | grep -q '^ *$' || fail "the progress line is not cleared at the end"
 
 on_terminal 30 "$work/narrow.json"
 drawn_lines "$work/terminal-30.txt" > "$work/lines-30.txt"

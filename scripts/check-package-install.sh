@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user does (apt-get fetches what it depends on), runs both
+# programs from PATH, looks up the man page, then purges the package and checks that every file
+# it put on the system is gone. Needs root (or sudo). Usage: scripts/check-package-install.sh DEB
+set -euo pipefail
+deb=$(realpath "$1")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+"${as_root[@]}" apt-get install -y -q "$deb" >/dev/null
+installed=$(dpkg-query -L labyrinth)
+[ "$(command -v labyrinth-cli)" = /usr/bin/labyrinth-cli ] || fail "labyrinth-cli is not on PATH"
+[ "$(command -v labyrinth)" = /usr/bin/labyrinth ] || fail "labyrinth is not on PATH"
+labyrinth-cli run create=1 place=2 solve | head -n 1
+labyrinth-cli --version | head -n 1
+QT_QPA_PLATFORM=offscreen timeout 5 labyrinth >/dev/null 2>&1 && status=0 || status=$?
+[ "$status" -eq 124 ] || fail "the installed window program ended by itself (status $status)"
+[ "$(man -w labyrinth-cli)" = /usr/share/man/man1/labyrinth-cli.1.gz ] || fail "man -w labyrinth-cli finds no page"
+
+"${as_root[@]}" apt-get purge -y -q labyrinth >/dev/null
+! dpkg-query -W labyrinth 2>/dev/null | grep -q . || fail "the package is still known to dpkg"
+left=$(while read -r path; do [ -f "$path" ] || [ -L "$path" ] && echo "$path"; done <<<"$installed" || true)
+[ -z "$left" ] || fail "left behind after purge: $left"
+echo "PASS: installed with apt, ran from PATH, purged without a trace"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on Xvfb with a window manager, walked through as on Linux by
+# the end-to-end test: found by its title, clicked and keyed through, closed with exit status 0.
+# Usage: wine_window_test.sh WINEPREFIX LABYRINTH_EXE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$1
+exe=$2
+"$here/../scripts/wine-prefix.sh" "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$here/e2e_window.sh" "$wine" "$exe"
