@@ -23,7 +23,8 @@ start_window_manager
 # Arguments it does not know are passed over, as Qt programs do, and it starts as usual.
 "${program[@]}" --no-such-option stray-argument &
 app=$!
-window=$(wait_for_window Labyrinth 300) || fail "no window titled Labyrinth"
+# A first start in a new Wine prefix can take half a minute.
+window=$(wait_for_window Labyrinth 900) || fail "no window titled Labyrinth"
 sleep 0.5
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon ([0-9]* x [0-9]*)' ||
   fail "the window has no icon in its title bar"

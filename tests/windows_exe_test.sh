@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 system_dlls=" advapi32.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
   kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll rpcrt4.dll setupapi.dll shell32.dll
   shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
-  mpr.dll authz.dll crypt32.dll bcrypt.dll cfgmgr32.dll dwrite.dll "
+  mpr.dll authz.dll crypt32.dll bcrypt.dll cfgmgr32.dll dwrite.dll shcore.dll "
+system_dlls=" $(echo $system_dlls) " # one blank between names
 
 check_program() {
   local exe=$1 subsystem=$2 dll
@@ -40,7 +41,7 @@ found=$(icotool -l "$work/mainicon.ico" |
   sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+).*/\1x\2x\3/' | sort -n | tr '\n' ' ')
 [ "$found" = "$expected" ] || fail "MAINICON holds '$found', expected '$expected'"
 
-wrestool -x --type=24 --name=1 "$window" >"$work/manifest.xml"
+wrestool -x --raw --type=24 --name=1 "$window" >"$work/manifest.xml"
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/manifest.xml" ||
   fail "the manifest does not ask for common controls 6"
 grep -q 'requestedExecutionLevel level="asInvoker"' "$work/manifest.xml" || fail "the manifest is not asInvoker"
