@@ -1,37 +1,58 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the real program under Xvfb, clicked until a maze is solved.
-# Usage: scripts/screenshot.sh [PROGRAM]   (default build/labyrinth)
+# Takes a screenshot of the real program under Xvfb, clicked until a maze is solved:
+# docs/screenshot.png of build/labyrinth, or with --windows docs/screenshot-windows.png of
+# build-windows/labyrinth.exe under Wine.
+# Usage: scripts/screenshot.sh [--windows]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build/labyrinth}
+if [ "${1:-}" = --windows ]; then
+  output=$root/docs/screenshot-windows.png
+  export WINEPREFIX=$root/build-windows/wineprefix WINEDEBUG=-all
+  "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+  program=("$(command -v wine64 || echo /usr/lib/wine/wine64)" "$root/build-windows/labyrinth.exe")
+else
+  output=$root/docs/screenshot.png
+  program=("$root/build/labyrinth")
+fi
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 # shellcheck source=x11-session.sh
 source "$root/scripts/x11-session.sh"
 start_window_manager
-"$program" &
+"${program[@]}" &
 app=$!
 trap 'kill "$app" "$WM_PID" 2>/dev/null || true' EXIT
-window=$(wait_for_window Labyrinth)
+window=$(wait_for_window Labyrinth 900)
 sleep 0.5
 
+field=502x502+9+9
+work=$(mktemp -d)
+trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 for attempt in $(seq 30); do
   click_at "$window" 128 534   # Labyrinth Erzeugen
-  sleep 0.2
+  sleep 0.3
   click_at "$window" 384 534   # Start/Zielmarke Setzen
-  sleep 0.2
-  click_at "$window" 256 574   # Labyrinth Lösen
   sleep 0.5
-  if box=$(find_window labyrinth); then
-    xdotool windowactivate --sync "$box" key Return
-    sleep 0.3
-    continue
-  fi
-  mkdir -p "$root/docs"
-  grab "$window" "$root/docs/screenshot.png"
-  echo "docs/screenshot.png taken after $attempt maze(s)"
+  grab "$window" "$work/marked.png"
+  click_at "$window" 256 574   # Labyrinth Lösen
+  # Either the message box comes (no way: try the next maze), or the path is drawn.
+  for _ in $(seq 50); do
+    sleep 0.1
+    if box=$(find_window labyrinth); then
+      xdotool windowactivate --sync "$box" key Return
+      sleep 0.5
+      continue 2
+    fi
+    grab "$window" "$work/now.png"
+    [ "$(changed_pixels "$work/marked.png" "$work/now.png" "$field")" -gt 0 ] && break
+  done
+  sleep 0.3
+  # The whole window as a person sees it, frame and title bar included.
+  frame=$(xwininfo -id "$window" -children | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  grab "${frame:-$window}" "$output"
+  echo "${output#"$root"/} taken after $attempt maze(s)"
   exit 0
 done
 echo "no solvable maze in 30 tries" >&2
