@@ -25,8 +25,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.lpszClassName = L"OneButton";
     RegisterClassW(&windowClass);
 
-    HWND window = CreateWindowExW(0, L"OneButton", L"One Button", WS_OVERLAPPEDWINDOW, 259, 71,
-                                  530, 633, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, L"OneButton", L"One Button", WS_OVERLAPPEDWINDOW, 259, 71, 530,
+                                  633, nullptr, nullptr, instance, nullptr);
     CreateWindowExW(0, L"BUTTON", L"Labyrinth Erzeugen", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8,
                     520, 240, 28, window, nullptr, instance, nullptr);
     ShowWindow(window, show);

@@ -40,7 +40,7 @@ maze::LabState gridFrom(const std::uint8_t* data, std::size_t size) {
     state.FinCol = 1 + take(3, 2) % 48;
     for (int k = 0; k < maze::CellCount; ++k) {
         const std::size_t i = 4 + static_cast<std::size_t>(k);
-        const maze::CellCode c = i >= size          ? maze::cell::Wall
+        const maze::CellCode c = i >= size                ? maze::cell::Wall
                                  : data[i] == ExtraFinish ? maze::cell::Finish
                                                           : Kinds[data[i] % 8];
         state.LabGrid.set(k / 50, k % 50, c);
