@@ -21,7 +21,7 @@ test_packages=(
   "${package_packages[@]}"
 )
 windows_packages=(
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip perl
   wine64 fonts-wine icoutils xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
 )
 reliability_packages=(
