@@ -88,11 +88,9 @@ std::string unknownCommand(const std::string& word) {
 
 // Where to read more: the help of the command given, or of the program.
 std::string seeHelp(const CLI::App& app) {
-    const std::vector<const CLI::App*> parsed = app.get_subcommands({});
-    for (const CLI::App* command : parsed)
-        if (*command)
-            return " (see labyrinth-cli " + command->get_name() + " --help)";
-    return " (see labyrinth-cli --help)";
+    const std::vector<CLI::App*> parsed = app.get_subcommands();
+    return " (see labyrinth-cli " + (parsed.empty() ? "" : parsed.front()->get_name() + " ") +
+           "--help)";
 }
 
 // Arguments CLI11 could not place. An option of a command given before the command is the
@@ -100,12 +98,16 @@ std::string seeHelp(const CLI::App& app) {
 std::string unexpectedArguments(const CLI::App& app) {
     const std::vector<std::string> left = app.remaining(true);
     const std::string first = left.empty() ? std::string() : left.front();
-    for (const CLI::App* command : app.get_subcommands({})) {
+    const std::vector<CLI::App*> parsed = app.get_subcommands();
+    // The command given, or without one every command, may own the option.
+    const std::vector<const CLI::App*> owners =
+        parsed.empty() ? app.get_subcommands({})
+                       : std::vector<const CLI::App*>(parsed.begin(), parsed.end());
+    for (const CLI::App* command : owners) {
         if (first.rfind('-', 0) == 0 && command->get_option_no_throw(first) != nullptr)
             return "option " + printable(first) + " belongs after the command, as in '" +
                    "labyrinth-cli " + command->get_name() + " " + printable(first) + " ...'";
     }
-    const std::vector<CLI::App*> parsed = app.get_subcommands();
     if (parsed.empty())
         return first.rfind('-', 0) == 0 ? "unknown option " + printable(first)
                                         : unknownCommand(first);
