@@ -98,23 +98,22 @@ std::string seeHelp(const CLI::App& app) {
 std::string unexpectedArguments(const CLI::App& app) {
     const std::vector<std::string> left = app.remaining(true);
     const std::string first = left.empty() ? std::string() : left.front();
+    const bool isOption = first.rfind('-', 0) == 0;
     const std::vector<CLI::App*> parsed = app.get_subcommands();
     // The command given, or without one every command, may own the option.
     const std::vector<const CLI::App*> owners =
         parsed.empty() ? app.get_subcommands({})
                        : std::vector<const CLI::App*>(parsed.begin(), parsed.end());
     for (const CLI::App* command : owners) {
-        if (first.rfind('-', 0) == 0 && command->get_option_no_throw(first) != nullptr)
+        if (isOption && command->get_option_no_throw(first) != nullptr)
             return "option " + printable(first) + " belongs after the command, as in '" +
                    "labyrinth-cli " + command->get_name() + " " + printable(first) + " ...'";
     }
     if (parsed.empty())
-        return first.rfind('-', 0) == 0 ? "unknown option " + printable(first)
-                                        : unknownCommand(first);
+        return isOption ? "unknown option " + printable(first) : unknownCommand(first);
     const std::string& name = parsed.front()->get_name();
-    return (first.rfind('-', 0) == 0
-                ? "unknown option " + printable(first) + " for " + name
-                : "unexpected argument '" + printable(first) + "' for " + name) +
+    return (isOption ? "unknown option " + printable(first) + " for " + name
+                     : "unexpected argument '" + printable(first) + "' for " + name) +
            seeHelp(app);
 }
 

@@ -24,10 +24,11 @@ check_program() {
   x86_64-w64-mingw32-objdump -p "$exe" >"$work/headers.txt"
   grep -q '^Magic[[:space:]]*020b' "$work/headers.txt" || fail "$exe is not a 64-bit (PE32+) program"
   grep -q "^Subsystem.*($subsystem)" "$work/headers.txt" || fail "$exe is not a $subsystem program"
-  for dll in $(sed -n 's/^[[:space:]]*DLL Name: //p' "$work/headers.txt" | tr 'A-Z' 'a-z'); do
+  imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' "$work/headers.txt")
+  for dll in $(echo "$imports" | tr 'A-Z' 'a-z'); do
     [[ $system_dlls == *" $dll "* || $dll == api-ms-win-* ]] || fail "$exe imports $dll"
   done
-  echo "$(basename "$exe"): $subsystem, imports $(sed -n 's/^[[:space:]]*DLL Name: //p' "$work/headers.txt" | tr '\n' ' ')"
+  echo "$(basename "$exe"): $subsystem, imports $(echo $imports)"
 }
 check_program "$window" "Windows GUI"
 check_program "$cli" "Windows CUI"
