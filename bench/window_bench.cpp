@@ -1,12 +1,12 @@
 // Speed of the window on Qt's offscreen platform: showing it (2500 labels and the first paint),
-// and each button's click until the window has been repainted in full.
+// and each button's click until what it changed has been painted.
 
+#include "label_reference.h"
 #include "window_support.h"
 
 #include <maze/operations.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 
@@ -37,11 +37,10 @@ std::vector<std::uint32_t> solvableSeeds(int count) {
     return seeds;
 }
 
-// One click as the event loop handles it: the handler, a full synchronous repaint, and the
-// events the click left behind.
-void clickAndPaint(TLabyrinth& window, QPushButton* button) {
+// One click as the event loop handles it: the handler, then the events it left behind, the
+// repaint of what changed among them.
+void clickAndPaint(QPushButton* button) {
     button->click();
-    window.repaint();
     QCoreApplication::processEvents();
 }
 
@@ -70,10 +69,10 @@ void clickBenchmark(benchmark::State& s, int timedStep) {
         for (int step = 0; step < 3; ++step) {
             if (step != timedStep) {
                 s.PauseTiming();
-                clickAndPaint(window, steps[step]);
+                clickAndPaint(steps[step]);
                 s.ResumeTiming();
             } else {
-                clickAndPaint(window, steps[step]);
+                clickAndPaint(steps[step]);
             }
         }
     }
@@ -92,25 +91,37 @@ BENCHMARK(BM_ClickCreateLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickCreateStarFin)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// For comparison: a new maze shown by giving every label its text and size anew, each label
-// repainting on its own.
-void BM_NaiveRefreshOfEveryLabel(benchmark::State& s) {
-    TLabyrinth window(window_support::seedList(solvableSeeds(16)));
+// For comparison, the whole field painted again after a new maze.
+void BM_RepaintWholeMaze(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList(solvableSeeds(1)));
     window_support::showExposed(window);
-    window.repaint();
+    window.createLabButton()->click();
+    QCoreApplication::processEvents();
+    for (auto _ : s)
+        window.repaint();
+}
+BENCHMARK(BM_RepaintWholeMaze)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same new maze shown on 2500 QLabel widgets, the text of each label that
+// changes set and its size adjusted, and what changed repainted.
+void BM_NewMazeOnQLabels(benchmark::State& s) {
+    QWidget window;
+    window.resize(514, 594);
+    label_reference::PlainLabelPicture plain(window);
+    plain.show();
+    QCoreApplication::processEvents();
     maze::LabState state;
     std::uint32_t seed = 1;
+    QStringList texts(maze::CellCount);
     for (auto _ : s) {
         maze::CreateLab(state, seed++);
-        for (int k = 0; k < maze::CellCount; ++k) {
-            QLabel* label = window.labCell(k);
-            label->setText(QString::fromStdString(state.LabGrid.text(k / 50, k % 50)));
-            label->adjustSize();
-        }
-        window.repaint();
+        for (int k = 0; k < maze::CellCount; ++k)
+            texts[k] = QString::fromStdString(state.LabGrid.text(k / 50, k % 50));
+        plain.showTexts(texts);
+        QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_NaiveRefreshOfEveryLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewMazeOnQLabels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

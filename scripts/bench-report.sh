@@ -44,9 +44,9 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 25 µs | $(median BM_Cycle us) µs | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
 | WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs |
 | labyrinth-cli stats $stats_count | ≥ 40,000/s on one core, ≥ 1.8 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
-| click "Labyrinth Erzeugen" + full repaint | ≤ 16 ms | $(median BM_ClickCreateLab ms) ms | every label given text and size anew: $(median BM_NaiveRefreshOfEveryLabel ms) ms |
-| click "Start/Zielmarke Setzen" + full repaint | ≤ 16 ms | $(median BM_ClickCreateStarFin ms) ms | |
-| click "Labyrinth Lösen" + full repaint | ≤ 16 ms | $(median BM_ClickWorkLab ms) ms | |
-| FormShow (2500 labels) + first full paint | ≤ 40 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
-| peak resident memory, start + 20 click cycles + close | ≤ 45 MB | $peak MiB | |
+| click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
+| click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
+| click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
+| FormShow (2500 labels) + first full paint | ≤ 8 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
+| peak resident memory, start + 20 click cycles + close | ≤ 25 MiB | $peak MiB | |
 TABLE

@@ -6,8 +6,8 @@
 
 #include <Unit1.h>
 
+#include <LabField.h>
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -23,7 +23,7 @@ namespace window_support {
 inline QStringList labelTexts(const TLabyrinth& window) {
     QStringList texts;
     for (int k = 0; k < maze::CellCount; ++k)
-        texts << window.labCell(k)->text();
+        texts << window.labCell(k).text;
     return texts;
 }
 

@@ -1,13 +1,16 @@
 // The real main window on Qt's offscreen platform, clicked through its buttons.
 
+#include "label_reference.h"
 #include "window_support.h"
 
 #include <maze/operations.h>
 
+#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QtTest>
 
 #include <deque>
@@ -40,12 +43,22 @@ Cycle cycleFor(std::uint32_t create, std::uint32_t place) {
     return c;
 }
 
-Cycle firstCycleWith(maze::SolveResult wanted) {
+template <typename Wanted> Cycle firstCycleWhere(Wanted wanted) {
     for (std::uint32_t seed = 1;; seed += 2) {
         Cycle c = cycleFor(seed, seed + 1);
-        if (c.result == wanted)
+        if (wanted(c))
             return c;
     }
+}
+
+Cycle firstCycleWith(maze::SolveResult wanted) {
+    return firstCycleWhere([wanted](const Cycle& c) { return c.result == wanted; });
+}
+
+// Start and finish side by side, so their labels touch.
+bool marksTouch(const Cycle& c) {
+    const maze::LabState& s = c.afterPlace;
+    return std::abs(s.StartRow - s.FinRow) + std::abs(s.StartCol - s.FinCol) == 1;
 }
 
 QStringList textsOf(const maze::LabState& state) {
@@ -71,6 +84,51 @@ void generateAndPlace(TLabyrinth& window, bool solve = false) {
     QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
     if (solve)
         QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+}
+
+// What the window has painted on its screen, after the events of the last click were handled.
+QImage onScreen(TLabyrinth& window) {
+    QCoreApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId(), 0, 0, label_reference::FieldArea.width(),
+                     label_reference::FieldArea.height())
+        .toImage();
+}
+
+// The window's field against plain QLabels showing the same texts: rendered anew, and as the
+// window repainted only what changed.
+void expectPictureOfPlainLabels(TLabyrinth& window, label_reference::PlainLabelPicture& plain,
+                                const char* step) {
+    plain.showTexts(labelTexts(window));
+    const QImage expected = plain.grab(label_reference::FieldArea).toImage();
+    for (const auto& [how, picture] :
+         {std::pair{"rendered", window.grab(label_reference::FieldArea).toImage()},
+          std::pair{"on screen", onScreen(window)}}) {
+        const auto d = label_reference::compare(picture, expected);
+        if (d.pixels != 0)
+            QFAIL(qPrintable(QStringLiteral("%1, %2: %3 pixels differ from plain labels, first at "
+                                            "(%4, %5)")
+                                 .arg(step, how)
+                                 .arg(d.pixels)
+                                 .arg(d.first.x())
+                                 .arg(d.first.y())));
+    }
+}
+
+// What a screen reader calls a cell, by the text it shows.
+QString spokenName(const QString& text) {
+    static const QHash<QString, QString> names{{"#", "Wand"}, {"S", "Start"}, {"F", "Ziel"},
+                                               {"X", "Weg"},  {" ", "leer"},  {"", "leer"}};
+    return names.value(text, "?");
+}
+
+// The accessibility events the window sends while a test looks, picked up where Qt hands them
+// to the platform.
+QList<QAccessibleTableModelChangeEvent::ModelChangeType> tableChanges;
+QObject* tableChangeSource = nullptr;
+void recordTableChange(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TableModelChanged && event->object() == tableChangeSource)
+        tableChanges << static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
 }
 
 struct Buttons {
@@ -151,24 +209,100 @@ class WindowTest : public QObject {
         QTEST(static_cast<int>(chain.indexOf(button)), "tabOrder");
     }
 
-    void startsBlankWith2500LabelsOnTheGrid() {
+    void startsBlankWith2500LightLabelsOnTheGrid() {
         TLabyrinth window;
         QVERIFY(showExposed(window));
-        QCOMPARE(window.findChildren<QLabel*>().size(), 2500);
+        // Light labels: the field is one widget, and no label is an object of its own.
+        QCOMPARE(window.labField()->labelCount(), 2500);
+        QCOMPARE(window.labField()->parentWidget(), &window);
+        QVERIFY(window.findChildren<QObject*>().size() < 20);
+        QCOMPARE(window.labField()->focusPolicy(), Qt::NoFocus);
         for (int k = 0; k < maze::CellCount; ++k) {
-            QLabel* label = window.labCell(k);
-            QCOMPARE(label->parentWidget(), &window);
-            QCOMPARE(label->pos(), QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
-            QCOMPARE(label->text(), QString());
-            QCOMPARE(label->size(), label->sizeHint()); // an empty text takes no width
-            QVERIFY(!label->autoFillBackground());
+            const LabCell& label = window.labCell(k);
+            QCOMPARE(label.pos, QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
+            QCOMPARE(label.text, QString());
+            QCOMPARE(label.size.width(), 0); // an empty text takes no width
         }
-        QCOMPARE(window.labCell(0)->pos(), QPoint(10, 10));
-        QCOMPARE(window.labCell(49)->pos(), QPoint(500, 10));
-        QCOMPARE(window.labCell(50)->pos(), QPoint(10, 20));
-        QCOMPARE(window.labCell(2499)->pos(), QPoint(500, 500));
+        QCOMPARE(window.labCell(0).pos, QPoint(10, 10));
+        QCOMPARE(window.labCell(49).pos, QPoint(500, 10));
+        QCOMPARE(window.labCell(50).pos, QPoint(10, 20));
+        QCOMPARE(window.labCell(2499).pos, QPoint(500, 500));
         const Buttons b = buttonStates(window);
         QVERIFY(b.create && !b.place && !b.solve);
+        label_reference::PlainLabelPicture plain(window);
+        expectPictureOfPlainLabels(window, plain, "start");
+    }
+
+    // Every text a label can show, wide numbers too, in random neighbourhoods: a light label is
+    // sized, drawn and stacked over its neighbours as a QLabel is, whether the field is painted
+    // whole or only where labels changed.
+    void lightLabelsLookLikePlainLabels() {
+        QWidget window;
+        window.resize(514, 594);
+        auto* field = new LabField(50, 50, 10, &window);
+        for (int k = 0; k < maze::CellCount; ++k)
+            field->addLabel(QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        label_reference::PlainLabelPicture plain(window);
+
+        const QStringList texts{"", " ", "#", "S", "F", "X", "7", "42", "2304"};
+        QRandomGenerator random(2024);
+        QStringList shown(maze::CellCount, QString());
+        for (const int changes : {2500, 300, 2}) {
+            for (int i = 0; i < changes; ++i) {
+                const int k = static_cast<int>(random.bounded(maze::CellCount));
+                shown[k] = texts[static_cast<int>(random.bounded(texts.size()))];
+                field->setLabelText(k, shown[k]);
+            }
+            field->updateChanged();
+            plain.showTexts(shown);
+            for (int k = 0; k < maze::CellCount; ++k)
+                QCOMPARE(field->label(k).size, plain.labelSize(k));
+            QCoreApplication::processEvents();
+            const QImage expected = plain.grab(label_reference::FieldArea).toImage();
+            const QImage painted =
+                window.screen()
+                    ->grabWindow(window.winId(), 0, 0, expected.width(), expected.height())
+                    .toImage();
+            QCOMPARE(label_reference::compare(painted, expected).pixels, 0);
+            QCOMPARE(label_reference::compare(window.grab(label_reference::FieldArea).toImage(),
+                                              expected)
+                         .pixels,
+                     0);
+        }
+    }
+
+    void pictureIsThatOfPlainLabels_data() {
+        QTest::addColumn<std::uint32_t>("create");
+        QTest::addColumn<std::uint32_t>("place");
+        for (const auto& [name, c] :
+             {std::pair{"found", firstCycleWith(maze::SolveResult::Found)},
+              std::pair{"no solution", firstCycleWith(maze::SolveResult::NoSolution)},
+              std::pair{"marks touch", firstCycleWhere(marksTouch)},
+              std::pair{"long path", firstCycleWhere([](const Cycle& c) {
+                            return maze::countCells(c.afterSolve.LabGrid, maze::cell::Path) > 60;
+                        })}})
+            QTest::newRow(name) << c.create << c.place;
+    }
+
+    void pictureIsThatOfPlainLabels() {
+        QFETCH(std::uint32_t, create);
+        QFETCH(std::uint32_t, place);
+        TLabyrinth window(seedList({create, place, create + 100}));
+        QVERIFY(showExposed(window));
+        label_reference::PlainLabelPicture plain(window);
+        ModalWatcher watcher;
+        const std::pair<QPushButton*, const char*> steps[] = {
+            {window.createLabButton(), "create"},
+            {window.createStarFinButton(), "place"},
+            {window.workLabButton(), "solve"},
+            {window.createLabButton(), "create again"}};
+        for (const auto& [button, step] : steps) {
+            watcher.arm(Qt::Key_Return);
+            QTest::mouseClick(button, Qt::LeftButton);
+            expectPictureOfPlainLabels(window, plain, step);
+        }
     }
 
     void labelsShowTheMazeAfterEachClick() {
@@ -187,11 +321,84 @@ class WindowTest : public QObject {
         QCOMPARE(labelTexts(window), textsAfterSolve(c));
         QVERIFY(labelTexts(window).count("X") > 0);
 
+        label_reference::PlainLabelPicture plain(window);
+        plain.showTexts(labelTexts(window));
         for (int k = 0; k < maze::CellCount; ++k) {
-            QLabel* label = window.labCell(k);
-            QCOMPARE(label->pos(), QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
-            QCOMPARE(label->size(), label->sizeHint()); // the size follows the text
+            QCOMPARE(window.labCell(k).pos, QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
+            QCOMPARE(window.labCell(k).size, plain.labelSize(k)); // the size follows the text
         }
+    }
+
+    // One table of 50 × 50 named cells after the three buttons, read as a screen reader reads
+    // it, and told of every new picture.
+    void screenReadersSeeOneTableOfNamedCells() {
+        const Cycle c = firstCycleWith(maze::SolveResult::Found);
+        TLabyrinth window(seedList({c.create, c.place}));
+        QVERIFY(showExposed(window));
+        QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(top);
+        QCOMPARE(top->childCount(), 4);
+        QStringList buttons;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(top->child(i)->role(), QAccessible::Button);
+            buttons << top->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(buttons,
+                 QStringList({"Labyrinth Erzeugen", "Labyrinth Lösen", "Start/Zielmarke Setzen"}));
+        QAccessibleInterface* table = top->child(3);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QString("Labyrinth"));
+        QVERIFY(!table->state().focusable);
+        QCOMPARE(table->parent(), top);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 50);
+        QCOMPARE(grid->columnCount(), 50);
+        QCOMPARE(table->childCount(), 2500);
+        QCOMPARE(table->rect(), QRect(window.mapToGlobal(QPoint(10, 10)), QSize(500, 500)));
+
+        // Qt's offscreen platform has no accessibility, so the announcements are looked at only
+        // where a platform bridge is active (the test's run under X11 with AT-SPI).
+        const bool announced = QAccessible::isActive();
+        tableChanges.clear();
+        tableChangeSource = const_cast<LabField*>(window.labField());
+        const auto previous = QAccessible::installUpdateHandler(recordTableChange);
+        const std::pair<QPushButton*, QStringList> steps[] = {
+            {window.createLabButton(), textsOf(c.afterCreate)},
+            {window.createStarFinButton(), textsOf(c.afterPlace)},
+            {window.workLabButton(), textsAfterSolve(c)}};
+        int step = 0;
+        for (const auto& [button, texts] : steps) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (announced) {
+                QCOMPARE(tableChanges.size(), ++step);
+                QCOMPARE(tableChanges.back(), QAccessibleTableModelChangeEvent::DataChanged);
+            }
+            for (int k = 0; k < maze::CellCount; ++k) {
+                const int row = k / 50, col = k % 50;
+                QAccessibleInterface* cell = grid->cellAt(row, col);
+                QVERIFY(cell);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->text(QAccessible::Name), spokenName(texts[k]));
+                QCOMPARE(cell->text(QAccessible::Description),
+                         QString("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1));
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                QVERIFY(place);
+                QCOMPARE(place->rowIndex(), row);
+                QCOMPARE(place->columnIndex(), col);
+                QCOMPARE(place->table(), table);
+                QCOMPARE(cell->parent(), table);
+                QCOMPARE(table->child(k), cell);
+                QCOMPARE(table->indexOfChild(cell), k);
+                const QRect slot(window.mapToGlobal(QPoint(10 + 10 * col, 10 + 10 * row)),
+                                 QSize(10, 10));
+                QCOMPARE(cell->rect(), slot);
+                QCOMPARE(table->childAt(slot.center().x(), slot.center().y()), cell);
+            }
+        }
+        QAccessible::installUpdateHandler(previous);
+        tableChangeSource = nullptr;
+        QVERIFY(!grid->cellAt(50, 0) && !grid->cellAt(0, -1));
     }
 
     void buttonStatesFollowTheSteps() {
@@ -231,7 +438,8 @@ class WindowTest : public QObject {
             QCOMPARE(labelTexts(window).count(gone), 0);
         // Labels that held walls or path marks and are empty now take no width again.
         for (int k = 0; k < maze::CellCount; ++k)
-            QCOMPARE(window.labCell(k)->size(), window.labCell(k)->sizeHint());
+            if (window.labCell(k).text.isEmpty())
+                QCOMPARE(window.labCell(k).size.width(), 0);
     }
 
     void noSolutionShowsTheMessageAndLeavesThePicture() {
@@ -332,7 +540,8 @@ class WindowTest : public QObject {
         window.showNormal();
         QCoreApplication::processEvents();
 
-        QCOMPARE(window.findChildren<QLabel*>().size(), 2500);
+        QCOMPARE(window.findChildren<LabField*>().size(), 1);
+        QCOMPARE(window.labField()->labelCount(), 2500);
         QCOMPARE(TLabyrinth::labState().LabGrid, generated);
         QCOMPARE(labelTexts(window), shown);
     }

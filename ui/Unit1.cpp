@@ -1,13 +1,14 @@
 #include "Unit1.h"
 
+#include "LabField.h"
 #include "ui_Unit1.h"
 
 #include <maze/lab_random.h>
 #include <maze/operations.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -86,54 +87,57 @@ void TLabyrinth::showEvent(QShowEvent* event) {
 void TLabyrinth::FormShow() {
     Maze.LabGrid = maze::MazeGrid{};
 
+    LabCells = new LabField(maze::GridSize, maze::GridSize, CellPitch, this);
     int left = FieldOrigin;
     int top = FieldOrigin;
-    for (QLabel*& label : LabCells) {
-        label = new QLabel(this);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents); // a picture, not a control
-        label->move(left, top);
-        label->show();
-        label->adjustSize(); // once shown: a hidden label still measures an empty text as wider
+    for (int k = 0; k < maze::CellCount; ++k) {
+        LabCells->addLabel(QPoint(left, top));
         left += CellPitch;
         if (left > LastLeft) {
             left = FieldOrigin;
             top += CellPitch;
         }
     }
+    LabCells->show();
 }
 
-void TLabyrinth::showCellText(int k, const QString& text) {
-    QLabel* label = labCell(k);
-    label->setText(text);
-    auto size = labelSizes.constFind(text);
-    if (size == labelSizes.constEnd()) {
-        label->adjustSize();
-        size = labelSizes.insert(text, label->size());
-    }
-    if (label->size() != *size)
-        label->resize(*size);
+const LabCell& TLabyrinth::labCell(int k) const {
+    return LabCells->label(k);
 }
 
-// Only labels whose text changes are touched. Their updates are gathered by Qt and painted
-// together once the click has been handled, so each click repaints the window once.
+// Only labels whose text changes are touched, and only what they cover is painted again, once,
+// after the click has been handled.
 void TLabyrinth::ShowAllCells() {
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        const QString& text = maze::cell::isWave(code) ? QString::number(code) : textOf(code);
-        if (labCell(k)->text() != text)
-            showCellText(k, text);
+        LabCells->setLabelText(k, maze::cell::isWave(code) ? QString::number(code) : textOf(code));
     }
+    LabCells->updateChanged();
+    announceNewPicture();
 }
 
 void TLabyrinth::ShowPathCells() {
     const QString& path = textOf(maze::cell::Path);
-    for (int k = 0; k < maze::CellCount; ++k) {
+    for (int k = 0; k < maze::CellCount; ++k)
         if (Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
-                maze::cell::Path &&
-            labCell(k)->text() != path)
-            showCellText(k, path);
-    }
+            maze::cell::Path)
+            LabCells->setLabelText(k, path);
+    LabCells->updateChanged();
+    announceNewPicture();
+}
+
+// A screen reader reads the cells again after a click changed them.
+void TLabyrinth::announceNewPicture() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent changed(LabCells,
+                                             QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(0);
+    changed.setFirstColumn(0);
+    changed.setLastRow(LabCells->rowCount() - 1);
+    changed.setLastColumn(LabCells->columnCount() - 1);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TLabyrinth::cmd_CreateLabClick() {

@@ -2,24 +2,23 @@
 
 #include <maze/grid.h>
 
-#include <QHash>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class QLabel;
+class LabField;
+struct LabCell;
 class QPushButton;
 
 namespace Ui {
 class TLabyrinth;
 }
 
-// The main window: three buttons and the maze as 2500 one-character labels.
+// The main window: three buttons and the maze as 2500 one-character labels, painted by one
+// field widget.
 class TLabyrinth : public QWidget {
     Q_OBJECT
 
@@ -33,7 +32,8 @@ class TLabyrinth : public QWidget {
     // The maze the window shows; it belongs to this unit and lives as long as the program.
     static const maze::LabState& labState();
 
-    QLabel* labCell(int k) const { return LabCells[static_cast<std::size_t>(k)]; }
+    const LabCell& labCell(int k) const;
+    const LabField* labField() const { return LabCells; }
     QPushButton* createLabButton() const;
     QPushButton* workLabButton() const;
     QPushButton* createStarFinButton() const;
@@ -51,11 +51,10 @@ class TLabyrinth : public QWidget {
     void FormShow();
     void ShowAllCells();
     void ShowPathCells();
-    void showCellText(int k, const QString& text);
+    void announceNewPicture();
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     SeedSource seeds;
     bool formShown = false;
-    std::array<QLabel*, maze::CellCount> LabCells{};
-    QHash<QString, QSize> labelSizes; // every label has the window's font: size follows text
+    LabField* LabCells = nullptr; // the cell labels, made by FormShow
 };

@@ -1,0 +1,197 @@
+#include "LabFieldAccessible.h"
+
+#include "LabField.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// What a cell is called: what a sighted user sees there, in the window's language.
+QString cellName(const QString& text) {
+    if (text == u"#")
+        return QStringLiteral("Wand");
+    if (text == u"S")
+        return QStringLiteral("Start");
+    if (text == u"F")
+        return QStringLiteral("Ziel");
+    if (text == u"X")
+        return QStringLiteral("Weg");
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("leer");
+    return text;
+}
+
+// One cell of the table. It has no object of its own; it reads its label each time it is asked,
+// so it always says what the picture shows.
+class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    LabCellAccessible(LabField* field, int row, int column)
+        : field(field), row(row), column(column) {}
+
+    bool isValid() const override { return field != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return cellName(field->label(row * field->columnCount() + column).text);
+        case QAccessible::Description:
+            return QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(column + 1);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!field)
+            return {};
+        const QRect slot = field->cellSlot(row, column);
+        return {field->mapToGlobal(slot.topLeft()), slot.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (field && !field->isVisible())
+            state.invisible = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column; }
+    int rowIndex() const override { return row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+  private:
+    QPointer<LabField> field;
+    int row;
+    int column;
+};
+
+// The field as a table: rows and columns of the maze, nothing selectable. Cells are made when
+// first asked for and kept, registered with Qt, so that a screen reader's handle on a cell stays
+// valid; they go with the table.
+class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit LabFieldTable(LabField* field)
+        : QAccessibleWidget(field, QAccessible::Table, QStringLiteral("Labyrinth")),
+          cellIds(static_cast<std::size_t>(field->rowCount() * field->columnCount()), 0) {}
+
+    ~LabFieldTable() override {
+        for (QAccessible::Id id : cellIds)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    LabField* field() const { return static_cast<LabField*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The table's place is the cells' squares; the widget itself reaches as far as labels do.
+    QRect rect() const override {
+        const QRect squares = field()->slotsRect();
+        return {field()->mapToGlobal(squares.topLeft()), squares.size()};
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || child->parent() != this)
+            return -1;
+        const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = field()->mapFromGlobal(QPoint(x, y));
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (field()->cellSlot(row, column).contains(at))
+                    return cellAt(row, column);
+        return nullptr;
+    }
+
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        QAccessible::Id& id = cellIds[static_cast<std::size_t>(row * columnCount() + column)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(
+                new LabCellAccessible(field(), row, column));
+        return QAccessible::accessibleInterface(id);
+    }
+    int rowCount() const override { return field()->rowCount(); }
+    int columnCount() const override { return field()->columnCount(); }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return QStringLiteral("Spalte %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override {
+        return QStringLiteral("Zeile %1").arg(row + 1);
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The rows and columns never change; cells read their labels anew, so nothing is kept.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    mutable std::vector<QAccessible::Id> cellIds;
+};
+
+QAccessibleInterface* LabCellAccessible::parent() const {
+    return field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+}
+
+QAccessibleInterface* LabCellAccessible::table() const {
+    return parent();
+}
+
+QAccessibleInterface* labFieldFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("LabField") && object && object->isWidgetType())
+        return new LabFieldTable(static_cast<LabField*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installLabFieldAccessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(labFieldFactory); });
+}
