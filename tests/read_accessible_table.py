@@ -88,8 +88,8 @@ def compare(step, names, expected):
 
 
 app = labyrinth_app()
-window = find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW)
 table = find(app, pyatspi.ROLE_TABLE, "Labyrinth")
+window = table.parent
 children = [window.getChildAtIndex(i) for i in range(window.childCount)]
 roles = [child.getRole() for child in children]
 if roles[:3] != [pyatspi.ROLE_PUSH_BUTTON] * 3 or pyatspi.ROLE_TABLE not in roles[3:]:
