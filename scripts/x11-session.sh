@@ -72,3 +72,29 @@ changed_pixels() {
   compare -metric AE "$a" "$b" null: 2>&1 || true
   rm -f "$a" "$b"
 }
+
+# Milliseconds from starting a program to its window titled TITLE on the screen with something
+# painted in it (the picture is no longer one colour); then the window is closed.
+# Usage: start_to_painted_ms TITLE COMMAND [ARGUMENT...]
+start_to_painted_ms() {
+  local title=$1 began window app
+  shift
+  began=$(date +%s%N)
+  "$@" &
+  app=$!
+  until window=$(find_window "$title"); do
+    kill -0 "$app" 2>/dev/null || { echo "$* ended without a window" >&2; return 1; }
+    sleep 0.01
+  done
+  until [ "$(import -window "$window" -format '%[fx:standard_deviation > 0]' info: 2>/dev/null)" = 1 ]; do
+    sleep 0.01
+  done
+  echo $((($(date +%s%N) - began) / 1000000))
+  wmctrl -i -c "$window"
+  wait "$app" || true
+}
+
+# The median of the numbers on standard input, one a line.
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
