@@ -40,6 +40,7 @@ std::optional<Step> parseStep(std::string_view text) {
     const auto equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
     Step step{};
+    step.text = std::string(text);
     if (name == "create")
         step.kind = Step::Kind::Create;
     else if (name == "place")
@@ -59,16 +60,45 @@ std::optional<Step> parseStep(std::string_view text) {
     return step;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence of a printable character that starts text, or 0 for a
+// control character, a byte that starts no valid sequence, or an overlong, surrogate or
+// out-of-range one.
+std::size_t printableSequence(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || text.size() < length)
+        return 0;
+    char32_t code = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i) & 0x3f);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = code >= smallest[length] && code <= 0x10ffff &&
+                       (code < 0xd800 || code > 0xdfff) && (code < 0x80 || code > 0x9f);
+    return valid ? length : 0;
+}
+
+} // namespace
+
 std::string printable(std::string_view text) {
     std::string out;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x20 && byte < 0x7f) {
-            out += ch;
+    while (!text.empty()) {
+        const std::size_t length = printableSequence(text);
+        if (length > 0) {
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
         } else {
             char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[0]));
             out += escaped;
+            text.remove_prefix(1);
         }
     }
     return out;

@@ -9,10 +9,13 @@
 
 namespace cli {
 
-// Input the commands cannot be run with, in plain words; main prints it after "labyrinth-cli: "
-// and exits with status 2.
+// Input the commands cannot be run with, in plain words; main prints it after "labyrinth-cli: ",
+// with a pointer to the help of `command` (the program's help when empty), and exits with
+// status 2.
 struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit InputError(const std::string& message, std::string command = {})
+        : std::runtime_error(message), command(std::move(command)) {}
+    std::string command;
 };
 
 // A seed is a decimal number from 0 to 4294967295, digits only.
@@ -31,10 +34,12 @@ struct Step {
     enum class Kind { Create, Place, Solve };
     Kind kind;
     std::optional<std::uint32_t> seed; // none: seed from the tick counter
+    std::string text;                  // as typed, for messages
 };
 std::optional<Step> parseStep(std::string_view text);
 
-// User input made safe to echo in a one-line message: control and non-ASCII bytes as \xNN.
+// User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
+// characters and bytes that are not UTF-8 become \xNN.
 std::string printable(std::string_view text);
 
 } // namespace cli

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -11,43 +11,38 @@ namespace cli {
 
 namespace {
 
-struct CommandHelp {
-    std::string_view name;
-    std::string_view usage;
-};
-constexpr std::array<CommandHelp, 2> Commands{{
-    {"run", "labyrinth-cli run [--json] STEP..."},
-    {"stats", "labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT"},
-}};
+constexpr std::string_view Program = "labyrinth-cli";
 
-// CLI11's help with the usage lines written out, and without its type names and markers:
-// "--seed SEED", not "--seed TEXT:SEED REQUIRED".
+// CLI11's help with the usage lines written out: "labyrinth-cli stats [--json] [--seed SEED]
+// [--threads N] COUNT" rather than "labyrinth-cli stats [OPTIONS] COUNT".
 class HelpFormatter : public CLI::Formatter {
   public:
-    HelpFormatter() { column_width(20); }
+    HelpFormatter() {
+        column_width(20);
+        label("Positionals", "Arguments");
+        label("REQUIRED", "");
+    }
+
+    // The usage of one command: what follows its name.
+    void setUsage(const CLI::App* command, std::string arguments) {
+        usages[command] = std::move(arguments);
+    }
 
     std::string make_usage(const CLI::App* app, std::string) const override {
+        const auto line = [](const CLI::App* command, const std::string& arguments) {
+            return std::string(Program) + " " + command->get_name() + " " + arguments + "\n";
+        };
         std::string usage = "\nUsage: ";
-        for (const CommandHelp& command : Commands) {
-            if (app->get_name() == command.name)
-                return usage.append(command.usage).append("\n");
-            if (app->get_parent() == nullptr)
-                usage.append(command.usage).append("\n       ");
-        }
-        return usage.append("labyrinth-cli --help | --version\n");
+        if (app->get_parent() != nullptr)
+            return usage + line(app, usages.at(app));
+        for (const CLI::App* command : app->get_subcommands({}))
+            if (usages.count(command) != 0)
+                usage += line(command, usages.at(command)) + "       ";
+        return usage + std::string(Program) + " --help | --version\n";
     }
 
-    std::string make_positionals(const CLI::App* app) const override {
-        const auto positionals =
-            app->get_options([](const CLI::Option* opt) { return opt->get_positional(); });
-        return positionals.empty() ? std::string{} : make_group("Arguments", true, positionals);
-    }
-
-    std::string make_option_opts(const CLI::Option* opt) const override {
-        if (opt->get_positional())
-            return opt->get_items_expected_max() > 1 ? "..." : "";
-        return opt->get_type_size() == 0 ? "" : " " + opt->get_type_name();
-    }
+  private:
+    std::map<const CLI::App*, std::string> usages;
 };
 
 // Turns an option's text into its value once, with a plain message for text that does not
@@ -60,6 +55,13 @@ std::function<void(const std::string&)> parsedInto(Target& target, Parse parse, 
             throw CLI::ValidationError("'" + printable(text) + "' is not " + what);
         target = *value;
     };
+}
+
+// What CLI11's messages say, read in this one place (checked against CLI11 2.1.2): an option
+// left without its value is named first in the message, before a colon.
+std::string optionNamedIn(const CLI::ArgumentMismatch& e) {
+    const std::string what = e.what();
+    return what.substr(0, what.find(':'));
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -78,56 +80,122 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string unknownCommand(const std::string& word) {
-    std::string message = "unknown command '" + printable(word) + "'";
-    for (const CommandHelp& command : Commands)
-        if (editDistance(word, command.name) <= 2)
-            return message + "; did you mean '" + std::string(command.name) + "'?";
-    return message + " (the commands are run and stats)";
+// The nearest of the candidates to a mistyped word, if any is near enough to be meant.
+std::string nearest(std::string_view word, const std::vector<std::string>& candidates) {
+    std::string best;
+    std::size_t bestDistance = 3;
+    for (const std::string& candidate : candidates) {
+        const std::size_t d = editDistance(word, candidate);
+        if (d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
-// Where to read more: the help of the command given, or of the program.
-std::string seeHelp(const CLI::App& app) {
+std::vector<std::string> commandNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands({}))
+        names.push_back(command->get_name());
+    return names;
+}
+
+std::vector<std::string> longOptionNames(const CLI::App& command) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : command.get_options())
+        for (const std::string& name : option->get_lnames())
+            names.push_back("--" + name);
+    return names;
+}
+
+std::string unknownCommand(const CLI::App& app, const std::string& word) {
+    const std::string message = "unknown command '" + printable(word) + "'";
+    const std::vector<std::string> names = commandNames(app);
+    if (const std::string meant = nearest(word, names); !meant.empty())
+        return message + "; did you mean '" + meant + "'?";
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return message + " (the commands are " + list + ")";
+}
+
+// The command the line names, or none.
+const CLI::App* parsedCommand(const CLI::App& app) {
     const std::vector<CLI::App*> parsed = app.get_subcommands();
-    return " (see labyrinth-cli " + (parsed.empty() ? "" : parsed.front()->get_name() + " ") +
-           "--help)";
+    return parsed.empty() ? nullptr : parsed.front();
+}
+
+std::string nameOf(const CLI::App* command) {
+    return command ? command->get_name() : std::string();
 }
 
 // Arguments CLI11 could not place. An option of a command given before the command is the
 // usual slip; a word where the command belongs is a misspelt command.
-std::string unexpectedArguments(const CLI::App& app) {
+InputError unexpectedArguments(const CLI::App& app) {
     const std::vector<std::string> left = app.remaining(true);
     const std::string first = left.empty() ? std::string() : left.front();
     const bool isOption = first.rfind('-', 0) == 0;
-    const std::vector<CLI::App*> parsed = app.get_subcommands();
+    const CLI::App* command = parsedCommand(app);
     // The command given, or without one every command, may own the option.
     const std::vector<const CLI::App*> owners =
-        parsed.empty() ? app.get_subcommands({})
-                       : std::vector<const CLI::App*>(parsed.begin(), parsed.end());
-    for (const CLI::App* command : owners) {
-        if (isOption && command->get_option_no_throw(first) != nullptr)
-            return "option " + printable(first) + " belongs after the command, as in '" +
-                   "labyrinth-cli " + command->get_name() + " " + printable(first) + " ...'";
-    }
-    if (parsed.empty())
-        return isOption ? "unknown option " + printable(first) : unknownCommand(first);
-    const std::string& name = parsed.front()->get_name();
-    return (isOption ? "unknown option " + printable(first) + " for " + name
-                     : "unexpected argument '" + printable(first) + "' for " + name) +
-           seeHelp(app);
+        command ? std::vector<const CLI::App*>{command} : app.get_subcommands({});
+    for (const CLI::App* owner : owners)
+        if (isOption && owner->get_option_no_throw(first) != nullptr)
+            return InputError("option " + printable(first) + " belongs after the command, as in '" +
+                                  std::string(Program) + " " + owner->get_name() + " " +
+                                  printable(first) + " ...'",
+                              owner->get_name());
+    if (!command)
+        return InputError(isOption ? "unknown option " + printable(first)
+                                   : unknownCommand(app, first));
+    const std::string& name = command->get_name();
+    if (!isOption)
+        return InputError("unexpected argument '" + printable(first) + "' for " + name, name);
+    if (app.get_option_no_throw(first) != nullptr)
+        return InputError("option " + printable(first) + " goes before the command, as in '" +
+                              std::string(Program) + " " + printable(first) + "'",
+                          name);
+    std::string message = "unknown option " + printable(first) + " for " + name;
+    if (const std::string meant = nearest(first, longOptionNames(*command)); !meant.empty())
+        message += "; did you mean " + meant + "?";
+    return InputError(message, name);
 }
 
-std::string missingArgument(const CLI::App& app) {
-    const std::vector<CLI::App*> parsed = app.get_subcommands();
-    if (!parsed.empty() && parsed.front()->get_name() == "run")
-        return "run needs at least one STEP: create, place or solve (see labyrinth-cli run --help)";
-    return "stats needs a COUNT, the number of mazes (see labyrinth-cli stats --help)";
+// A required argument is missing: the command's positional names what.
+InputError missingArgument(const CLI::App& app) {
+    const CLI::App* command = parsedCommand(app);
+    for (const CLI::Option* option : command->get_options())
+        if (option->get_positional())
+            return InputError(command->get_name() + " needs " +
+                                  (option->get_expected_max() > 1 ? "at least one " : "a ") +
+                                  option->get_name(),
+                              command->get_name());
+    return InputError(command->get_name() + " needs more arguments", command->get_name());
+}
+
+// --version belongs to the program, not to a command; after a command CLI11 would read it as
+// a missing argument of that command instead.
+void rejectVersionAfterCommand(const CLI::App& app, int argc, const char* const* argv) {
+    const std::vector<std::string> commands = commandNames(app);
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (std::find(commands.begin(), commands.end(), word) == commands.end())
+            continue;
+        for (int j = i + 1; j < argc; ++j)
+            if (std::string_view(argv[j]) == "--version")
+                throw InputError(
+                    "option --version goes before the command, as in 'labyrinth-cli --version'",
+                    word);
+        return;
+    }
 }
 
 void rejectRepeatedOptions(const CLI::App& command) {
     for (const CLI::Option* option : command.get_options())
         if (!option->get_positional() && option->count() > 1)
-            throw InputError("option " + option->get_name() + " is given more than once");
+            throw InputError("option " + option->get_name() + " is given more than once",
+                             command.get_name());
 }
 
 } // namespace
@@ -135,16 +203,17 @@ void rejectRepeatedOptions(const CLI::App& command) {
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Random 50 x 50 mazes, marked with a start and a finish and solved by\n"
                  "Lee's wave algorithm, as in the Labyrinth window.",
-                 "labyrinth-cli"};
-    app.formatter(std::make_shared<HelpFormatter>());
+                 std::string(Program)};
+    auto formatter = std::make_shared<HelpFormatter>();
+    app.formatter(formatter);
     app.set_help_flag("-h,--help", "Print this help and exit");
     app.set_version_flag("--version",
-                         std::string("labyrinth-cli ") + LABYRINTH_VERSION +
+                         std::string(Program) + " " + LABYRINTH_VERSION +
                              "\nLicense MIT: free to use, change and share; no warranty.",
                          "Print the version and licence and exit");
     // Repeated options are reported after parsing, naming the option.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.footer("Run 'labyrinth-cli COMMAND --help' for the steps and options of a command.\n\n"
+    app.footer("Run 'labyrinth-cli help COMMAND' for the steps and options of a command.\n\n"
                "Examples:\n"
                "  labyrinth-cli run create place solve\n"
                "  labyrinth-cli run --json create=5 place=6 solve\n"
@@ -153,7 +222,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     RunOptions run;
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
+    formatter->setUsage(runCommand, "[--json | --svg] STEP...");
     runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
+    runCommand->add_flag("--svg", run.svg, "Print the final picture as an SVG document");
     runCommand
         ->add_option_function<std::vector<std::string>>(
             "STEP",
@@ -167,42 +238,66 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                     run.steps.push_back(step);
                 }
             },
-            "create, create=SEED, place, place=SEED or solve;\n"
-            "SEED is 0 to 4294967295, the tick counter without one")
+            "create, create=SEED, place, place=SEED or solve, in\n"
+            "the window's order: create first, place once on each\n"
+            "new maze, solve after place; SEED is 0 to 4294967295,\n"
+            "the tick counter without one")
+        ->type_name("")
         ->required();
     runCommand->footer("Examples:\n"
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"
-                       "  labyrinth-cli run --json create=5 place=6 solve solve");
+                       "  labyrinth-cli run --json create=5 place=6 solve solve\n"
+                       "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg");
 
     StatsOptions stats;
     CLI::App* statsCommand =
         app.add_subcommand("stats", "Run COUNT maze cycles and report figures")->group("Commands");
+    formatter->setUsage(statsCommand, "[--json] [--seed SEED] [--threads N] COUNT");
     statsCommand->add_flag("--json", stats.json, "Print the figures as one JSON object");
     statsCommand
         ->add_option_function<std::string>(
             "--seed", parsedInto(stats.seed, parseSeed, "a seed (a number from 0 to 4294967295)"),
             "First seed (default: the tick counter); cycle i creates\n"
             "with SEED + 2i and places with SEED + 2i + 1")
-        ->type_name("SEED");
+        ->option_text("SEED");
     statsCommand
         ->add_option_function<std::string>(
             "--threads", parsedInto(stats.threads, parseThreads, "a thread count (1 to 1024)"),
-            "Threads to share the cycles (default: all cores);\n"
-            "the figures stay the same")
-        ->type_name("N");
+            "Threads to share the cycles (default: the CPUs this\n"
+            "process may use); the figures stay the same")
+        ->option_text("N");
     statsCommand
         ->add_option_function<std::string>(
             "COUNT",
             parsedInto(stats.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "How many mazes")
+        ->type_name("")
         ->required();
     statsCommand->footer("Examples:\n"
                          "  labyrinth-cli stats 100000\n"
                          "  labyrinth-cli stats --seed 1 20000\n"
                          "  labyrinth-cli stats --json --seed 7 --threads 1 5000");
 
+    // Listed with the commands, and read here before CLI11 parses: everything after "help" is
+    // its topic, even the name of another command.
+    CLI::App* helpCommand =
+        app.add_subcommand("help", "Print the help of the program or of a command")
+            ->group("Commands");
+    formatter->setUsage(helpCommand, "[COMMAND]");
+    if (argc > 1 && argv[1] == helpCommand->get_name()) {
+        if (argc == 2)
+            return Printout{app.help()};
+        if (argc > 3)
+            throw InputError("unexpected argument '" + printable(argv[3]) + "' for help");
+        for (const CLI::App* command : {runCommand, statsCommand})
+            if (command->get_name() == argv[2])
+                return Printout{command->help()};
+        throw InputError(unknownCommand(app, argv[2]));
+    }
+
+    rejectVersionAfterCommand(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -212,27 +307,29 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion& e) {
         return Printout{std::string(e.what()) + "\n"};
     } catch (const CLI::ExtrasError&) {
-        throw InputError(unexpectedArguments(app));
+        throw unexpectedArguments(app);
     } catch (const CLI::RequiredError&) {
-        throw InputError(missingArgument(app));
+        throw missingArgument(app);
     } catch (const CLI::ArgumentMismatch& e) {
-        // The only mismatch left is an option without its value; CLI11 names it first.
-        const std::string what = e.what();
-        throw InputError("option " + what.substr(0, what.find(':')) + " needs a value" +
-                         seeHelp(app));
+        // The only mismatch left is an option without its value.
+        throw InputError("option " + optionNamedIn(e) + " needs a value",
+                         nameOf(parsedCommand(app)));
     } catch (const CLI::ParseError& e) {
-        throw InputError(e.what() + seeHelp(app));
+        throw InputError(e.what(), nameOf(parsedCommand(app)));
     }
 
     if (*runCommand) {
         rejectRepeatedOptions(*runCommand);
+        if (run.json && run.svg)
+            throw InputError("--json and --svg exclude each other: choose one", "run");
         return run;
     }
     if (*statsCommand) {
         rejectRepeatedOptions(*statsCommand);
         return stats;
     }
-    throw InputError("a command is needed: run or stats (see labyrinth-cli --help)");
+    throw InputError("a command is needed: " + runCommand->get_name() + " or " +
+                     statsCommand->get_name());
 }
 
 } // namespace cli

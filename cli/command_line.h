@@ -12,17 +12,18 @@ namespace cli {
 
 struct RunOptions {
     bool json = false;
+    bool svg = false;
     std::vector<Step> steps;
 };
 
 struct StatsOptions {
     bool json = false;
     std::optional<std::uint32_t> seed; // none: the tick counter
-    std::optional<unsigned> threads;   // none: all cores
+    std::optional<unsigned> threads;   // none: the CPUs the process may run on
     std::uint64_t count = 0;
 };
 
-// --help or --version: the text to print, and nothing to run.
+// --help, help or --version: the text to print, and nothing to run.
 struct Printout {
     std::string text;
 };

@@ -3,16 +3,17 @@
 
 #include "command_line.h"
 #include "output.h"
+#include "report.h"
 #include "run_command.h"
 #include "stats_command.h"
+#include "svg_picture.h"
+#include "terminal.h"
 
-#include <maze/lab_random.h>
+#include <maze/tick_count.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <atomic>
+#include <csignal>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -20,17 +21,27 @@ constexpr int Failure = 1;
 constexpr int BadInput = 2;
 constexpr std::uint64_t ProgressFrom = 100'000; // cycles; smaller runs end too soon to watch
 
-int reportBadInput(std::string message) {
-    std::replace_if(
-        message.begin(), message.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
-    std::fprintf(stderr, "labyrinth-cli: %s\n", message.c_str());
-    return BadInput;
+// Ctrl-C or a polite kill during stats: the workers stop between batches, and the program says
+// how far it got and ends as shells expect of a program stopped by that signal.
+std::atomic<bool> stopRequested{false};
+volatile std::sig_atomic_t stopSignal = 0;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void requestStop(int signal) {
+    stopSignal = signal;
+    stopRequested.store(true, std::memory_order_relaxed);
 }
+
+struct Interrupted {
+    std::uint64_t done, count;
+};
 
 std::string runOutput(const cli::RunOptions& options) {
     const cli::RunOutcome outcome = cli::runSteps(options.steps);
     if (options.json)
         return cli::toJson(outcome).dump() + '\n';
+    if (options.svg)
+        return cli::renderSvg(outcome, options.steps);
     std::string text;
     for (const cli::SolveRecord& solve : outcome.solves)
         text += cli::describeSolve(solve) + '\n';
@@ -39,10 +50,14 @@ std::string runOutput(const cli::RunOptions& options) {
 
 std::string statsOutput(const cli::StatsOptions& options) {
     const std::uint32_t seed = options.seed.value_or(maze::TickCount());
-    const unsigned threads =
-        options.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
-    const bool progress = options.count >= ProgressFrom && isatty(STDERR_FILENO);
-    const cli::StatsReport report = cli::runStats(seed, options.count, threads, progress);
+    const unsigned threads = options.threads.value_or(cli::usableCpus());
+    const bool progress = options.count >= ProgressFrom && cli::errorsGoToTerminal();
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    const cli::StatsReport report =
+        cli::runStats(seed, options.count, threads, progress, &stopRequested);
+    if (report.interrupted)
+        throw Interrupted{report.totals.mazes, options.count};
     return options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report);
 }
 
@@ -60,10 +75,14 @@ int main(int argc, char** argv) {
         const std::string text = std::visit(Output{}, cli::parseCommandLine(argc, argv));
         return cli::writeOutput(text) ? 0 : Failure;
     } catch (const cli::InputError& e) {
-        return reportBadInput(e.what());
+        const std::string help = e.command.empty() ? "--help" : e.command + " --help";
+        return cli::report(std::string(e.what()) + " (see 'labyrinth-cli " + help + "')", BadInput);
+    } catch (const Interrupted& e) {
+        return cli::report("interrupted after " + std::to_string(e.done) + " of " +
+                               std::to_string(e.count) + " mazes",
+                           128 + stopSignal);
     } catch (const std::exception& e) {
         // Not the user's fault (out of memory, no threads to be had): say so, status 1.
-        std::fprintf(stderr, "labyrinth-cli: %s\n", e.what());
-        return Failure;
+        return cli::report(e.what(), Failure);
     }
 }

@@ -1,8 +1,11 @@
 #include "output.h"
 
+#include "report.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace cli {
 
@@ -13,8 +16,9 @@ bool writeOutput(std::string_view text) {
     if (written)
         return true;
     const int reason = errno;
-    std::fprintf(stderr, "labyrinth-cli: cannot write output: %s\n",
-                 reason != 0 ? std::strerror(reason) : "unknown error");
+    report(std::string("cannot write output: ") +
+               (reason != 0 ? std::strerror(reason) : "unknown error"),
+           1);
     return false;
 }
 

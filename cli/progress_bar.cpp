@@ -1,38 +1,20 @@
 #include "progress_bar.h"
 
+#include "terminal.h"
+
 #include <algorithm>
 #include <cstdio>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace cli {
 
 namespace {
 
-constexpr int DefaultWidth = 80;
 constexpr int MinBarWidth = 5;
 
 std::string format(const char* pattern, auto... values) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, pattern, values...);
     return buffer;
-}
-
-int terminalWidth() {
-#ifdef _WIN32
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
-        return info.srWindow.Right - info.srWindow.Left + 1;
-#else
-    winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-#endif
-    return DefaultWidth;
 }
 
 // Back to the start of the line and the text, padded with blanks over what stood there before:
@@ -44,6 +26,16 @@ void drawLine(const std::string& text, int width) {
 
 } // namespace
 
+std::string timeLeft(long long seconds) {
+    const long long minutes = seconds / 60 % 60, hours = seconds / 3600 % 24,
+                    days = seconds / 86400;
+    if (days > 0)
+        return format("%lldd %02lld:%02lld:%02lld", days, hours, minutes, seconds % 60);
+    if (hours > 0)
+        return format("%lld:%02lld:%02lld", hours, minutes, seconds % 60);
+    return format("%lld:%02lld", minutes, seconds % 60);
+}
+
 std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds, int width) {
     const double share = total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
@@ -52,7 +44,7 @@ std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds
     std::string left;
     if (rate > 0) {
         const auto remaining = static_cast<long long>(static_cast<double>(total - done) / rate);
-        left = format("  %lld:%02lld left", remaining / 60, remaining % 60);
+        left = "  " + timeLeft(remaining) + " left";
     }
 
     // Columns to fill: one fewer than the terminal has. The bar goes first when space is short,

@@ -1,28 +1,47 @@
 #include "run_command.h"
 
-#include <maze/lab_random.h>
+#include <maze/tick_count.h>
 
 namespace cli {
 
 namespace {
 
+// The window's order of steps: a maze first, marks on each new maze once, solving on marks
+// (again as often as wanted). Anything else would report marks or a solve that are not there.
 void checkSequence(const std::vector<Step>& steps) {
-    bool placed = false;
-    for (const Step& step : steps) {
-        if (step.kind == Step::Kind::Place)
-            placed = true;
-        if (step.kind == Step::Kind::Solve && !placed)
-            throw InputError("'solve' needs a 'place' step before it");
+    enum class Phase { Empty, Generated, Marked } phase = Phase::Empty;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        const std::string which =
+            "step " + std::to_string(i + 1) + " '" + printable(step.text) + "' needs ";
+        switch (step.kind) {
+        case Step::Kind::Create:
+            phase = Phase::Generated;
+            break;
+        case Step::Kind::Place:
+            if (phase == Phase::Empty)
+                throw InputError(which + "a maze: put 'create' before it", "run");
+            if (phase == Phase::Marked)
+                throw InputError(which + "a new maze: put 'create' before it", "run");
+            phase = Phase::Marked;
+            break;
+        case Step::Kind::Solve:
+            if (phase == Phase::Empty)
+                throw InputError(which + "a maze and marks: put 'create' and 'place' before it",
+                                 "run");
+            if (phase == Phase::Generated)
+                throw InputError(which + "marks: put 'place' after the last 'create'", "run");
+            break;
+        }
     }
 }
 
-// The window shows "#", "S", "F" and "X"; everything else looks blank.
+} // namespace
+
 char pictureChar(maze::CellCode c) {
     const std::string_view text = maze::cell::isWave(c) ? "" : maze::markText(c);
     return text.empty() ? ' ' : text.front();
 }
-
-} // namespace
 
 RunOutcome runSteps(const std::vector<Step>& steps) {
     checkSequence(steps);
@@ -32,11 +51,13 @@ RunOutcome runSteps(const std::vector<Step>& steps) {
         case Step::Kind::Create:
             outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
             maze::CreateLab(outcome.state, outcome.seeds.back());
+            outcome.marked = false;
             break;
         case Step::Kind::Place:
             outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
-            if (!maze::CreateStarFin(outcome.state, outcome.seeds.back()))
-                throw InputError("'place' needs at least two empty interior cells");
+            // A generated grid always has far more than the two floor cells placement needs.
+            (void)maze::CreateStarFin(outcome.state, outcome.seeds.back());
+            outcome.marked = true;
             break;
         case Step::Kind::Solve: {
             const maze::SolveResult result = maze::WorkLab(outcome.state);
@@ -62,7 +83,7 @@ std::string renderPicture(const maze::LabState& state) {
 
 std::string describeSolve(const SolveRecord& solve) {
     if (solve.result == maze::SolveResult::NoSolution)
-        return "Keine Lösung möglich!";
+        return "no path: the finish cannot be reached";
     return "path found: " + std::to_string(solve.pathCells) + " cells";
 }
 
@@ -81,9 +102,13 @@ nlohmann::json toJson(const RunOutcome& outcome) {
         solves.push_back(solve.result == maze::SolveResult::Found ? "found" : "no solution");
         pathCells.push_back(solve.pathCells);
     }
+    // Marks exist only after a placement on the current maze.
+    const auto mark = [&](int row, int col) {
+        return outcome.marked ? nlohmann::json::array({row, col}) : nlohmann::json();
+    };
     return {{"cells", std::move(cells)},
-            {"start", {state.StartRow, state.StartCol}},
-            {"finish", {state.FinRow, state.FinCol}},
+            {"start", mark(state.StartRow, state.StartCol)},
+            {"finish", mark(state.FinRow, state.FinCol)},
             {"solves", std::move(solves)},
             {"path_cells", std::move(pathCells)},
             {"seeds", outcome.seeds}};

@@ -6,10 +6,16 @@
 #include <maze/operations.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
+#ifdef __linux__
+#include <sched.h>
+#elif defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace cli {
 
@@ -64,7 +70,7 @@ StatsTotals& StatsTotals::operator+=(const StatsTotals& other) {
 }
 
 StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t count,
-                      std::atomic<std::uint64_t>* progress) {
+                      std::atomic<std::uint64_t>* progress, const std::atomic<bool>* stop) {
     maze::LabState state;
     if (first > 0)
         closeRing(state.LabGrid);
@@ -81,13 +87,18 @@ StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t cou
                 static_cast<std::uint64_t>(maze::countCells(state.LabGrid, maze::cell::Path));
         }
         ++totals.mazes;
-        if (progress && totals.mazes % ProgressBatch == 0)
-            progress->fetch_add(ProgressBatch, std::memory_order_relaxed);
+        if (totals.mazes % ProgressBatch == 0) {
+            if (progress)
+                progress->fetch_add(ProgressBatch, std::memory_order_relaxed);
+            if (stop && stop->load(std::memory_order_relaxed))
+                break;
+        }
     }
     return totals;
 }
 
-StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress) {
+StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress,
+                     const std::atomic<bool>* stop) {
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, count));
     StatsReport report;
     report.seed = seed;
@@ -103,13 +114,14 @@ StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, 
         for (unsigned t = 0; t < threads; ++t) {
             const std::uint64_t share = count / threads + (t < count % threads ? 1 : 0);
             workers.emplace_back([&, t, first, share] {
-                parts[t] = runCycles(seed, first, share, showProgress ? &progress : nullptr);
+                parts[t] = runCycles(seed, first, share, showProgress ? &progress : nullptr, stop);
                 finished.fetch_add(1, std::memory_order_release);
             });
             first += share;
         }
         // About ten redraws a second: often enough to look alive, rarely enough to cost nothing.
-        while (showProgress && finished.load(std::memory_order_acquire) < threads) {
+        while (showProgress && finished.load(std::memory_order_acquire) < threads &&
+               !(stop && stop->load(std::memory_order_relaxed))) {
             drawProgress(progress.load(std::memory_order_relaxed), count, secondsSince(began));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -119,7 +131,21 @@ StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, 
     for (const StatsTotals& part : parts)
         report.totals += part;
     report.seconds = secondsSince(began);
+    report.interrupted = report.totals.mazes < count;
     return report;
+}
+
+unsigned usableCpus() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+#elif defined(_WIN32)
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return static_cast<unsigned>(std::popcount(static_cast<std::uint64_t>(process)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 nlohmann::json toJson(const StatsReport& report) {

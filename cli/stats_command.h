@@ -22,18 +22,25 @@ struct StatsTotals {
 
 // Runs cycles first … first + count − 1 on their own grid. Every cycle after cycle 0 finds the
 // ring closed by the one before, so a grid with a closed ring stands in for the earlier cycles.
+// They stop early, between batches of cycles, once `stop` is set.
 StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t count,
-                      std::atomic<std::uint64_t>* progress = nullptr);
+                      std::atomic<std::uint64_t>* progress = nullptr,
+                      const std::atomic<bool>* stop = nullptr);
 
 struct StatsReport {
     StatsTotals totals;
     std::uint32_t seed = 0;
     unsigned threads = 1;
     double seconds = 0;
+    bool interrupted = false; // `stop` was set: the totals cover only the cycles run by then
 };
 
 // Splits the cycles over `threads` threads; the totals equal those of one thread.
-StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress);
+StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress,
+                     const std::atomic<bool>* stop = nullptr);
+
+// The CPUs this process may run on (its affinity), at least 1: the default number of threads.
+unsigned usableCpus();
 
 nlohmann::json toJson(const StatsReport& report);
 std::string toTable(const StatsReport& report);

@@ -33,7 +33,4 @@ class LabRandom {
     int index_ = StateSize;
 };
 
-// Milliseconds of the steady clock as an unsigned 32-bit number; the window seeds from it.
-std::uint32_t TickCount();
-
 } // namespace maze

@@ -1,4 +1,4 @@
-#include "lab_random.h"
+#include "tick_count.h"
 
 #include <chrono>
 

@@ -17,7 +17,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin bash-completion clang-format
-  python3-pyatspi at-spi2-core dbus-daemon
+  python3-pyatspi at-spi2-core dbus-daemon libxml2-utils procps
   g++-mingw-w64-x86-64 wine64
   "${package_packages[@]}"
 )

@@ -53,14 +53,21 @@ TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
     ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_EQ(r.err.rfind("labyrinth-cli: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+    // Every error says where to read more.
+    const std::string tail = r.err.substr(r.err.rfind(" (see 'labyrinth-cli ") + 1);
+    EXPECT_TRUE(tail == "(see 'labyrinth-cli --help')\n" ||
+                (tail.size() > 27 && tail.compare(tail.size() - 10, 10, " --help')\n") == 0))
+        << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliBadInput,
     ::testing::Values(
         BadInput{"NoCommand", {}, "a command is needed"},
-        BadInput{
-            "UnknownCommand", {"draw"}, "unknown command 'draw' (the commands are run and stats)"},
+        BadInput{"UnknownCommand",
+                 {"draw"},
+                 "unknown command 'draw' (the commands are run, stats and help) "
+                 "(see 'labyrinth-cli --help')"},
         BadInput{
             "MisspeltCommand", {"stat", "100"}, "unknown command 'stat'; did you mean 'stats'?"},
         BadInput{"MisspeltRun", {"rnu", "create"}, "did you mean 'run'?"},
@@ -72,21 +79,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "option --seed belongs after the command, as in 'labyrinth-cli stats --seed ...'"},
         BadInput{"OptionOfAnotherCommand",
                  {"run", "--threads", "create"},
-                 "unknown option --threads for run (see labyrinth-cli run --help)"},
+                 "unknown option --threads for run (see 'labyrinth-cli run --help')"},
         BadInput{"JsonAlone", {"--json"}, "option --json belongs after the command"},
         BadInput{"RunWithoutSteps", {"run"}, "run needs at least one STEP"},
         BadInput{"UnknownStep", {"run", "jump"}, "'jump' is not a step"},
+        BadInput{"StepInGerman", {"run", "create", "lösen"}, "'lösen' is not a step"},
+        BadInput{"ControlCharacter", {"run", "create\x1b[2J"}, "'create\\x1b[2J' is not a step"},
         BadInput{"UnknownOption",
                  {"run", "--fast", "create"},
-                 "unknown option --fast for run (see labyrinth-cli run --help)"},
+                 "unknown option --fast for run (see 'labyrinth-cli run --help')"},
+        BadInput{"MisspeltOption",
+                 {"stats", "--thread", "2", "5"},
+                 "unknown option --thread for stats; did you mean --threads? "
+                 "(see 'labyrinth-cli stats --help')"},
+        BadInput{"MisspeltFlag", {"run", "--jso", "create"}, "did you mean --json?"},
+        BadInput{"VersionAfterCommand",
+                 {"run", "--version"},
+                 "option --version goes before the command, as in 'labyrinth-cli --version'"},
+        BadInput{"JsonAndSvg", {"run", "--json", "--svg", "create"}, "exclude each other"},
+        BadInput{"HelpOnAnUnknownCommand", {"help", "stat"}, "did you mean 'stats'?"},
         BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},
         BadInput{"SeedTooLarge", {"run", "create=4294967296"}, "4294967296"},
         BadInput{"SeedWithLetters", {"run", "place=12x"}, "'place=12x'"},
         BadInput{"EmptySeed", {"run", "create="}, "'create='"},
         BadInput{"SolveWithSeed", {"run", "solve=3", "place"}, "'solve=3'"},
-        BadInput{"SolveFirst", {"run", "solve"}, "'solve' needs a 'place'"},
-        BadInput{
-            "SolveBeforePlace", {"run", "create=1", "solve", "place=2"}, "'solve' needs a 'place'"},
+        BadInput{"SolveFirst",
+                 {"run", "solve"},
+                 "step 1 'solve' needs a maze and marks: put 'create' and 'place' before it"},
+        BadInput{"PlaceFirst", {"run", "place=3"}, "step 1 'place=3' needs a maze"},
+        BadInput{"SolveBeforePlace",
+                 {"run", "create=1", "solve", "place=2"},
+                 "step 2 'solve' needs marks: put 'place' after the last 'create'"},
+        BadInput{"SolveOnANewMaze",
+                 {"run", "create=1", "place=2", "create=3", "solve"},
+                 "step 4 'solve' needs marks: put 'place' after the last 'create'"},
+        BadInput{"PlaceTwice",
+                 {"run", "create", "place", "solve", "place"},
+                 "step 4 'place' needs a new maze: put 'create' before it"},
         BadInput{"RepeatedFlag",
                  {"run", "--json", "--json", "create"},
                  "option --json is given more than once"},
@@ -185,7 +214,7 @@ TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {
             EXPECT_EQ(out[0], "path found: " + std::to_string(pathCells) + " cells");
             ++foundSeen;
         } else {
-            EXPECT_EQ(out[0], "Keine Lösung möglich!");
+            EXPECT_EQ(out[0], "no path: the finish cannot be reached");
             ++noSolutionSeen;
         }
         for (int row = 0; row < 50; ++row) {
@@ -201,13 +230,25 @@ TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {
     EXPECT_GT(noSolutionSeen, 0);
 }
 
-TEST(CliRun, StartsFromAnEmptyGridAndSeedsFromTheClockWithoutASeed) {
-    const ProcessResult fresh = cli({"run", "--json", "place=3"});
-    ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
-    const auto json = nlohmann::json::parse(fresh.out);
-    EXPECT_EQ(json["cells"][0][0], "") << "nothing is drawn before a create";
-    EXPECT_TRUE(json["solves"].empty());
+// Marks are reported only while the maze shown has them: not before a placement, and not after
+// a new maze replaced the marked one.
+TEST(CliRun, JsonHasNoMarksWhereTheMazeHasNone) {
+    for (const std::vector<std::string>& steps :
+         {std::vector<std::string>{"create=5"}, {"create=1", "place=2", "solve", "create=3"}}) {
+        std::vector<std::string> args{"run", "--json"};
+        args.insert(args.end(), steps.begin(), steps.end());
+        const ProcessResult r = cli(args);
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+        EXPECT_TRUE(json["start"].is_null()) << joined(steps);
+        EXPECT_TRUE(json["finish"].is_null()) << joined(steps);
+        for (const auto& row : json["cells"])
+            for (const auto& cell : row)
+                ASSERT_TRUE(cell != "S" && cell != "F") << joined(steps);
+    }
+}
 
+TEST(CliRun, SeedsFromTheClockWithoutASeed) {
     const ProcessResult clock = cli({"run", "create", "place", "solve"});
     ASSERT_EQ(clock.exitStatus, 0) << clock.err;
     EXPECT_EQ(lines(clock.out).size(), 51u);
@@ -263,7 +304,7 @@ TEST(CliStats, ReadableTableWithoutJson) {
 }
 
 TEST(CliRun, JsonNamesTheSeedsThatRepeatTheRun) {
-    const ProcessResult given = cli({"run", "--json", "create=7", "place=8", "solve", "place=9"});
+    const ProcessResult given = cli({"run", "--json", "create=7", "place=8", "solve", "create=9"});
     ASSERT_EQ(given.exitStatus, 0) << given.err;
     EXPECT_EQ(nlohmann::json::parse(given.out)["seeds"], nlohmann::json::array({7, 8, 9}));
 
@@ -286,11 +327,12 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
     };
     const Case cases[] = {
         {{"--help"},
-         {"Usage: labyrinth-cli run [--json] STEP...\n",
+         {"Usage: labyrinth-cli run [--json | --svg] STEP...\n",
           "       labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n",
           "Commands:", "Examples:\n  labyrinth-cli run create place solve\n"}},
         {{"run", "--help"},
-         {"Usage: labyrinth-cli run [--json] STEP...\n", "  STEP...  ", "  --json  ",
+         {"Usage: labyrinth-cli run [--json | --svg] STEP...\n", "  STEP ...  ", "  --json  ",
+          "  --svg  ",
           "Examples:\n  labyrinth-cli run create place solve\n"}},
         {{"stats", "-h"},
          {"Usage: labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n", "  COUNT  ",
@@ -306,6 +348,18 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
             EXPECT_EQ(r.out.find(jargon), std::string::npos) << jargon << "\nin\n" << r.out;
         for (const std::string& line : lines(r.out))
             EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(CliHelp, HelpCommandPrintsTheHelpOfTheProgramOrOfACommand) {
+    for (const auto& [asked, same] : {std::pair{std::vector<std::string>{"help"},
+                                                std::vector<std::string>{"--help"}},
+                                      {{"help", "run"}, {"run", "--help"}},
+                                      {{"help", "stats"}, {"stats", "--help"}}}) {
+        const ProcessResult r = cli(asked);
+        EXPECT_EQ(r.exitStatus, 0) << joined(asked);
+        EXPECT_EQ(r.out, cli(same).out) << joined(asked);
+        EXPECT_NE(r.out.find("Usage: "), std::string::npos);
     }
 }
 

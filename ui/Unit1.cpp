@@ -3,7 +3,7 @@
 #include "LabField.h"
 #include "ui_Unit1.h"
 
-#include <maze/lab_random.h>
+#include <maze/tick_count.h>
 #include <maze/operations.h>
 
 #include <QAccessible>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "run_command.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The final picture of a run as a standalone SVG 1.1 document: the 50 × 50 field at 10 units a
+// cell, walls as dark squares, start, finish and path in colours of their own, blank cells left
+// out, and a title naming the steps and the seeds they used.
+std::string renderSvg(const RunOutcome& outcome, const std::vector<Step>& steps);
+
+} // namespace cli

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A stats run stopped by a signal: on a terminal (script(1)) Ctrl-C's SIGINT clears the progress
+# line, says how far the run got and ends with status 130; SIGTERM ends it with 143. A run too
+# long to wait for shows its time left in days. The default number of threads is the CPUs the
+# process may run on. $1 is labyrinth-cli.
+set -euo pipefail
+cli=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+count=1000000000000
+
+# Waits until a stats run of this test is running, and prints its process id.
+running_stats() {
+  local pid
+  for _ in $(seq 100); do
+    pid=$(pgrep -f -n -- "stats --seed 9 .*$count") && { echo "$pid"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+script -qec "stty cols 80; '$cli' stats --seed 9 --threads 2 $count > '$work/out'" \
+  "$work/terminal" > /dev/null &
+session=$!
+pid=$(running_stats) || fail "the run did not start"
+sleep 1.5 # long enough for the progress line to be drawn
+kill -INT "$pid"
+status=0
+wait "$session" || status=$?
+[ "$status" -eq 130 ] || fail "status after SIGINT is $status, not 130"
+[ ! -s "$work/out" ] || fail "an interrupted run printed figures"
+screen=$(tr -d '\n' < "$work/terminal")
+grep -q 'd [0-9][0-9]:[0-9][0-9]:[0-9][0-9] left' <<<"$screen" ||
+  fail "time left is not shown in days: $(tr '\r' '\n' < "$work/terminal" | grep left | head -1)"
+# The last redraw before the message is the cleared line: blanks only. (script(1) may add a
+# line of its own at the end.)
+last=$(tr '\r' '\n' < "$work/terminal" | grep -v -e '^$' -e '^Script ' | tail -n 2)
+cleared=$(head -n 1 <<<"$last")
+message=$(tail -n 1 <<<"$last")
+[ -z "${cleared// /}" ] || fail "progress line not cleared: '$cleared'"
+[[ $message =~ ^labyrinth-cli:\ interrupted\ after\ ([0-9]+)\ of\ $count\ mazes$ ]] ||
+  fail "message is '$message'"
+[ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no maze counted before the interruption"
+
+"$cli" stats --seed 9 $count > /dev/null 2> "$work/term.err" &
+pid=$!
+sleep 0.5
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 143 ] || fail "status after SIGTERM is $status, not 143"
+grep -q "^labyrinth-cli: interrupted after [0-9]* of $count mazes$" "$work/term.err" ||
+  fail "after SIGTERM: $(cat "$work/term.err")"
+
+threads=$(taskset -c 0 "$cli" stats --json --seed 1 10 | sed -n 's/.*"threads": \([0-9]*\).*/\1/p')
+[ "$threads" = 1 ] || fail "on one allowed CPU the default is $threads threads, not 1"
+echo "PASS: SIGINT on a terminal and SIGTERM stop stats with 130 and 143; threads follow affinity"

@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""labyrinth-cli run --svg: a valid standalone SVG whose squares are the text picture's walls,
+marks and path, cell for cell, with a title naming the steps and seeds; it renders to a PNG of
+the field's size.
+
+Usage: svg_test.py LABYRINTH_CLI"""
+
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+CLI = sys.argv[1]
+SVG = "{http://www.w3.org/2000/svg}"
+SHOWN = {"walls": "#", "start": "S", "finish": "F", "path": "X"}
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def run(*args):
+    return subprocess.run([CLI, "run", *args], check=True, capture_output=True).stdout
+
+
+def picture_from_svg(document):
+    root = ET.fromstring(document)
+    if root.tag != SVG + "svg" or root.get("viewBox") != "0 0 500 500":
+        fail(f"root is {root.tag} with viewBox {root.get('viewBox')}")
+    cells = [[" "] * 50 for _ in range(50)]
+    for group in root.iter(SVG + "g"):
+        shown = SHOWN[group.get("id")]
+        for rect in group.iter(SVG + "rect"):
+            x, y = int(rect.get("x")), int(rect.get("y"))
+            if (rect.get("width"), rect.get("height")) != ("10", "10") or x % 10 or y % 10:
+                fail(f"square at {x}, {y} is not one cell")
+            if cells[y // 10][x // 10] != " ":
+                fail(f"two squares at {x}, {y}")
+            cells[y // 10][x // 10] = shown
+    return ["".join(row) for row in cells], root.find(SVG + "title").text
+
+
+checked = 0
+for seed in (1, 5, 21, 40):
+    steps = [f"create={seed}", f"place={seed + 1}", "solve"]
+    for upto in (1, 2, 3):
+        document = run("--svg", *steps[:upto])
+        picture, title = picture_from_svg(document)
+        text = run(*steps[:upto]).decode().splitlines()
+        expected = text[-50:]
+        if picture != expected:
+            row = next(r for r in range(50) if picture[r] != expected[r])
+            fail(f"{' '.join(steps[:upto])}: row {row} is '{picture[row]}', text shows '{expected[row]}'")
+        seeds = ", ".join(str(seed + i) for i in range(min(upto, 2)))
+        if title != f"Labyrinth: labyrinth-cli run {' '.join(steps[:upto])} (seeds {seeds})":
+            fail(f"title is '{title}'")
+        checked += 1
+
+with tempfile.TemporaryDirectory() as work:
+    svg, png = f"{work}/maze.svg", f"{work}/maze.png"
+    with open(svg, "wb") as out:
+        out.write(run("--svg", "create=5", "place=6", "solve"))
+    subprocess.run(["xmllint", "--noout", svg], check=True)
+    subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
+    with open(png, "rb") as image:
+        header = image.read(24)
+    width, height = struct.unpack(">II", header[16:24])
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or (width, height) != (500, 500):
+        fail(f"rendered {width} x {height}, not 500 x 500")
+print(f"PASS: {checked} SVG pictures equal the text pictures; valid XML; renders at 500 x 500")
