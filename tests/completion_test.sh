@@ -21,15 +21,24 @@ check() {
   [ "$got" = "$expected" ] || fail "labyrinth-cli ${*:2}: offered '$got', expected '$expected'"
 }
 
-check "--help --version run stats " labyrinth-cli ""
+check "--help --version help run stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
-check "create create= place place= solve " labyrinth-cli run ""
+check "run stats " labyrinth-cli help ""
+# Only the steps that may come next: a maze first, marks once on each new maze, then solving.
+check "create create= " labyrinth-cli run ""
+check "create create= place place= " labyrinth-cli run create ""
 check "place place= " labyrinth-cli run create=1 pl
+check "create create= solve " labyrinth-cli run create = 1 place ""
+check "create create= solve " labyrinth-cli run create place solve ""
+check "create create= place place= " labyrinth-cli run create place solve create=4 ""
 check "" labyrinth-cli run create = ""
-check "--help --json " labyrinth-cli run --
+check "--help --json --svg " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "--threads " labyrinth-cli stats --seed 5 --th
+# An option already given is not offered again.
+check "--help --seed --threads " labyrinth-cli stats --json --
+check "--help " labyrinth-cli run --json --
 # The long options offered for each command are those its help lists.
 for command in run stats; do
   listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')
