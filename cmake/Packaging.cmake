@@ -15,7 +15,7 @@ The command-line companion labyrinth-cli runs the same operations with seeds
 of your choice, prints the maze as text or JSON, and gathers statistics over
 many mazes.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc) # "games" would put the programs in /usr/games
+set(CPACK_DEBIAN_PACKAGE_SECTION education) # it demonstrates an algorithm; nothing to play
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so they
 # are named here.

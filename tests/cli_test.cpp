@@ -332,8 +332,7 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
           "Commands:", "Examples:\n  labyrinth-cli run create place solve\n"}},
         {{"run", "--help"},
          {"Usage: labyrinth-cli run [--json | --svg] STEP...\n", "  STEP ...  ", "  --json  ",
-          "  --svg  ",
-          "Examples:\n  labyrinth-cli run create place solve\n"}},
+          "  --svg  ", "Examples:\n  labyrinth-cli run create place solve\n"}},
         {{"stats", "-h"},
          {"Usage: labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n", "  COUNT  ",
           "  --seed SEED  ", "  --threads N  ", "Examples:\n  labyrinth-cli stats 100000\n"}},
@@ -352,10 +351,10 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
 }
 
 TEST(CliHelp, HelpCommandPrintsTheHelpOfTheProgramOrOfACommand) {
-    for (const auto& [asked, same] : {std::pair{std::vector<std::string>{"help"},
-                                                std::vector<std::string>{"--help"}},
-                                      {{"help", "run"}, {"run", "--help"}},
-                                      {{"help", "stats"}, {"stats", "--help"}}}) {
+    for (const auto& [asked, same] :
+         {std::pair{std::vector<std::string>{"help"}, std::vector<std::string>{"--help"}},
+          {{"help", "run"}, {"run", "--help"}},
+          {{"help", "stats"}, {"stats", "--help"}}}) {
         const ProcessResult r = cli(asked);
         EXPECT_EQ(r.exitStatus, 0) << joined(asked);
         EXPECT_EQ(r.out, cli(same).out) << joined(asked);

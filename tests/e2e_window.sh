@@ -20,14 +20,20 @@ place=(384 534)
 solve=(256 574)
 
 start_window_manager
-# Arguments it does not know are passed over, as Qt programs do, and it starts as usual.
-"${program[@]}" --no-such-option stray-argument &
+"${program[@]}" &
 app=$!
 # A first start in a new Wine prefix can take half a minute.
 window=$(wait_for_window Labyrinth 900) || fail "no window titled Labyrinth"
 sleep 0.5
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon ([0-9]* x [0-9]*)' ||
   fail "the window has no icon in its title bar"
+# The desktop matches the window to its entry by the class of WM_CLASS.
+if [ -n "${DESKTOP_ENTRY:-}" ]; then
+  class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
+  [ -n "$class" ] && [ "$class" = "$wanted" ] ||
+    fail "WM_CLASS class is '$class', the desktop entry says StartupWMClass=$wanted"
+fi
 
 read -r _ _ width height < <(client_geometry "$window")
 [ "$width" = 514 ] && [ "$height" = 594 ] || fail "client area is ${width}x${height}, not 514x594"

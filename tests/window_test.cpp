@@ -526,6 +526,17 @@ class WindowTest : public QObject {
         }
     }
 
+    // The desktop's usual Quit key closes the window, from whichever button has the focus.
+    void ctrlQClosesTheWindow() {
+        TLabyrinth window(seedList({1, 2}));
+        QVERIFY(showExposed(window));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
+
     void formShowRunsOnceAcrossHideMinimiseAndRestore() {
         TLabyrinth window(seedList({31, 32}));
         QVERIFY(showExposed(window));

@@ -3,14 +3,15 @@
 #include "LabField.h"
 #include "ui_Unit1.h"
 
-#include <maze/tick_count.h>
 #include <maze/operations.h>
+#include <maze/tick_count.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -45,6 +46,9 @@ TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
             &TLabyrinth::cmd_CreateStarFinClick);
     connect(ui->cmd_WorkLab, &QPushButton::clicked, this, &TLabyrinth::cmd_WorkLabClick);
+    // The desktop's usual Quit key, on every platform (Windows names no standard Quit key).
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 TLabyrinth::~TLabyrinth() = default;

@@ -1,31 +1,85 @@
 #include "Unit1.h"
+#include "command_line.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 
-#include <cstdint>
-#include <optional>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// --seed N: generation and placement take the seeds N, N + 1, N + 2, … in the order they are
-// clicked, so that a maze seen once can be seen again. Without it they seed from the clock.
-std::optional<std::uint32_t> firstSeed(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
-    parser.addOption(seed);
-    (void)parser.parse(arguments); // options it does not know are passed over, as before
-    bool ok = false;
-    const std::uint32_t n = parser.value(seed).toUInt(&ok);
-    return ok ? std::optional(n) : std::nullopt;
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void say(const QString& line) {
+    std::fprintf(stderr, "labyrinth: %s\n", qPrintable(line));
+}
+
+// Without a display the window cannot open; Qt would abort with a long plea to reinstall.
+bool displayMissing(const QStringList& arguments) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           !arguments.contains(QStringLiteral("-platform"));
+#else
+    Q_UNUSED(arguments);
+    return false;
+#endif
+}
+
+// While Qt connects to the display, its reason for failing is kept, and its fatal end is turned
+// into that one line and status 1 instead of an abort.
+QString displayProblem;
+void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        say(QStringLiteral("cannot open a display: ") +
+            (displayProblem.isEmpty() ? message.section(u'\n', 0, 0) : displayProblem));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
+        if (displayProblem.isEmpty())
+            displayProblem = message;
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (const auto printout = printoutAsked(arguments)) {
+        std::fputs(qPrintable(*printout), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (displayMissing(arguments)) {
+        say(QStringLiteral("cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                           "labyrinth-cli runs without one"));
+        return 1;
+    }
+
+    // The desktop entry this window belongs to: its app id on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.labyrinth.Labyrinth"));
+    const QtMessageHandler usual = qInstallMessageHandler(whileConnecting);
     QApplication application(argc, argv);
+    qInstallMessageHandler(usual);
+
+    WindowOptions options;
+    try {
+        options = parseWindowOptions(QCoreApplication::arguments());
+    } catch (const BadWindowArguments& bad) {
+        say(bad.reason);
+        return 2;
+    }
+
     // Every size of the icon the resources carry; Qt reads each image's size from its file.
     QIcon icon;
     for (const QFileInfo& image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
@@ -33,8 +87,8 @@ int main(int argc, char* argv[]) {
     application.setWindowIcon(icon);
 
     TLabyrinth::SeedSource seeds;
-    if (const auto first = firstSeed(QCoreApplication::arguments()))
-        seeds = [next = *first]() mutable { return next++; };
+    if (options.firstSeed)
+        seeds = [next = *options.firstSeed]() mutable { return next++; };
     TLabyrinth window(seeds);
     window.show();
     return application.exec();
