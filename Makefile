@@ -1,7 +1,7 @@
 # Quick start: `make run` builds and starts Labyrinth, `make test` runs every test.
 # Both install the Debian packages that are missing first. `make help` lists every target.
 # Build folders and test selections live in CMakePresets.json; this file only strings them
-# together.
+# together. `make run` builds in build/, `make test` in build-test/, so neither undoes the other.
 
 PRESET := $(if $(CI),ci,default)
 CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -43,7 +43,7 @@ install: ## install into PREFIX (default /usr/local), honouring DESTDIR
 	cmake --build --preset run
 	cmake --install build --prefix "$(PREFIX)"
 
-test: ## build everything and run every test but the soak runs
+test: ## build everything and run every test but the soak runs and the Windows ones
 	@scripts/install-deps.sh test
 	cmake --preset $(PRESET) > /dev/null
 	cmake --build --preset $(PRESET)
@@ -88,7 +88,11 @@ package: ## the Debian package, dist/labyrinth_VERSION_amd64.deb
 windows: ## labyrinth.exe and labyrinth-cli.exe, zipped: dist/labyrinth-VERSION-windows-x64.zip
 	@scripts/install-deps.sh windows
 	scripts/build-qt-mingw.sh
-	cmake --preset windows -DLABYRINTH_QT_MINGW="$$(scripts/build-qt-mingw.sh --print-prefix)" > /dev/null
+	@# The native tool, for the Windows one to be compared with.
+	cmake --preset run > /dev/null
+	cmake --build --preset run --target labyrinth-cli
+	cmake --preset windows -DLABYRINTH_QT_MINGW="$$(scripts/build-qt-mingw.sh --print-prefix)" \
+	  -DLABYRINTH_NATIVE_CLI="$(CURDIR)/build/labyrinth-cli" > /dev/null
 	cmake --build --preset windows
 	scripts/pack-windows.sh build-windows $(WINDOWS_ZIP)
 
@@ -96,4 +100,4 @@ windows-test: windows ## the Windows programs checked, and the window clicked un
 	ctest --preset windows
 
 clean: ## remove every build folder and dist/
-	rm -rf build build-release build-asan build-fuzz build-package build-windows dist
+	rm -rf build build-test build-release build-asan build-fuzz build-package build-windows dist

@@ -15,7 +15,7 @@ namespace {
 // A state whose ring was closed by an earlier generation, as in every cycle after the first.
 maze::LabState closedRing() {
     maze::LabState state;
-    maze::CreateLab(state, 0);
+    maze::closeRing(state.LabGrid);
     return state;
 }
 
@@ -56,8 +56,8 @@ void BM_CreateLab(benchmark::State& s) {
 BENCHMARK(BM_CreateLab);
 
 void BM_CreateStarFin(benchmark::State& s) {
-    const maze::LabState generated = closedRing();
-    maze::LabState state = generated;
+    maze::LabState state = closedRing();
+    maze::CreateLab(state, 0);
     std::uint32_t seed = 1;
     for (auto _ : s) {
         benchmark::DoNotOptimize(maze::CreateStarFin(state, seed++));

@@ -21,21 +21,13 @@ namespace cli {
 
 namespace {
 
-constexpr std::uint64_t InteriorCells = std::uint64_t{maze::GridSize - 2} * (maze::GridSize - 2);
+constexpr std::uint64_t InteriorSide = maze::LastInterior - maze::FirstInterior + 1;
+constexpr std::uint64_t InteriorCells = InteriorSide * InteriorSide;
 constexpr std::uint64_t ProgressBatch = 1024;
 
-void closeRing(maze::MazeGrid& grid) {
-    for (int i = 0; i < maze::GridSize; ++i) {
-        grid.set(0, i, maze::cell::Wall);
-        grid.set(maze::GridSize - 1, i, maze::cell::Wall);
-        grid.set(i, 0, maze::cell::Wall);
-        grid.set(i, maze::GridSize - 1, maze::cell::Wall);
-    }
-}
-
 void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
-    for (int row = 1; row < maze::GridSize - 1; ++row) {
-        for (int col = 1; col < maze::GridSize - 1; ++col) {
+    for (int row = maze::FirstInterior; row <= maze::LastInterior; ++row) {
+        for (int col = maze::FirstInterior; col <= maze::LastInterior; ++col) {
             const maze::CellCode c = grid.at(row, col);
             totals.wallCells += c == maze::cell::Wall;
             totals.floorCells += c == maze::cell::Empty;
@@ -73,7 +65,7 @@ StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t cou
                       std::atomic<std::uint64_t>* progress, const std::atomic<bool>* stop) {
     maze::LabState state;
     if (first > 0)
-        closeRing(state.LabGrid);
+        maze::closeRing(state.LabGrid);
     StatsTotals totals;
     for (std::uint64_t i = first; i < first + count; ++i) {
         const auto createSeed = static_cast<std::uint32_t>(seed + 2 * i);

@@ -1,5 +1,6 @@
 #include "terminal.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #ifdef _WIN32

@@ -16,7 +16,8 @@ using RowBits = std::uint64_t;
 constexpr RowBits bit(int col) {
     return RowBits{1} << col;
 }
-constexpr RowBits InteriorColumns = ((RowBits{1} << Last) - 1) & ~RowBits{1}; // columns 1 … 48
+constexpr RowBits InteriorColumns =
+    ((RowBits{1} << (LastInterior + 1)) - 1) & ~((RowBits{1} << FirstInterior) - 1);
 constexpr RowBits AllColumns = (RowBits{1} << GridSize) - 1;
 
 RowBits wallsOf(const MazeGrid& grid, int row) {
@@ -44,9 +45,9 @@ void CreateLab(LabState& state, std::uint32_t seed) {
     walls[Last] = wallsOf(grid, Last);
 
     // Random fill, 2304 draws in display order.
-    for (int row = 1; row < Last; ++row) {
+    for (int row = FirstInterior; row <= LastInterior; ++row) {
         RowBits rowWalls = ringWallsOf(grid, row);
-        for (int col = 1; col < Last; ++col)
+        for (int col = FirstInterior; col <= LastInterior; ++col)
             rowWalls |= RowBits{random.Random(500) < WallChanceOutOf500} << col;
         walls[row] = rowWalls;
     }
@@ -55,7 +56,7 @@ void CreateLab(LabState& state, std::uint32_t seed) {
     // stop being so by the time its turn comes (its left neighbour became a block, or was
     // opened), so each candidate is tested again on the walls as they stand then. Breaking only
     // removes walls, so no cell becomes a candidate later.
-    for (int row = 1; row < Last; ++row) {
+    for (int row = FirstInterior; row <= LastInterior; ++row) {
         RowBits candidates = walls[row] & walls[row - 1] & walls[row + 1] & (walls[row] << 1) &
                              (walls[row] >> 1) & InteriorColumns;
         while (candidates) {

@@ -13,4 +13,13 @@ MazeGrid::MazeGrid() {
             set(row, col, cell::Empty);
 }
 
+void closeRing(MazeGrid& grid) {
+    for (int i = 0; i < GridSize; ++i) {
+        grid.set(0, i, cell::Wall);
+        grid.set(GridSize - 1, i, cell::Wall);
+        grid.set(i, 0, cell::Wall);
+        grid.set(i, GridSize - 1, cell::Wall);
+    }
+}
+
 } // namespace maze

@@ -123,8 +123,22 @@ inline int countCells(const MazeGrid& grid, CellCode c) {
     return count;
 }
 
-constexpr bool isRing(int row, int col) {
-    return row == 0 || row == GridSize - 1 || col == 0 || col == GridSize - 1;
+// The interior: rows and columns 1 to 48. The ring is the rest of the field, its edge.
+inline constexpr int FirstInterior = 1;
+inline constexpr int LastInterior = GridSize - 2;
+
+constexpr bool isInterior(int row, int col) {
+    return row >= FirstInterior && row <= LastInterior && col >= FirstInterior &&
+           col <= LastInterior;
 }
+
+constexpr bool isRing(int row, int col) {
+    return MazeGrid::contains(row, col) && !isInterior(row, col);
+}
+
+// Walls all along the ring, as every generation leaves it. A grid with a closed ring stands in
+// for one that has been generated before: the next generation reads the ring (and only the
+// ring) of the one before.
+void closeRing(MazeGrid& grid);
 
 } // namespace maze

@@ -7,10 +7,6 @@ namespace {
 
 constexpr std::uint32_t DrawRange = GridSize - 1; // rows and columns 0 … 48
 
-bool isInterior(int row, int col) {
-    return row > 0 && row < GridSize - 1 && col > 0 && col < GridSize - 1;
-}
-
 bool holdsAt(const MazeGrid& grid, int row, int col, CellCode c) {
     return MazeGrid::contains(row, col) && grid.at(row, col) == c;
 }

@@ -9,6 +9,13 @@ namespace maze {
 
 namespace {
 
+// Below, above, right, left: the order in which seeding fills the start's neighbours, the
+// finish test looks around a cell and each sweep of the trace looks for the next number. The
+// rules spread a wave left, below, right, above; spreading only writes n + 1 into floor cells,
+// so any order writes the same cells, and this one serves there too.
+constexpr std::array<int, 4> NeighbourOrder{MazeGrid::Down, MazeGrid::Up, MazeGrid::Right,
+                                            MazeGrid::Left};
+
 // One slot more than the field has cells: spreading writes a slot before it knows it keeps it.
 using Frontier = std::array<std::uint16_t, CellCount + 1>;
 
@@ -52,7 +59,7 @@ Finishes findFinishes(const LabState& state, const CellCode* cells, int expected
 int firstCellTouchingFinish(const CellCode* cells, const Finishes& finishes, CellCode n) {
     int first = INT_MAX;
     for (int f = 0; f < finishes.count; ++f) {
-        for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+        for (const int offset : NeighbourOrder) {
             const int neighbour = finishes.index[f] + offset;
             if (cells[neighbour] == n && scanKey(neighbour) < first)
                 first = scanKey(neighbour);
@@ -66,7 +73,7 @@ int firstCellTouchingFinish(const CellCode* cells, const Finishes& finishes, Cel
 void tracePath(CellCode* cells, int position, CellCode n) {
     do {
         const CellCode before = n;
-        for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+        for (const int offset : NeighbourOrder) {
             if (cells[position + offset] == n) {
                 position += offset;
                 cells[position] = cell::Path;
@@ -89,7 +96,7 @@ SolveResult WorkLab(LabState& state) {
     const int finishCount = clearEarlierSolve(cells);
     const int start = MazeGrid::index(state.StartRow, state.StartCol);
 
-    for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left})
+    for (const int offset : NeighbourOrder)
         if (cells[start + offset] == cell::Finish)
             return SolveResult::Found;
 
@@ -101,7 +108,7 @@ SolveResult WorkLab(LabState& state) {
     std::uint16_t* next = waveB.data();
     int waveSize = 0;
 
-    for (const int offset : {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left}) {
+    for (const int offset : NeighbourOrder) {
         if (cells[start + offset] == cell::Empty) {
             cells[start + offset] = 1;
             wave[waveSize++] = static_cast<std::uint16_t>(start + offset);
@@ -123,8 +130,7 @@ SolveResult WorkLab(LabState& state) {
                 continue;
             // Without branches: whether a neighbour is floor is a coin toss the processor
             // cannot predict, so every neighbour is written and kept only if it was floor.
-            for (const int offset :
-                 {MazeGrid::Left, MazeGrid::Down, MazeGrid::Right, MazeGrid::Up}) {
+            for (const int offset : NeighbourOrder) {
                 const int to = from + offset;
                 const bool floor = cells[to] == cell::Empty;
                 cells[to] = floor ? following : cells[to];

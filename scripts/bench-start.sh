@@ -7,9 +7,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build-release}")
 runs=${2:-15}
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
-fi
+# shellcheck source=common.sh
+source "$root/scripts/common.sh"
+on_xvfb "$0" "$build" "$runs"
 # shellcheck source=x11-session.sh
 source "$root/scripts/x11-session.sh"
 start_window_manager

@@ -7,14 +7,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build-windows}")
 runs=${2:-7}
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
-fi
+# shellcheck source=common.sh
+source "$root/scripts/common.sh"
+on_xvfb "$0" "$build" "$runs"
 # shellcheck source=x11-session.sh
 source "$root/scripts/x11-session.sh"
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
 "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start_window_manager
 trap 'kill "$WM_PID" 2>/dev/null || true' EXIT
 # Wine's own services start with the first program; a run before the measured ones keeps

@@ -11,8 +11,8 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# shellcheck source=common.sh
+source "$source_dir/scripts/common.sh"
 
 # The host's Qt provides moc, rcc and uic for the cross build, so both must be the same version.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) || {

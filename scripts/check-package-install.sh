@@ -5,8 +5,8 @@
 set -euo pipefail
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 export DEBIAN_FRONTEND=noninteractive
 
 "${as_root[@]}" apt-get install -y -q "$deb" >/dev/null

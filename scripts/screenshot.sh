@@ -5,31 +5,31 @@
 # Usage: scripts/screenshot.sh [--windows]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=common.sh
+source "$root/scripts/common.sh"
+on_xvfb "$0" "$@"
+# shellcheck source=x11-session.sh
+source "$root/scripts/x11-session.sh"
+
 if [ "${1:-}" = --windows ]; then
   output=$root/docs/screenshot-windows.png
   export WINEPREFIX=$root/build-windows/wineprefix WINEDEBUG=-all
   "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-  program=("$(command -v wine64 || echo /usr/lib/wine/wine64)" "$root/build-windows/labyrinth.exe")
+  program=("$wine" "$root/build-windows/labyrinth.exe")
 else
   output=$root/docs/screenshot.png
   program=("$root/build/labyrinth")
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-# shellcheck source=x11-session.sh
-source "$root/scripts/x11-session.sh"
+work=$(mktemp -d)
 start_window_manager
 "${program[@]}" &
 app=$!
-trap 'kill "$app" "$WM_PID" 2>/dev/null || true' EXIT
+trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 window=$(wait_for_window Labyrinth 900)
 sleep 0.5
 
 field=502x502+9+9
-work=$(mktemp -d)
-trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 for attempt in $(seq 30); do
   click_at "$window" 128 534   # Labyrinth Erzeugen
   sleep 0.3

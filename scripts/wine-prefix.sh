@@ -5,8 +5,8 @@
 set -euo pipefail
 prefix=$1
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 fonts=$prefix/drive_c/windows/Fonts
 if [ ! -f "$fonts/tahoma.ttf" ]; then
   mkdir -p "$prefix"

@@ -8,5 +8,6 @@ prefix=$1
 exe=$2
 "$here/../scripts/wine-prefix.sh" "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# shellcheck source=../scripts/common.sh
+source "$here/../scripts/common.sh"
 exec xvfb-run -a -s "-screen 0 1024x768x24" "$here/e2e_window.sh" "$wine" "$exe"
