@@ -7,14 +7,17 @@ set -euo pipefail
 cli=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 count=1000000000000
+# The runs of this test, and no wrapper shell around them: their command lines start with the
+# program. Whatever happens, none is left running.
+runs="^$cli stats --seed 9 "
+trap 'pkill -f "$runs" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Waits until a stats run of this test is running, and prints its process id.
 running_stats() {
   local pid
   for _ in $(seq 100); do
-    pid=$(pgrep -f -n -- "stats --seed 9 .*$count") && { echo "$pid"; return 0; }
+    pid=$(pgrep -f -n -- "$runs") && { echo "$pid"; return 0; }
     sleep 0.05
   done
   return 1
