@@ -14,8 +14,11 @@ DIST_DIR ?= dist
 PACKAGE_BUILD_DIR ?= build-package
 DEB := $(DIST_DIR)/labyrinth_$(VERSION)_amd64.deb
 WINDOWS_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-windows-x64.zip
+WEB_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-web.zip
+# Debian's emscripten finds its JavaScript tools here.
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: help all build run install test asan soak fuzz bench package windows windows-test clean
+.PHONY: help all build run install test asan soak fuzz bench package windows windows-test web web-run web-test clean
 
 all: build
 
@@ -99,5 +102,21 @@ windows: ## labyrinth.exe and labyrinth-cli.exe, zipped: dist/labyrinth-VERSION-
 windows-test: windows ## the Windows programs checked, and the window clicked under Wine
 	ctest --preset windows
 
+web: ## the page and the maze library in WebAssembly, zipped: dist/labyrinth-VERSION-web.zip
+	@scripts/install-deps.sh web
+	@# The native tool, for the page to be compared with.
+	cmake --preset run > /dev/null
+	cmake --build --preset run --target labyrinth-cli
+	cmake --preset web -DLABYRINTH_NATIVE_CLI="$(CURDIR)/build/labyrinth-cli" > /dev/null
+	cmake --build --preset web
+	scripts/pack-web.sh build-web $(WEB_ZIP)
+
+web-run: web ## serve the page on http://127.0.0.1:8080/
+	@echo "Labyrinth in the browser: http://127.0.0.1:8080/index.html (Ctrl-C ends it)"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web 8080
+
+web-test: web ## the logic's tests under node, the page in headless Chromium
+	ctest --preset web
+
 clean: ## remove every build folder and dist/
-	rm -rf build build-test build-release build-asan build-fuzz build-package build-windows dist
+	rm -rf build build-test build-release build-asan build-fuzz build-package build-windows build-web dist

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Labyrinth needs to build, run and test, and nothing when all of
 # them are there already. Usage: scripts/install-deps.sh [GROUP...]; groups: build (default:
-# the two programs), test, reliability, package, windows. The package lists below are the only
+# the two programs), test, reliability, package, windows, web. The package lists below are the only
 # ones in the project.
 set -euo pipefail
 
@@ -25,6 +25,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip perl
   wine64 fonts-wine icoutils xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
 )
+web_packages=(
+  emscripten nodejs chromium chromium-driver python3-selenium zip
+)
 reliability_packages=(
   clang libclang-rt-14-dev valgrind time
 )
@@ -40,7 +43,8 @@ for group in "${groups[@]}"; do
     reliability) wanted+=("${build_packages[@]}" "${test_packages[@]}" "${reliability_packages[@]}") ;;
     package) wanted+=("${build_packages[@]}" "${package_packages[@]}") ;;
     windows) wanted+=("${build_packages[@]}" "${windows_packages[@]}") ;;
-    *) echo "install-deps: unknown group '$group' (build, test, reliability, package, windows)" >&2; exit 2 ;;
+    web) wanted+=("${build_packages[@]}" "${web_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, test, reliability, package, windows, web)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""The page in a real headless Chromium (Debian's, driven by selenium): the window's buttons,
+places and enabled states, the cells after create, place and solve for a table of seeds read
+through the ARIA grid and compared with labyrinth-cli, the dialog, the keyboard walk, and no
+console message; the network is off but for 127.0.0.1.
+
+Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
+
+import functools
+import http.server
+import json
+import subprocess
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE, CLI = sys.argv[1], sys.argv[2]
+SHOT = sys.argv[3] if len(sys.argv) > 3 else None
+NAMES = {"#": "Wand", "S": "Start", "F": "Ziel", "X": "Weg"}
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def cli_json(*steps):
+    out = subprocess.run([CLI, "run", "--json", *steps], check=True, capture_output=True, text=True)
+    return json.loads(out.stdout)
+
+
+def names(cells):
+    return [NAMES.get(text, "leer") for row in cells for text in row]
+
+
+def seeds_where(wanted):
+    for seed in range(1, 100000, 2):
+        if wanted(cli_json(f"create={seed}", f"place={seed + 1}", "solve")):
+            return seed
+    fail("no seed found")
+
+
+def touching(j):
+    (a, b), (c, d) = j["start"], j["finish"]
+    return abs(a - c) + abs(b - d) == 1
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=SITE))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+profile = tempfile.TemporaryDirectory()
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-quic", f"--user-data-dir={profile.name}", "--window-size=540,800",
+             "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
+    options.add_argument(flag)
+options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver.implicitly_wait(0)
+
+
+def load(query=""):
+    driver.get(base + query)
+    WebDriverWait(driver, 10).until(lambda d: d.execute_script("return document.body.dataset.ready"))
+
+
+def button(name):
+    return driver.find_element(By.ID, name)
+
+
+def grid_names():
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#grid [role=gridcell]')].map(c => c.textContent)")
+
+
+def picture():
+    return driver.execute_script("return document.getElementById('LabCells').toDataURL()")
+
+
+def states():
+    return [button(n).is_enabled() for n in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab")]
+
+
+def dialog_open():
+    return driver.execute_script("return document.getElementById('message').open")
+
+
+def click_at(element):
+    # As a person clicks: at the element's place, whatever is there.
+    ActionChains(driver).move_to_element(element).click().perform()
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: {got!r} instead of {wanted!r}")
+
+
+try:
+    load("?seed=1")
+    expect("title", driver.title, "Labyrinth")
+    layout = {"cmd_CreateLab": ("Labyrinth Erzeugen", 8, 520, 240, 28),
+              "cmd_WorkLab": ("Labyrinth Lösen", 8, 560, 496, 28),
+              "cmd_CreateStarFin": ("Start/Zielmarke Setzen", 264, 520, 240, 28)}
+    for name, (caption, *rect) in layout.items():
+        box = driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height]",
+            button(name))
+        expect(f"{name} caption", button(name).text, caption)
+        expect(f"{name} place and size", [round(v) for v in box], rect)
+    grid = driver.find_element(By.ID, "grid")
+    expect("grid role", (grid.get_attribute("role"), grid.get_attribute("aria-label")), ("grid", "Labyrinth"))
+    expect("grid rows", len(driver.find_elements(By.CSS_SELECTOR, "#grid [role=row]")), 50)
+    expect("blank start", set(grid_names()), {"leer"})
+    expect("buttons at start", states(), [True, False, False])
+    blank = picture()
+    click_at(button("cmd_CreateStarFin"))
+    click_at(button("cmd_WorkLab"))
+    expect("picture after clicks on disabled buttons", picture() == blank, True)
+
+    solvable = seeds_where(lambda j: j["solves"] == ["found"])
+    unsolvable = seeds_where(lambda j: j["solves"] == ["no solution"])
+    marks_touch = seeds_where(touching)
+    for seed in (solvable, unsolvable, marks_touch):
+        load(f"?seed={seed}")
+        create, place = f"create={seed}", f"place={seed + 1}"
+        click_at(button("cmd_CreateLab"))
+        expect(f"seed {seed} after create", grid_names(), names(cli_json(create)["cells"]))
+        expect("buttons after create", states(), [True, True, False])
+        if picture() == blank:
+            fail("no walls drawn after create")
+        click_at(button("cmd_CreateStarFin"))
+        expect(f"seed {seed} after place", grid_names(), names(cli_json(create, place)["cells"]))
+        expect("buttons after place", states(), [True, False, True])
+        marked = picture()
+        solved = cli_json(create, place, "solve")
+        click_at(button("cmd_WorkLab"))
+        if solved["solves"] == ["found"]:
+            expect("dialog after a found path", dialog_open(), False)
+            expect(f"seed {seed} after solve", grid_names(), names(solved["cells"]))
+            after = picture()
+            click_at(button("cmd_WorkLab"))
+            expect("picture after solving again", picture() == after, True)
+        else:
+            expect("dialog after no solution", dialog_open(), True)
+            text = driver.find_element(By.ID, "message-text").text
+            expect("message", text, "Keine Lösung möglich!")
+            expect("dialog title", driver.find_element(By.ID, "message-title").text, "labyrinth")
+            expect("focus in the dialog", driver.switch_to.active_element.get_attribute("id"), "message-ok")
+            driver.switch_to.active_element.send_keys(Keys.RETURN)
+            expect("dialog after Return", dialog_open(), False)
+            expect("picture after a failed solve", picture() == marked, True)
+            expect("cells after a failed solve", grid_names(), names(cli_json(create, place)["cells"]))
+            click_at(button("cmd_WorkLab"))
+            driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+            expect("dialog after Escape", dialog_open(), False)
+        expect("buttons after solve", states(), [True, False, True])
+
+    # The keyboard walk: Tab to the first button, Space, Tab, Return, keypad Enter.
+    load(f"?seed={solvable}")
+    body = driver.find_element(By.TAG_NAME, "body")
+    ActionChains(driver).send_keys(Keys.TAB).perform()
+    expect("first focus", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
+    ActionChains(driver).send_keys(Keys.SPACE).perform()
+    ActionChains(driver).send_keys(Keys.TAB).perform()
+    expect("focus after Tab", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateStarFin")
+    ActionChains(driver).send_keys(Keys.RETURN).perform()
+    expect("focus after placing", driver.switch_to.active_element.get_attribute("id"), "cmd_WorkLab")
+    ActionChains(driver).send_keys(Keys.ENTER).perform()
+    create, place = f"create={solvable}", f"place={solvable + 1}"
+    expect("cells after the keyboard walk", grid_names(), names(cli_json(create, place, "solve")["cells"]))
+    if SHOT:
+        driver.execute_script("window.scrollTo(0, 0)")
+        driver.save_screenshot(SHOT)
+
+    # Figures, not assertions: load to the painted window, clicks to their painted result.
+    load(f"?seed={solvable}")
+    load_ms = driver.execute_script("return window.labyrinthTimings.loadMs")
+    for _ in range(10):
+        for name in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab"):
+            button(name).click()
+        if dialog_open():
+            driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+    WebDriverWait(driver, 5).until(
+        lambda d: len(d.execute_script("return window.labyrinthTimings.clicks")) >= 30)
+    clicks = driver.execute_script("return window.labyrinthTimings.clicks")
+    def median(step, key):
+        values = sorted(c[key] for c in clicks if c["step"] == step)
+        return values[len(values) // 2]
+    print(f"page load to painted window {load_ms:.0f} ms; click to the next frame (handler alone), "
+          "medians of 10: " + ", ".join(f"{s} {median(s, 'ms'):.1f} ms ({median(s, 'handled'):.1f})"
+                                        for s in ("create", "place", "solve")))
+
+    logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+    expect("console errors and warnings", logs, [])
+    print(f"PASS: layout, states, seeds {solvable} {unsolvable} {marks_touch} equal labyrinth-cli, "
+          "dialog, keyboard walk, no console message")
+finally:
+    driver.quit()
+    server.shutdown()
