@@ -36,9 +36,11 @@ function buildGrid() {
       const cell = document.createElement("div");
       cell.setAttribute("role", "gridcell");
       cell.setAttribute("aria-colindex", col + 1);
-      cell.textContent = "leer";
+      // The cell's text node is kept and changed in place: cheaper than replacing it.
+      const name = document.createTextNode("leer");
+      cell.appendChild(name);
       line.appendChild(cell);
-      gridCells.push(cell);
+      gridCells.push(name);
     }
     grid.appendChild(line);
   }
@@ -95,7 +97,7 @@ function show(texts) {
     if (shown[k] === text)
       return;
     shown[k] = text;
-    gridCells[k].textContent = Spoken.get(text) ?? "leer";
+    gridCells[k].data = Spoken.get(text) ?? "leer";
     const row = Math.floor(k / Size);
     rows.add(row);
     rows.add(row + 1); // its text reaches into the band below
