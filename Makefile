@@ -46,7 +46,7 @@ install: ## install into PREFIX (default /usr/local), honouring DESTDIR
 	cmake --build --preset run
 	cmake --install build --prefix "$(PREFIX)"
 
-test: ## build everything and run every test but the soak runs and the Windows ones
+test: ## build everything and run every test but the soak, Windows and web ones
 	@scripts/install-deps.sh test
 	cmake --preset $(PRESET) > /dev/null
 	cmake --build --preset $(PRESET)
