@@ -5,27 +5,20 @@ compares every cell with the maze labyrinth-cli computes for the same seeds.
 
 Usage: read_accessible_table.py LABYRINTH_CLI SEED"""
 
-import json
-import subprocess
 import sys
 import time
 
 import pyatspi
 
+from expected_cells import cli_json, fail, names
+
 CLI, SEED = sys.argv[1], int(sys.argv[2])
-NAMES = {"#": "Wand", "S": "Start", "F": "Ziel", "X": "Weg"}
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def expected_names(*steps):
-    """What each cell is called after these steps; a solve shows only its path over the marks."""
-    out = subprocess.run([CLI, "run", "--json", *steps], check=True, capture_output=True, text=True)
-    cells = json.loads(out.stdout)["cells"]
-    return [[NAMES.get(text, "leer") for text in row] for row in cells]
+    """What each cell is called after these steps, row by row."""
+    flat = names(cli_json(CLI, *steps)["cells"])
+    return [flat[row * 50:(row + 1) * 50] for row in range(50)]
 
 
 def find(node, role, name=None, depth=0):

@@ -8,8 +8,6 @@ Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
 
 import functools
 import http.server
-import json
-import subprocess
 import sys
 import tempfile
 import threading
@@ -21,23 +19,15 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import expected_cells
+from expected_cells import fail, names
+
 SITE, CLI = sys.argv[1], sys.argv[2]
 SHOT = sys.argv[3] if len(sys.argv) > 3 else None
-NAMES = {"#": "Wand", "S": "Start", "F": "Ziel", "X": "Weg"}
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def cli_json(*steps):
-    out = subprocess.run([CLI, "run", "--json", *steps], check=True, capture_output=True, text=True)
-    return json.loads(out.stdout)
-
-
-def names(cells):
-    return [NAMES.get(text, "leer") for row in cells for text in row]
+    return expected_cells.cli_json(CLI, *steps)
 
 
 def seeds_where(wanted):

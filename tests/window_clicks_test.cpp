@@ -8,7 +8,6 @@
 #include <maze/operations.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
