@@ -41,7 +41,8 @@ for attempt in $(seq 30); do
   for _ in $(seq 50); do
     sleep 0.1
     if box=$(find_window labyrinth); then
-      xdotool windowactivate --sync "$box" key Return
+      xdotool windowactivate --sync "$box"
+      press_keys Return
       sleep 0.5
       continue 2
     fi

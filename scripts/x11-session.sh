@@ -28,10 +28,12 @@ find_window() {
   return 1
 }
 
-# Waits for such a window (ten seconds, or $2 tenths of a second) and prints its id.
+# Waits for such a window (ten seconds, or $2 tenths of a second) and prints its id; with a
+# process id as $3, gives up as soon as that process has ended.
 wait_for_window() {
   for _ in $(seq "${2:-100}"); do
     find_window "$1" && return 0
+    [ -z "${3:-}" ] || kill -0 "$3" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
@@ -49,7 +51,23 @@ client_geometry() {
 click_at() {
   local id=$1 cx=$2 cy=$3 x y
   read -r x y _ _ < <(client_geometry "$id")
-  xdotool mousemove --sync $((x + cx)) $((y + cy)) click 1
+  x=$((x + cx)) y=$((y + cy))
+  # --sync waits for the pointer to move, and waits in vain when it is there already.
+  if [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd' ')" != "$x $y" ]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+  xdotool click 1
+}
+
+# Presses keys one after another as a person does, each held for a tenth of a second. A tap
+# that xdotool releases at once can reach a window that is just closing: the message box takes
+# the press of Return and closes, and under Wine its release is lost with it, so Qt takes the
+# next Return as the same key held down (auto-repeat), which buttons ignore.
+press_keys() {
+  local key
+  for key in "$@"; do
+    xdotool keydown --clearmodifiers "$key" sleep 0.1 keyup --clearmodifiers "$key" sleep 0.05
+  done
 }
 
 # Saves the window's client area as a picture.

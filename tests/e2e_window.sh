@@ -3,9 +3,12 @@
 # are on the screen, then walk the same way with the keyboard alone, look at what a person
 # would see, and close it with the window manager.
 # Run inside xvfb-run; the arguments are the command that starts the program (the program
-# itself, or wine64 and the Windows program).
+# itself, or wine64 and the Windows program). With SEED set the program starts with --seed, so
+# the walk meets a known maze; with LABYRINTH_CLI set too, what the window shows after each
+# solve (a path, or the message) must be what that tool says for the same seeds.
 set -euo pipefail
 program=("$@")
+[ -z "${SEED:-}" ] || program+=(--seed "$SEED")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../scripts/x11-session.sh
 source "$here/../scripts/x11-session.sh"
@@ -23,7 +26,7 @@ start_window_manager
 "${program[@]}" &
 app=$!
 # A first start in a new Wine prefix can take half a minute.
-window=$(wait_for_window Labyrinth 900) || fail "no window titled Labyrinth"
+window=$(wait_for_window Labyrinth 900 "$app") || fail "no window titled Labyrinth"
 sleep 0.5
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon ([0-9]* x [0-9]*)' ||
   fail "the window has no icon in its title bar"
@@ -76,7 +79,8 @@ solve_and_look() {
   sleep 0.5
   if box=$(find_window labyrinth); then
     grab "$box" "$work/message.png"
-    xdotool windowactivate --sync "$box" key Return
+    xdotool windowactivate --sync "$box"
+    press_keys Return
     for _ in $(seq 50); do
       find_window labyrinth >/dev/null || break
       sleep 0.1
@@ -100,8 +104,24 @@ only_darker() {
   [ "$(changed_pixels "$1" "$work/lighter.png" "$field")" -eq 0 ]
 }
 
+# What labyrinth-cli says of create=A place=B solve: "found" or "none".
+outcome_of() {
+  "$LABYRINTH_CLI" run --json "create=$1" "place=$2" solve |
+    /usr/bin/python3 -c 'import json, sys; print("found" if json.load(sys.stdin)["solves"][0] == "found" else "none")'
+}
+
+# The walk takes the seeds in click order: create, place; create, create, place. STEP is the
+# seed's offset of the create before the solve.
+expect_outcome() {
+  local walk=$1 seen=$2 step=$3 wanted
+  [ -n "${SEED:-}" ] && [ -n "${LABYRINTH_CLI:-}" ] || return 0
+  wanted=$(outcome_of $((SEED + step)) $((SEED + step + 1)))
+  [ "$seen" = "$wanted" ] || fail "$walk: the window says '$seen', labyrinth-cli says '$wanted'"
+}
+
 first=$(solve_and_look "$work/marked.png" "$work/solved.png" click_at "$window" "${solve[@]}")
 echo "clicks: $( [ "$first" = found ] && echo "path drawn" || echo "no solution, message shown")"
+expect_outcome clicks "$first" 0
 # Solving again gives the same answer and the same picture.
 if [ "$first" = found ]; then
   click_at "$window" "${solve[@]}"
@@ -121,13 +141,14 @@ fi
 click_at "$window" "${create[@]}"
 wait_for_change "$work/solved-again.png" "$work/key-start.png" || fail "no maze after a click"
 xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers space
+press_keys space
 wait_for_change "$work/key-start.png" "$work/key-maze.png" || fail "Space drew no new maze"
-xdotool key --clearmodifiers Tab Return
+press_keys Tab Return
 wait_for_change "$work/key-maze.png" "$work/key-marked.png" || fail "Tab, Return placed no marks"
 only_darker "$work/key-maze.png" "$work/key-marked.png" || fail "Return did more than place the marks"
-keys=$(solve_and_look "$work/key-marked.png" "$work/key-solved.png" xdotool key --clearmodifiers KP_Enter)
+keys=$(solve_and_look "$work/key-marked.png" "$work/key-solved.png" press_keys KP_Enter)
 echo "keys: $( [ "$keys" = found ] && echo "path drawn" || echo "no solution, message shown")"
+expect_outcome keys "$keys" 3
 
 wmctrl -i -c "$window"
 for _ in $(seq 100); do
