@@ -73,9 +73,26 @@ def button(name):
     return driver.find_element(By.ID, name)
 
 
+def accessible(role):
+    """The nodes of Chromium's own accessibility tree under the grid with this role, in order."""
+    document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+    grid = driver.execute_cdp_cmd("DOM.querySelector",
+                                  {"nodeId": document["root"]["nodeId"], "selector": "#grid"})
+    return driver.execute_cdp_cmd("Accessibility.queryAXTree",
+                                  {"nodeId": grid["nodeId"], "role": role})["nodes"]
+
+
 def grid_names():
-    return driver.execute_script(
-        "return [...document.querySelectorAll('#grid [role=gridcell]')].map(c => c.textContent)")
+    """The cells' names as a screen reader gets them from Chromium, row by row."""
+    cells = {node["nodeId"]: node for node in accessible("gridcell")}
+    names = []
+    for row in accessible("row"):
+        for child in row["childIds"]:
+            cell = cells.get(child)
+            if cell is None or cell["ignored"]:
+                fail(f"row {row['nodeId']} holds something other than a cell: {child}")
+            names.append(cell["name"]["value"])
+    return names
 
 
 def picture():
@@ -112,10 +129,10 @@ try:
             button(name))
         expect(f"{name} caption", button(name).text, caption)
         expect(f"{name} place and size", [round(v) for v in box], rect)
-    grid = driver.find_element(By.ID, "grid")
-    expect("grid role", (grid.get_attribute("role"), grid.get_attribute("aria-label")), ("grid", "Labyrinth"))
-    expect("grid rows", len(driver.find_elements(By.CSS_SELECTOR, "#grid [role=row]")), 50)
-    expect("blank start", set(grid_names()), {"leer"})
+    expect("the grid", [(node["role"]["value"], node["name"]["value"]) for node in accessible("grid")],
+           [("grid", "Labyrinth")])
+    expect("grid rows", len(accessible("row")), 50)
+    expect("blank start", grid_names(), ["leer"] * 2500)
     expect("buttons at start", states(), [True, False, False])
     blank = picture()
     click_at(button("cmd_CreateStarFin"))
@@ -177,9 +194,17 @@ try:
         driver.execute_script("window.scrollTo(0, 0)")
         driver.save_screenshot(SHOT)
 
-    # Figures, not assertions: load to the painted window, clicks to their painted result.
+    # Figures, not assertions: load to the painted window, clicks to their painted result, in
+    # the page and as the browser's event timing sees it (click to the next paint; it reports
+    # only clicks that took 16 ms or more, in steps of 8 ms).
     load(f"?seed={solvable}")
     load_ms = driver.execute_script("return window.labyrinthTimings.loadMs")
+    driver.execute_script("""
+        window.slowPaints = [];
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries())
+            if (entry.name === "click") window.slowPaints.push([entry.target.id, entry.duration]);
+        }).observe({ type: "event", durationThreshold: 16 });""")
     for _ in range(10):
         for name in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab"):
             button(name).click()
@@ -194,6 +219,12 @@ try:
     print(f"page load to painted window {load_ms:.0f} ms; click to the next frame (handler alone), "
           "medians of 10: " + ", ".join(f"{s} {median(s, 'ms'):.1f} ms ({median(s, 'handled'):.1f})"
                                         for s in ("create", "place", "solve")))
+    slow = driver.execute_script("return window.slowPaints")
+    print("clicks painted 16 ms or more after the click, of 10: " + ", ".join(
+        f"{step} {sum(1 for target, _ in slow if target == name)}"
+        + "".join(f" {ms:.0f}" for target, ms in sorted(slow, key=lambda e: e[1]) if target == name)
+        for step, name in (("create", "cmd_CreateLab"), ("place", "cmd_CreateStarFin"),
+                           ("solve", "cmd_WorkLab"))))
 
     logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
     expect("console errors and warnings", logs, [])

@@ -36,11 +36,11 @@ function buildGrid() {
       const cell = document.createElement("div");
       cell.setAttribute("role", "gridcell");
       cell.setAttribute("aria-colindex", col + 1);
-      // The cell's text node is kept and changed in place: cheaper than replacing it.
-      const name = document.createTextNode("leer");
-      cell.appendChild(name);
+      // Named by a label, not by text: changing 1,000 texts cost the browser a whole frame of
+      // layout after each new maze, while a changed label lays out nothing.
+      cell.setAttribute("aria-label", "leer");
       line.appendChild(cell);
-      gridCells.push(name);
+      gridCells.push(cell);
     }
     grid.appendChild(line);
   }
@@ -97,7 +97,7 @@ function show(texts) {
     if (shown[k] === text)
       return;
     shown[k] = text;
-    gridCells[k].data = Spoken.get(text) ?? "leer";
+    gridCells[k].setAttribute("aria-label", Spoken.get(text) ?? "leer");
     const row = Math.floor(k / Size);
     rows.add(row);
     rows.add(row + 1); // its text reaches into the band below
