@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the real program under Xvfb, clicked until a maze is solved:
+# Takes a screenshot of the real program under Xvfb, clicked until a maze is solved (seeded, so
+# that the picture is the same each time it is taken):
 # docs/screenshot.png of build/labyrinth, or with --windows docs/screenshot-windows.png of
 # build-windows/labyrinth.exe under Wine.
 # Usage: scripts/screenshot.sh [--windows]
@@ -15,10 +16,10 @@ if [ "${1:-}" = --windows ]; then
   output=$root/docs/screenshot-windows.png
   export WINEPREFIX=$root/build-windows/wineprefix WINEDEBUG=-all
   "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-  program=("$wine" "$root/build-windows/labyrinth.exe")
+  program=("$wine" "$root/build-windows/labyrinth.exe" --seed 3)
 else
   output=$root/docs/screenshot.png
-  program=("$root/build/labyrinth")
+  program=("$root/build/labyrinth" --seed 3)
 fi
 
 work=$(mktemp -d)
@@ -26,7 +27,7 @@ start_window_manager
 "${program[@]}" &
 app=$!
 trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
-window=$(wait_for_window Labyrinth 900)
+window=$(wait_for_window Labyrinth 900 "$app")
 sleep 0.5
 
 field=502x502+9+9
