@@ -114,7 +114,8 @@ void LabField::paintEvent(QPaintEvent* event) {
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
     for (const LabCell& cell : labels) {
-        if (inksNothing(cell.text) || !dirty.intersects(cell.rect()))
+        // The cheap test first: most labels lie outside a small dirty region.
+        if (!dirty.intersects(cell.rect()) || inksNothing(cell.text))
             continue;
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
                            colours, enabled, cell.text, QPalette::WindowText);
