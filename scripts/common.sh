@@ -11,6 +11,6 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # on_xvfb SCRIPT [ARGUMENT...]: without a display, runs SCRIPT again on a new Xvfb screen.
 on_xvfb() {
   if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh" "$@"
   fi
 }

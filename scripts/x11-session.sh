@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Helpers for driving the real Labyrinth window on an X display (Xvfb) the way a person does:
 # a window manager for the close box, xdotool for the mouse and keys, ImageMagick for pictures.
-# Sourced by the end-to-end test and the screenshot script; they run inside xvfb-run.
+# Sourced by the end-to-end test and the screenshot script; they run inside xvfb-session.sh.
 
 # Starts openbox so that closing a window goes through the window manager, as with a close box.
 start_window_manager() {

@@ -5,7 +5,7 @@
 set -euo pipefail
 if [ -z "${LABYRINTH_ATSPI_SESSION:-}" ]; then
   export LABYRINTH_ATSPI_SESSION=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+  exec "$(dirname "$0")/../scripts/xvfb-session.sh" dbus-run-session -- "$0" "$@"
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!

@@ -2,10 +2,11 @@
 # The built program in a real X session: find its window, click its three buttons where they
 # are on the screen, then walk the same way with the keyboard alone, look at what a person
 # would see, and close it with the window manager.
-# Run inside xvfb-run; the arguments are the command that starts the program (the program
-# itself, or wine64 and the Windows program). With SEED set the program starts with --seed, so
-# the walk meets a known maze; with LABYRINTH_CLI set too, what the window shows after each
-# solve (a path, or the message) must be what that tool says for the same seeds.
+# Run inside scripts/xvfb-session.sh; the arguments are the command that starts the program
+# (the program itself, or wine64 and the Windows program). With SEED set the program starts
+# with --seed, so the walk meets a known maze; with LABYRINTH_CLI set too, what the window
+# shows after each solve (a path, or the message) must be what that tool says for the same
+# seeds.
 set -euo pipefail
 program=("$@")
 [ -z "${SEED:-}" ] || program+=(--seed "$SEED")

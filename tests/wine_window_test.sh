@@ -13,4 +13,4 @@ export SEED=${3:-} LABYRINTH_CLI=${4:-}
 export WINEPREFIX=$prefix WINEDEBUG=-all
 # shellcheck source=../scripts/common.sh
 source "$here/../scripts/common.sh"
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$here/e2e_window.sh" "$wine" "$exe"
+exec "$here/../scripts/xvfb-session.sh" "$here/e2e_window.sh" "$wine" "$exe"
