@@ -62,9 +62,16 @@ std::optional<Step> parseStep(std::string_view text) {
 
 namespace {
 
+// The bidirectional controls: echoed as they are, they reorder the rest of the line on the
+// terminal, so that a message reads otherwise than it was written.
+constexpr bool isBidiControl(char32_t code) {
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x200e || code == 0x200f || code == 0x061c;
+}
+
 // The length of the UTF-8 sequence of a printable character that starts text, or 0 for a
-// control character, a byte that starts no valid sequence, or an overlong, surrogate or
-// out-of-range one.
+// control character (C0, C1 or bidirectional), a byte that starts no valid sequence, or an
+// overlong, surrogate or out-of-range one.
 std::size_t printableSequence(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
@@ -81,7 +88,8 @@ std::size_t printableSequence(std::string_view text) {
     }
     const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool valid = code >= smallest[length] && code <= 0x10ffff &&
-                       (code < 0xd800 || code > 0xdfff) && (code < 0x80 || code > 0x9f);
+                       (code < 0xd800 || code > 0xdfff) && (code < 0x80 || code > 0x9f) &&
+                       !isBidiControl(code);
     return valid ? length : 0;
 }
 

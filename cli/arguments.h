@@ -39,7 +39,7 @@ struct Step {
 std::optional<Step> parseStep(std::string_view text);
 
 // User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
-// characters and bytes that are not UTF-8 become \xNN.
+// characters (bidirectional ones included) and bytes that are not UTF-8 become \xNN.
 std::string printable(std::string_view text);
 
 } // namespace cli

@@ -244,6 +244,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             "the tick counter without one")
         ->type_name("")
         ->required();
+    // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
+    // after it are left over; a positional that never fills (STEP takes every word) keeps "--"
+    // inside the command, so that what follows it are steps, whatever they look like.
+    runCommand->add_option("STEPS-AFTER-MARK", run.unused)->group("");
     runCommand->footer("Examples:\n"
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"
@@ -286,15 +290,24 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         app.add_subcommand("help", "Print the help of the program or of a command")
             ->group("Commands");
     formatter->setUsage(helpCommand, "[COMMAND]");
+    std::string topic;
+    helpCommand->add_option("COMMAND", topic, "run, stats or help; without one, the program's help")
+        ->type_name("");
+    helpCommand->footer("Examples:\n"
+                        "  labyrinth-cli help\n"
+                        "  labyrinth-cli help stats");
     if (argc > 1 && argv[1] == helpCommand->get_name()) {
         if (argc == 2)
             return Printout{app.help()};
         if (argc > 3)
-            throw InputError("unexpected argument '" + printable(argv[3]) + "' for help");
-        for (const CLI::App* command : {runCommand, statsCommand})
-            if (command->get_name() == argv[2])
+            throw InputError("unexpected argument '" + printable(argv[3]) + "' for help", "help");
+        const std::string_view asked = argv[2];
+        if (asked == "-h" || asked == "--help")
+            return Printout{helpCommand->help()};
+        for (const CLI::App* command : {runCommand, statsCommand, helpCommand})
+            if (command->get_name() == asked)
                 return Printout{command->help()};
-        throw InputError(unknownCommand(app, argv[2]));
+        throw InputError(unknownCommand(app, argv[2]), "help");
     }
 
     rejectVersionAfterCommand(app, argc, argv);
@@ -305,6 +318,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         app.exit(e, out, err);
         return Printout{out.str()};
     } catch (const CLI::CallForVersion& e) {
+        // CLI11 answers --version as soon as it reads it; anything beside it is a slip.
+        for (int i = 1; i < argc; ++i)
+            if (std::string_view(argv[i]) != "--version")
+                throw InputError("unexpected argument '" + printable(argv[i]) + "' for --version");
         return Printout{std::string(e.what()) + "\n"};
     } catch (const CLI::ExtrasError&) {
         throw unexpectedArguments(app);

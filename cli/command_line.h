@@ -14,6 +14,7 @@ struct RunOptions {
     bool json = false;
     bool svg = false;
     std::vector<Step> steps;
+    std::vector<std::string> unused; // never filled; see parseCommandLine
 };
 
 struct StatsOptions {

@@ -48,11 +48,12 @@ std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds
     }
 
     // Columns to fill: one fewer than the terminal has. The bar goes first when space is short,
-    // then the time left, then the speed.
+    // then the speed, then the time left: the share done and the time left are what one waits
+    // on.
     const int room = width - 1;
     auto length = [&] { return static_cast<int>(percent.size() + speed.size() + left.size()); };
     if (room - length() - 3 < MinBarWidth) {
-        for (std::string* part : {&left, &speed})
+        for (std::string* part : {&speed, &left})
             if (length() > room)
                 part->clear();
         const std::string line = percent + speed + left;

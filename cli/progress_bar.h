@@ -9,7 +9,8 @@ namespace cli {
 std::string timeLeft(long long seconds);
 
 // The progress line of a long stats run: a bar, the share done, mazes per second and the time
-// left, cut down to `width` columns (the last column stays free, so the terminal never wraps).
+// left, cut down to `width` columns (the last column stays free, so the terminal never wraps):
+// the bar goes first, then the speed, then the time left.
 std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds, int width);
 
 // Draws that line on standard error, a terminal, at the terminal's current width.

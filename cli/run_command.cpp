@@ -46,15 +46,26 @@ char pictureChar(maze::CellCode c) {
 RunOutcome runSteps(const std::vector<Step>& steps) {
     checkSequence(steps);
     RunOutcome outcome;
+    // The tick counter stands still within a millisecond, so only the first step without a seed
+    // reads it; each later one takes the seed before it + 1, as the window's --seed counts, and
+    // draws afresh.
+    bool ticked = false;
+    const auto seedOf = [&](const Step& step) {
+        if (step.seed)
+            return *step.seed;
+        const std::uint32_t seed = ticked ? outcome.seeds.back() + 1 : maze::TickCount();
+        ticked = true;
+        return seed;
+    };
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Create:
-            outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
+            outcome.seeds.push_back(seedOf(step));
             maze::CreateLab(outcome.state, outcome.seeds.back());
             outcome.marked = false;
             break;
         case Step::Kind::Place:
-            outcome.seeds.push_back(step.seed.value_or(maze::TickCount()));
+            outcome.seeds.push_back(seedOf(step));
             // A generated grid always has far more than the two floor cells placement needs.
             (void)maze::CreateStarFin(outcome.state, outcome.seeds.back());
             outcome.marked = true;

@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"run", "--version"},
                  "option --version goes before the command, as in 'labyrinth-cli --version'"},
         BadInput{"JsonAndSvg", {"run", "--json", "--svg", "create"}, "exclude each other"},
+        BadInput{"VersionWithAStrayWord",
+                 {"--version", "extra"},
+                 "unexpected argument 'extra' for --version"},
+        BadInput{"OptionAfterTheMarkIsAStep",
+                 {"run", "create", "--", "--json"},
+                 "'--json' is not a step"},
+        BadInput{
+            "CountAfterTheCount", {"stats", "5", "--", "6"}, "unexpected argument '6' for stats"},
         BadInput{"HelpOnAnUnknownCommand", {"help", "stat"}, "did you mean 'stats'?"},
         BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},
         BadInput{"SeedTooLarge", {"run", "create=4294967296"}, "4294967296"},
@@ -320,6 +328,28 @@ TEST(CliRun, JsonNamesTheSeedsThatRepeatTheRun) {
     EXPECT_EQ(nlohmann::json::parse(again.out), json);
 }
 
+// The tick counter stands still within a millisecond: only the first step without a seed reads
+// it, each later one counts on from the seed before it, so no two steps of a run draw alike.
+TEST(CliRun, StepsWithoutASeedCountOnFromTheFirst) {
+    const auto seedsOf = [](std::vector<std::string> steps) {
+        steps.insert(steps.begin(), {"run", "--json"});
+        const ProcessResult r = cli(steps);
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        return nlohmann::json::parse(r.out)["seeds"].get<std::vector<std::uint32_t>>();
+    };
+    const std::vector<std::uint32_t> ticked =
+        seedsOf({"create", "place", "solve", "create", "place", "solve"});
+    ASSERT_EQ(ticked.size(), 4u);
+    for (std::uint32_t i = 1; i < 4; ++i)
+        EXPECT_EQ(ticked[i], ticked[0] + i);
+
+    // A given seed is taken as it is, and a later step without one counts on from it.
+    const std::vector<std::uint32_t> mixed = seedsOf({"create", "place=4294967295", "create"});
+    ASSERT_EQ(mixed.size(), 3u);
+    EXPECT_EQ(mixed[1], 4294967295u);
+    EXPECT_EQ(mixed[2], 0u);
+}
+
 TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
     struct Case {
         std::vector<std::string> args;
@@ -336,6 +366,9 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
         {{"stats", "-h"},
          {"Usage: labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n", "  COUNT  ",
           "  --seed SEED  ", "  --threads N  ", "Examples:\n  labyrinth-cli stats 100000\n"}},
+        {{"help", "help"},
+         {"Usage: labyrinth-cli help [COMMAND]\n", "  COMMAND  ",
+          "Examples:\n  labyrinth-cli help\n"}},
     };
     for (const Case& c : cases) {
         const ProcessResult r = cli(c.args);
@@ -354,12 +387,26 @@ TEST(CliHelp, HelpCommandPrintsTheHelpOfTheProgramOrOfACommand) {
     for (const auto& [asked, same] :
          {std::pair{std::vector<std::string>{"help"}, std::vector<std::string>{"--help"}},
           {{"help", "run"}, {"run", "--help"}},
-          {{"help", "stats"}, {"stats", "--help"}}}) {
+          {{"help", "stats"}, {"stats", "--help"}},
+          {{"help", "help"}, {"help", "--help"}}}) {
         const ProcessResult r = cli(asked);
         EXPECT_EQ(r.exitStatus, 0) << joined(asked);
         EXPECT_EQ(r.out, cli(same).out) << joined(asked);
         EXPECT_NE(r.out.find("Usage: "), std::string::npos);
     }
+}
+
+// "--" ends the options: what follows are the command's arguments.
+TEST(CliRun, WordsAfterADoubleDashAreSteps) {
+    const ProcessResult marked = cli({"run", "--json", "create=1", "--", "place=2", "solve"});
+    const ProcessResult plain = cli({"run", "--json", "create=1", "place=2", "solve"});
+    ASSERT_EQ(marked.exitStatus, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+    const ProcessResult first = cli({"run", "--", "create=1", "place=2"});
+    EXPECT_EQ(first.exitStatus, 0) << first.err;
+    const ProcessResult count = cli({"stats", "--json", "--seed", "1", "--", "10"});
+    ASSERT_EQ(count.exitStatus, 0) << count.err;
+    EXPECT_EQ(nlohmann::json::parse(count.out)["mazes"], 10);
 }
 
 TEST(CliHelp, VersionNamesTheLicenceOnItsSecondLine) {

@@ -40,6 +40,9 @@ drawn_lines "$work/terminal-30.txt" > "$work/lines-30.txt"
 [ -s "$work/lines-30.txt" ] || fail "no progress line on a narrow terminal"
 longest=$(awk '{ if (length($0) > max) max = length($0) } END { print max }' "$work/lines-30.txt")
 [ "$longest" -lt 30 ] || fail "a progress line of $longest columns on a 30-column terminal"
+# Where the bar and the speed do not fit, the share done and the time left still do.
+grep -q '^ *[0-9]*%  .*:[0-9][0-9] left *$' "$work/lines-30.txt" ||
+  fail "no time left on a 30-column terminal: $(head -n 3 "$work/lines-30.txt")"
 
 "$cli" stats --json --seed 3 --threads 1 300000 > "$work/plain.json" 2> "$work/plain.err"
 [ ! -s "$work/plain.err" ] || fail "progress shown although standard error is not a terminal"
