@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -36,19 +37,30 @@ struct Interrupted {
     std::uint64_t done, count;
 };
 
-std::string runOutput(const cli::RunOptions& options) {
+// What a command prints: its output, and a line for standard error once that is written.
+struct Printed {
+    std::string text;
+    std::string notice;
+};
+
+Printed runOutput(const cli::RunOptions& options) {
     const cli::RunOutcome outcome = cli::runSteps(options.steps);
     if (options.json)
-        return cli::toJson(outcome).dump() + '\n';
-    if (options.svg)
-        return cli::renderSvg(outcome, options.steps);
+        return {cli::toJson(outcome).dump() + '\n', {}};
+    if (options.svg) {
+        // A picture says nothing of a failed solve at a glance; the text output's line does.
+        const bool unsolved = !outcome.solves.empty() &&
+                              outcome.solves.back().result == maze::SolveResult::NoSolution;
+        return {cli::renderSvg(outcome, options.steps),
+                unsolved ? cli::describeSolve(outcome.solves.back()) + '\n' : std::string()};
+    }
     std::string text;
     for (const cli::SolveRecord& solve : outcome.solves)
         text += cli::describeSolve(solve) + '\n';
-    return text + cli::renderPicture(outcome.state);
+    return {text + cli::renderPicture(outcome.state), {}};
 }
 
-std::string statsOutput(const cli::StatsOptions& options) {
+Printed statsOutput(const cli::StatsOptions& options) {
     const std::uint32_t seed = options.seed.value_or(maze::TickCount());
     const unsigned threads = options.threads.value_or(cli::usableCpus());
     const bool progress = options.count >= ProgressFrom && cli::errorsGoToTerminal();
@@ -58,13 +70,13 @@ std::string statsOutput(const cli::StatsOptions& options) {
         cli::runStats(seed, options.count, threads, progress, &stopRequested);
     if (report.interrupted)
         throw Interrupted{report.totals.mazes, options.count};
-    return options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report);
+    return {options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report), {}};
 }
 
 struct Output {
-    std::string operator()(const cli::RunOptions& options) const { return runOutput(options); }
-    std::string operator()(const cli::StatsOptions& options) const { return statsOutput(options); }
-    std::string operator()(const cli::Printout& printout) const { return printout.text; }
+    Printed operator()(const cli::RunOptions& options) const { return runOutput(options); }
+    Printed operator()(const cli::StatsOptions& options) const { return statsOutput(options); }
+    Printed operator()(const cli::Printout& printout) const { return {printout.text, {}}; }
 };
 
 } // namespace
@@ -72,8 +84,11 @@ struct Output {
 int main(int argc, char** argv) {
     try {
         // Everything is computed before anything is printed: output is whole or absent.
-        const std::string text = std::visit(Output{}, cli::parseCommandLine(argc, argv));
-        return cli::writeOutput(text) ? 0 : Failure;
+        const Printed printed = std::visit(Output{}, cli::parseCommandLine(argc, argv));
+        if (!cli::writeOutput(printed.text))
+            return Failure;
+        std::fputs(printed.notice.c_str(), stderr);
+        return 0;
     } catch (const cli::InputError& e) {
         const std::string help = e.command.empty() ? "--help" : e.command + " --help";
         return cli::report(std::string(e.what()) + " (see 'labyrinth-cli " + help + "')", BadInput);

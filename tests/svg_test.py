@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""labyrinth-cli run --svg: a valid standalone SVG whose squares are the text picture's walls,
-marks and path, cell for cell, with a title naming the steps and seeds; it renders to a PNG of
-the field's size.
+"""labyrinth-cli run --svg: a valid standalone SVG on an opaque light ground whose squares are
+the text picture's walls, marks and path, cell for cell, with the marks lettered S and F, a
+title naming the steps, seeds and outcome, and the text output's line on standard error when
+the last solve finds no path; it renders to a PNG of the field's size.
 
 Usage: svg_test.py LABYRINTH_CLI"""
 
@@ -21,16 +22,28 @@ def fail(message):
     sys.exit(1)
 
 
-def run(*args):
-    return subprocess.run([CLI, "run", *args], check=True, capture_output=True).stdout
+def run(*args, errors=None):
+    done = subprocess.run([CLI, "run", *args], check=True, capture_output=True)
+    if errors is not None:
+        errors.append(done.stderr.decode())
+    return done.stdout
 
 
 def picture_from_svg(document):
     root = ET.fromstring(document)
     if root.tag != SVG + "svg" or root.get("viewBox") != "0 0 500 500":
         fail(f"root is {root.tag} with viewBox {root.get('viewBox')}")
+    ground = root.find(SVG + "rect")
+    if ground is None or ground.get("id") != "background" or ground.get("fill") != "#ffffff" or \
+            (ground.get("width"), ground.get("height")) != ("500", "500"):
+        fail("the picture does not begin with an opaque white ground over the whole field")
     cells = [[" "] * 50 for _ in range(50)]
+    letters = {}
+    for text in root.iter(SVG + "text"):
+        letters[(int(text.get("y")) // 10, int(text.get("x")) // 10)] = text.text
     for group in root.iter(SVG + "g"):
+        if group.get("id") == "letters":
+            continue
         shown = SHOWN[group.get("id")]
         for rect in group.iter(SVG + "rect"):
             x, y = int(rect.get("x")), int(rect.get("y"))
@@ -39,14 +52,18 @@ def picture_from_svg(document):
             if cells[y // 10][x // 10] != " ":
                 fail(f"two squares at {x}, {y}")
             cells[y // 10][x // 10] = shown
+    marks = {(r, c): cells[r][c] for r in range(50) for c in range(50) if cells[r][c] in "SF"}
+    if letters != marks:
+        fail(f"letters {letters} do not stand on the marks {marks}")
     return ["".join(row) for row in cells], root.find(SVG + "title").text
 
 
-checked = 0
+checked, outcomes = 0, set()
 for seed in (1, 5, 21, 40):
     steps = [f"create={seed}", f"place={seed + 1}", "solve"]
     for upto in (1, 2, 3):
-        document = run("--svg", *steps[:upto])
+        errors = []
+        document = run("--svg", *steps[:upto], errors=errors)
         picture, title = picture_from_svg(document)
         text = run(*steps[:upto]).decode().splitlines()
         expected = text[-50:]
@@ -54,9 +71,16 @@ for seed in (1, 5, 21, 40):
             row = next(r for r in range(50) if picture[r] != expected[r])
             fail(f"{' '.join(steps[:upto])}: row {row} is '{picture[row]}', text shows '{expected[row]}'")
         seeds = ", ".join(str(seed + i) for i in range(min(upto, 2)))
-        if title != f"Labyrinth: labyrinth-cli run {' '.join(steps[:upto])} (seeds {seeds})":
+        outcome = f": {text[0]}" if upto == 3 else ""
+        if title != f"Labyrinth: labyrinth-cli run {' '.join(steps[:upto])} (seeds {seeds}){outcome}":
             fail(f"title is '{title}'")
+        unsolved = upto == 3 and text[0].startswith("no path")
+        if errors[0] != (text[0] + "\n" if unsolved else ""):
+            fail(f"{' '.join(steps[:upto])}: standard error is '{errors[0]}'")
+        outcomes.add(text[0].split(":")[0] if upto == 3 else None)
         checked += 1
+if outcomes != {None, "path found", "no path"}:
+    fail(f"the seeds meet only {outcomes}")
 
 with tempfile.TemporaryDirectory() as work:
     svg, png = f"{work}/maze.svg", f"{work}/maze.png"
