@@ -40,11 +40,32 @@ DISPLAY=:93 "$labyrinth" > /dev/null 2> "$work/err" || status=$?
 [ "$status" -eq 1 ] || fail "unreachable display: status $status, not 1"
 one_line "cannot open a display: .*:93"
 
-for args in "--no-such-option" "stray-argument" "--seed" "--seed x" "--seed 4294967296" "--seed -1"; do
-  # shellcheck disable=SC2086
-  run 2 -platform offscreen $args
-  one_line "."
-done
+# What the program does not know is said in one line of the same form, and status 2, before any
+# display is looked for: with none, and with one (Qt's offscreen platform).
+see="(see 'labyrinth --help')"
+while IFS='|' read -r args said; do
+  for platform in "" "-platform offscreen"; do
+    # shellcheck disable=SC2086
+    run 2 $platform $args
+    [ "$(cat "$work/err")" = "labyrinth: $said $see" ] ||
+      fail "labyrinth $platform $args: stderr is '$(cat "$work/err")', wanted 'labyrinth: $said $see'"
+  done
+done <<'EOF'
+--no-such-option|unknown option --no-such-option
+-bogus 5|unknown option -bogus
+stray-argument|unexpected argument 'stray-argument'
+--seed|option --seed needs a value
+--seed x|'x' is not a seed (a number from 0 to 4294967295)
+--seed 4294967296|'4294967296' is not a seed (a number from 0 to 4294967295)
+--seed -1|'-1' is not a seed (a number from 0 to 4294967295)
+--seed=|'' is not a seed (a number from 0 to 4294967295)
+--seed 1 --seed 2|option --seed is given more than once
+-seed 1 --seed=1|option --seed is given more than once
+EOF
+# Typed controls are echoed escaped, the bidirectional ones too.
+run 2 --seed $'\u202e1\e'
+[ "$(cat "$work/err")" = "labyrinth: '\\u202e1\\x1b' is not a seed (a number from 0 to 4294967295) $see" ] ||
+  fail "controls echoed as '$(cat "$work/err")'"
 
 # Qt's options go to Qt: the window opens offscreen and keeps running until it is ended.
 env -u DISPLAY "$labyrinth" -platform offscreen --seed 7 2> "$work/err" &

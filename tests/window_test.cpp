@@ -1,6 +1,7 @@
 // The real main window on Qt's offscreen platform, clicked through its buttons.
 
 #include "label_reference.h"
+#include "screen_fit.h"
 #include "window_support.h"
 
 #include <maze/operations.h>
@@ -174,6 +175,26 @@ class WindowTest : public QObject {
         QCOMPARE(window.windowTitle(), QString("Labyrinth"));
         QCOMPARE(window.size(), QSize(514, 594));
         QCOMPARE(window.pos(), QPoint(259, 71));
+    }
+
+    // The frame of 516 × 619 (client area and an X11 frame) on screens' free areas.
+    void frameFitsTheScreen_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("fits as designed") << QRect(0, 0, 1280, 1024) << QPoint(259, 71);
+        QTest::newRow("exactly fits") << QRect(0, 0, 775, 690) << QPoint(259, 71);
+        QTest::newRow("too low by one") << QRect(0, 0, 1280, 689) << QPoint(259, 70);
+        QTest::newRow("too short: top edge") << QRect(0, 0, 800, 600) << QPoint(259, 0);
+        QTest::newRow("too narrow: left edge") << QRect(0, 0, 480, 1024) << QPoint(0, 71);
+        QTest::newRow("panel above") << QRect(0, 100, 1280, 924) << QPoint(259, 100);
+        QTest::newRow("panel on the left, small") << QRect(64, 24, 736, 576) << QPoint(259, 24);
+        QTest::newRow("second screen to the right")
+            << QRect(1920, 0, 1024, 768) << QPoint(1920, 71);
+    }
+    void frameFitsTheScreen() {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, place);
+        QCOMPARE(fittedFramePosition(QRect(QPoint(259, 71), QSize(516, 619)), area), place);
     }
 
     void buttonLayout_data() {

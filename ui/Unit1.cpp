@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "LabField.h"
+#include "screen_fit.h"
 #include "ui_Unit1.h"
 
 #include <maze/operations.h>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -18,6 +20,9 @@ namespace {
 
 // The maze state of the program: one grid and the four mark positions, 0 from the start.
 maze::LabState Maze;
+
+// Where the window's frame opens, as designed, when it fits the screen there.
+constexpr QPoint DesignedPlace(259, 71);
 
 constexpr int CellPitch = 10;
 constexpr int FieldOrigin = 10;
@@ -40,7 +45,7 @@ TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()),
       seeds(seedSource ? std::move(seedSource) : SeedSource(maze::TickCount)) {
     ui->setupUi(this);
-    move(259, 71); // placed as designed, not centred
+    move(DesignedPlace); // placed as designed, not centred
 
     connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::cmd_CreateLabClick);
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
@@ -85,7 +90,30 @@ void TLabyrinth::showEvent(QShowEvent* event) {
     if (!formShown) {
         formShown = true;
         FormShow();
+        fitFrameOnScreen();
     }
+}
+
+// Where the window manager draws the frame (X11), its size is known only once the window has
+// been framed, which Qt reports as a move after the first show: the frame is fitted then, once,
+// so that the window stays wherever the user moves it later. Without a frame (no window
+// manager) the window keeps its designed place.
+void TLabyrinth::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (formShown && !frameFitted)
+        fitFrameOnScreen();
+}
+
+void TLabyrinth::fitFrameOnScreen() {
+    const QSize frame = frameGeometry().size();
+    const QScreen* here = screen();
+    if (frame.width() <= width() || frame.height() <= height() || !here)
+        return; // not framed yet
+    frameFitted = true;
+    const QPoint place =
+        fittedFramePosition(QRect(DesignedPlace, frame), here->availableGeometry());
+    if (place != pos())
+        move(place);
 }
 
 void TLabyrinth::FormShow() {

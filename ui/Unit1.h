@@ -46,15 +46,18 @@ class TLabyrinth : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void FormShow();
     void ShowAllCells();
     void ShowPathCells();
     void announceNewPicture();
+    void fitFrameOnScreen();
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     SeedSource seeds;
     bool formShown = false;
+    bool frameFitted = false;     // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr; // the cell labels, made by FormShow
 };

@@ -4,12 +4,7 @@
 
 namespace {
 
-const QString SeedHelp = QStringLiteral("Seed the first new maze with N, the marks with N + 1, "
-                                        "and so on in the order of the clicks");
-
-QCommandLineOption seedOption() {
-    return {QStringLiteral("seed"), SeedHelp, QStringLiteral("N")};
-}
+const QString SeeHelp = QStringLiteral(" (see 'labyrinth --help')");
 
 QString helpText() {
     return QStringLiteral(
@@ -31,40 +26,97 @@ QString helpText() {
         "closes the window. labyrinth-cli runs the same operations without a window.\n");
 }
 
-} // namespace
-
-std::optional<QString> printoutAsked(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({help, version, seedOption()});
-    // Qt's own options are not known yet and are passed over here.
-    (void)parser.parse(arguments);
-    if (parser.isSet(help))
-        return helpText();
-    if (parser.isSet(version))
-        return QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
-                              "License MIT: free to use, change and share; no warranty.\n");
-    return std::nullopt;
+// The options Qt 6 takes from the command line of a widget program (QCoreApplication,
+// QGuiApplication, QApplication and the xcb platform), with and without a value. They are
+// known here only so that they pass; Qt itself reads them when the application starts.
+QList<QCommandLineOption> qtOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+          "stylesheet", "qmljsdebugger", "display", "name", "visual"})
+        options.append(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name :
+         {"reverse", "testability", "widgetcount", "qdevel", "qdebug", "nograb", "dograb"})
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString()));
+    return options;
 }
 
-WindowOptions parseWindowOptions(const QStringList& arguments) {
+// Typed text made safe to echo in a one-line message: control and formatting characters (the
+// bidirectional ones among them) become \xNN or \uNNNN.
+QString printable(const QString& text) {
+    QString out;
+    for (const char32_t code : text.toUcs4()) {
+        if (QChar::isPrint(code))
+            out += QString::fromUcs4(&code, 1);
+        else
+            out += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'))
+                                : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QChar(u'0'));
+    }
+    return out;
+}
+
+[[noreturn]] void refuse(const QString& reason) {
+    throw BadWindowArguments{reason + SeeHelp};
+}
+
+// The first argument that names the option, as it was typed ("-bogus", "--bogus=1" → "--bogus").
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == u'-' + name || option == QStringLiteral("--") + name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
+} // namespace
+
+std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption seed = seedOption();
-    parser.addOption(seed);
-    if (!parser.parse(arguments))
-        throw BadWindowArguments{parser.errorText() + QStringLiteral(" (see 'labyrinth --help')")};
+    // Qt's own options are written with one dash (-platform offscreen), and so may ours be.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+    parser.addOptions({help, version, seed});
+    parser.addOptions(qtOptions());
+    const bool parsed = parser.parse(arguments);
+
+    // Help and version answer whatever else the line holds.
+    if (parser.isSet(help))
+        return WindowPrintout{helpText()};
+    if (parser.isSet(version))
+        return WindowPrintout{QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
+                                             "License MIT: free to use, change and share; "
+                                             "no warranty.\n")};
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            refuse(QStringLiteral("unknown option ") +
+                   printable(typedOption(arguments, unknown.front())));
+        // The one other mistake the parser finds: an option left without its value.
+        if (parser.errorText().startsWith(QStringLiteral("Missing value")))
+            refuse(QStringLiteral("option %1 needs a value")
+                       .arg(printable(parser.errorText().section(u'\'', 1, 1))));
+        refuse(printable(parser.errorText()));
+    }
     if (!parser.positionalArguments().isEmpty())
-        throw BadWindowArguments{QStringLiteral("unexpected argument '%1' (see 'labyrinth --help')")
-                                     .arg(parser.positionalArguments().front())};
+        refuse(QStringLiteral("unexpected argument '%1'")
+                   .arg(printable(parser.positionalArguments().front())));
+
     WindowOptions options;
-    if (parser.isSet(seed)) {
+    const QStringList seeds = parser.values(seed);
+    if (seeds.size() > 1)
+        refuse(QStringLiteral("option --seed is given more than once"));
+    if (!seeds.isEmpty()) {
         bool ok = false;
-        const QString text = parser.value(seed);
+        const QString& text = seeds.front();
         const std::uint32_t n = text.toUInt(&ok);
-        if (!ok || text.startsWith(u'+'))
-            throw BadWindowArguments{
-                QStringLiteral("'%1' is not a seed (a number from 0 to 4294967295)").arg(text)};
+        if (!ok || text.startsWith(u'+') || text.trimmed() != text)
+            refuse(QStringLiteral("'%1' is not a seed (a number from 0 to 4294967295)")
+                       .arg(printable(text)));
         options.firstSeed = n;
     }
     return options;

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 // The window program's own options, beside the ones Qt takes (-platform, -style, …).
 struct WindowOptions {
     std::optional<std::uint32_t> firstSeed; // --seed N: generation and placement take N, N+1, …
 };
 
-// What the command line asks before any window is opened: help or version text to print, or
-// nothing (the program goes on to open its window).
-std::optional<QString> printoutAsked(const QStringList& arguments);
+// --help or --version: the text to print, and no window to open.
+struct WindowPrintout {
+    QString text;
+};
 
-// The options left once Qt has taken its own. Throws BadWindowArguments with a one-line reason.
-WindowOptions parseWindowOptions(const QStringList& arguments);
+// Reads the whole command line before any display is opened, so that a mistake is reported
+// the same way with a display and without one. Qt's own options are accepted and left to Qt.
+// Throws BadWindowArguments with a one-line reason.
+std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QStringList& arguments);
 
 struct BadWindowArguments {
     QString reason;

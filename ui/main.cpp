@@ -56,9 +56,17 @@ void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[]) {
     const QStringList arguments = argumentsOf(argc, argv);
-    if (const auto printout = printoutAsked(arguments)) {
-        std::fputs(qPrintable(*printout), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    WindowOptions options;
+    try {
+        const auto asked = parseWindowCommandLine(arguments);
+        if (const auto* printout = std::get_if<WindowPrintout>(&asked)) {
+            std::fputs(qPrintable(printout->text), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        options = std::get<WindowOptions>(asked);
+    } catch (const BadWindowArguments& bad) {
+        say(bad.reason);
+        return 2;
     }
     if (displayMissing(arguments)) {
         say(QStringLiteral("cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); "
@@ -71,14 +79,6 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler usual = qInstallMessageHandler(whileConnecting);
     QApplication application(argc, argv);
     qInstallMessageHandler(usual);
-
-    WindowOptions options;
-    try {
-        options = parseWindowOptions(QCoreApplication::arguments());
-    } catch (const BadWindowArguments& bad) {
-        say(bad.reason);
-        return 2;
-    }
 
     // Every size of the icon the resources carry; Qt reads each image's size from its file.
     QIcon icon;
