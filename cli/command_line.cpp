@@ -276,7 +276,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             "COUNT",
             parsedInto(stats.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
-            "How many mazes")
+            "How many mazes, from 1 to " + std::to_string(MaxCount))
         ->type_name("")
         ->required();
     statsCommand->footer("Examples:\n"

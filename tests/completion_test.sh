@@ -23,7 +23,7 @@ check() {
 
 check "--help --version help run stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
-check "run stats " labyrinth-cli help ""
+check "help run stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, then solving.
 check "create create= " labyrinth-cli run ""
 check "create create= place place= " labyrinth-cli run create ""
