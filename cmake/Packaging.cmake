@@ -12,8 +12,8 @@ mark at random, and finds and draws a shortest path between them with Lee's
 wave algorithm. Its window speaks German.
 .
 The command-line companion labyrinth-cli runs the same operations with seeds
-of your choice, prints the maze as text or JSON, and gathers statistics over
-many mazes.")
+of your choice, prints the maze as text, JSON or an SVG picture, and gathers
+statistics over many mazes.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education) # it demonstrates an algorithm; nothing to play
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
