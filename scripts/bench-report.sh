@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a Release build and prints the speed table of the README with
+# Runs every benchmark of a Release build and prints the speed table of docs/performance.md with
 # today's figures: medians of repeated runs, each beside what it is compared with.
 # Usage: scripts/bench-report.sh [BUILD_DIR]   (default build-release)
 set -euo pipefail
