@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maze/session.h>
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -31,7 +33,7 @@ std::optional<unsigned> parseThreads(std::string_view text);
 
 // One step of `run`: create, create=SEED, place, place=SEED or solve.
 struct Step {
-    enum class Kind { Create, Place, Solve };
+    using Kind = maze::StepKind;
     Kind kind;
     std::optional<std::uint32_t> seed; // none: seed from the tick counter
     std::string text;                  // as typed, for messages

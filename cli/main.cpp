@@ -6,10 +6,10 @@
 #include "report.h"
 #include "run_command.h"
 #include "stats_command.h"
-#include "svg_picture.h"
 #include "terminal.h"
 
 #include <maze/tick_count.h>
+#include <picture/svg_picture.h>
 
 #include <atomic>
 #include <csignal>
@@ -44,20 +44,21 @@ struct Printed {
 };
 
 Printed runOutput(const cli::RunOptions& options) {
-    const cli::RunOutcome outcome = cli::runSteps(options.steps);
+    const maze::Session run = cli::runSteps(options.steps);
     if (options.json)
-        return {cli::toJson(outcome).dump() + '\n', {}};
+        return {cli::toJson(run).dump() + '\n', {}};
+    const std::vector<maze::SolveOutcome>& solves = run.solves();
     if (options.svg) {
         // A picture says nothing of a failed solve at a glance; the text output's line does.
-        const bool unsolved = !outcome.solves.empty() &&
-                              outcome.solves.back().result == maze::SolveResult::NoSolution;
-        return {cli::renderSvg(outcome, options.steps),
-                unsolved ? cli::describeSolve(outcome.solves.back()) + '\n' : std::string()};
+        const bool unsolved =
+            !solves.empty() && solves.back().result == maze::SolveResult::NoSolution;
+        return {picture::svg(run.state().LabGrid, cli::pictureTitle(run, options.steps)),
+                unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
     }
     std::string text;
-    for (const cli::SolveRecord& solve : outcome.solves)
-        text += cli::describeSolve(solve) + '\n';
-    return {text + cli::renderPicture(outcome.state), {}};
+    for (const maze::SolveOutcome& solve : solves)
+        text += maze::describe(solve) + '\n';
+    return {text + cli::renderPicture(run.state()), {}};
 }
 
 Printed statsOutput(const cli::StatsOptions& options) {

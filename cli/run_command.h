@@ -2,32 +2,20 @@
 
 #include "arguments.h"
 
-#include <maze/grid.h>
-#include <maze/operations.h>
+#include <maze/session.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace cli {
 
-struct SolveRecord {
-    maze::SolveResult result;
-    int pathCells; // "X" cells in the grid after this solve
-};
-
-struct RunOutcome {
-    maze::LabState state; // starts fresh, as in the window
-    std::vector<SolveRecord> solves;
-    std::vector<std::uint32_t> seeds; // the seed of each create and place step, in order
-    bool marked = false;              // the current maze has its start and finish marks
-};
-
-// Runs the steps in order on a fresh maze; throws InputError, before anything has run, for steps
-// out of the window's order: 'create' first, 'place' once on each new maze, 'solve' on marks.
-RunOutcome runSteps(const std::vector<Step>& steps);
+// Runs the steps in order on a fresh maze, as the window does; throws InputError, before
+// anything has run, for steps out of the window's order: 'create' first, 'place' once on each
+// new maze, 'solve' on marks. The first step without a seed takes the tick counter, each later
+// one the seed before it + 1.
+maze::Session runSteps(const std::vector<Step>& steps);
 
 // What a cell looks like in the window: '#', 'S', 'F', 'X', or ' ' for everything else.
 char pictureChar(maze::CellCode c);
@@ -36,9 +24,10 @@ char pictureChar(maze::CellCode c);
 // not "#", "S", "F" or "X".
 std::string renderPicture(const maze::LabState& state);
 
-// One line per solve: the length of the path found, or that there is none.
-std::string describeSolve(const SolveRecord& solve);
+// The title of a run's picture: the command line as typed, the seeds the steps used and the
+// outcome of the last solve.
+std::string pictureTitle(const maze::Session& run, const std::vector<Step>& steps);
 
-nlohmann::json toJson(const RunOutcome& outcome);
+nlohmann::json toJson(const maze::Session& run);
 
 } // namespace cli

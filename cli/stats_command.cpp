@@ -73,10 +73,10 @@ StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t cou
         countInterior(state.LabGrid, totals);
         // A generated grid always has far more than two empty interior cells.
         (void)maze::CreateStarFin(state, createSeed + 1);
-        if (maze::WorkLab(state) == maze::SolveResult::Found) {
+        const maze::SolveOutcome solved = maze::Solve(state);
+        if (solved.result == maze::SolveResult::Found) {
             ++totals.solvable;
-            totals.pathCells +=
-                static_cast<std::uint64_t>(maze::countCells(state.LabGrid, maze::cell::Path));
+            totals.pathCells += static_cast<std::uint64_t>(solved.pathCells);
         }
         ++totals.mazes;
         if (totals.mazes % ProgressBatch == 0) {

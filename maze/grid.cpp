@@ -1,5 +1,7 @@
 #include "grid.h"
 
+#include "cell_kinds.h"
+
 namespace maze {
 
 std::string cellText(CellCode c) {

@@ -29,26 +29,7 @@ constexpr bool isWave(CellCode c) {
 }
 } // namespace cell
 
-// The text of a cell that holds no wave number: "", "#", " ", "S", "F" or "X". This is the one
-// table of cell texts; the window and the text picture build theirs from it.
-constexpr std::string_view markText(CellCode c) {
-    switch (c) {
-    case cell::Wall:
-        return "#";
-    case cell::Block:
-        return " ";
-    case cell::Start:
-        return "S";
-    case cell::Finish:
-        return "F";
-    case cell::Path:
-        return "X";
-    default:
-        return "";
-    }
-}
-
-// The text a cell shows: its mark's text or the decimal wave number.
+// The text a cell holds: its mark's text (cell_kinds.h) or the decimal wave number.
 std::string cellText(CellCode c);
 
 // The 50 × 50 field, addressed as [row][col]. It is stored with one extra frame of walls all

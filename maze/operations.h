@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid.h"
+#include "wave_record.h"
 
 #include <cstdint>
 
@@ -20,10 +21,23 @@ int PlaceableCells(const LabState& state);
 
 enum class SolveResult { Found, NoSolution };
 
+struct SolveOutcome {
+    SolveResult result;
+    int pathCells; // the "X" cells it marked: the path's length, 0 without a path
+
+    friend bool operator==(const SolveOutcome&, const SolveOutcome&) = default;
+};
+
 // Floods the floor from the start with wave numbers and marks one shortest path to the finish
 // with "X". Wave numbers and path marks of an earlier solve are cleared first, so solving again
 // gives the same result. A finish next to the start is found at once, with no "X" cells.
-// The mark positions must lie inside the field, as placement leaves them.
-SolveResult WorkLab(LabState& state);
+// The mark positions must lie inside the field, as placement leaves them. Given a record, it
+// also notes there what each front and the path were.
+SolveOutcome Solve(LabState& state, WaveRecord* record = nullptr);
+
+// The same, reporting only whether the finish was reached.
+inline SolveResult WorkLab(LabState& state) {
+    return Solve(state).result;
+}
 
 } // namespace maze

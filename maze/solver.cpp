@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <climits>
@@ -68,26 +69,50 @@ int firstCellTouchingFinish(const CellCode* cells, const Finishes& finishes, Cel
     return first;
 }
 
+std::uint16_t displayIndexOf(int index) {
+    return static_cast<std::uint16_t>(displayIndex(MazeGrid::rowOf(index), MazeGrid::colOf(index)));
+}
+
+// A front for the record: its cells as display indices, in display order.
+void recordFront(WaveRecord& record, const std::uint16_t* front, int size) {
+    const std::size_t begin = record.cells.size();
+    for (int i = 0; i < size; ++i)
+        record.cells.push_back(displayIndexOf(front[i]));
+    std::sort(record.cells.begin() + static_cast<std::ptrdiff_t>(begin), record.cells.end());
+    record.frontEnds.push_back(static_cast<std::uint32_t>(record.cells.size()));
+}
+
 // Walks back from the finish along falling wave numbers. Each sweep makes its four tests in
 // the order below, above, right, left, each on the position the tests before it have left.
-void tracePath(CellCode* cells, int position, CellCode n) {
+// Returns the cells it marked; `path`, if given, gets them from the start on.
+int tracePath(CellCode* cells, int position, CellCode n, std::vector<std::uint16_t>* path) {
+    const CellCode length = n;
+    if (path)
+        path->resize(static_cast<std::size_t>(n));
     do {
         const CellCode before = n;
         for (const int offset : NeighbourOrder) {
             if (cells[position + offset] == n) {
                 position += offset;
                 cells[position] = cell::Path;
+                if (path)
+                    (*path)[static_cast<std::size_t>(n - 1)] = displayIndexOf(position);
                 --n;
             }
         }
-        if (n == before)
-            return; // no way back: only a grid with several "F" cells can get here
+        if (n == before) {
+            // No way back: only a grid with several "F" cells can get here.
+            if (path)
+                path->erase(path->begin(), path->begin() + n);
+            return length - n;
+        }
     } while (n != 0);
+    return length;
 }
 
 } // namespace
 
-SolveResult WorkLab(LabState& state) {
+SolveOutcome Solve(LabState& state, WaveRecord* record) {
     // The marks' positions come from placement (or are 0 from the start): inside the field.
     assert(MazeGrid::contains(state.StartRow, state.StartCol) &&
            MazeGrid::contains(state.FinRow, state.FinCol));
@@ -96,9 +121,11 @@ SolveResult WorkLab(LabState& state) {
     const int finishCount = clearEarlierSolve(cells);
     const int start = MazeGrid::index(state.StartRow, state.StartCol);
 
+    if (record)
+        record->clear();
     for (const int offset : NeighbourOrder)
         if (cells[start + offset] == cell::Finish)
-            return SolveResult::Found;
+            return {SolveResult::Found, 0};
 
     // Only the cells of the current wave are visited; spreading from them in any order writes
     // the same numbers, and the scan order matters only for where a pass stops early.
@@ -115,7 +142,9 @@ SolveResult WorkLab(LabState& state) {
         }
     }
     if (waveSize == 0)
-        return SolveResult::NoSolution;
+        return {SolveResult::NoSolution, 0};
+    if (record)
+        recordFront(*record, wave, waveSize);
 
     const Finishes finishes = findFinishes(state, cells, finishCount);
     for (CellCode n = 1;; ++n) {
@@ -138,12 +167,15 @@ SolveResult WorkLab(LabState& state) {
                 nextSize += floor;
             }
         }
+        if (record && nextSize > 0)
+            recordFront(*record, next, nextSize);
         if (stopKey != INT_MAX) {
-            tracePath(cells, MazeGrid::index(state.FinRow, state.FinCol), n);
-            return SolveResult::Found;
+            const int marked = tracePath(cells, MazeGrid::index(state.FinRow, state.FinCol), n,
+                                         record ? &record->path : nullptr);
+            return {SolveResult::Found, marked};
         }
         if (nextSize == 0)
-            return SolveResult::NoSolution;
+            return {SolveResult::NoSolution, 0};
         std::swap(wave, next);
         waveSize = nextSize;
     }

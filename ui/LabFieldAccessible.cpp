@@ -2,6 +2,8 @@
 
 #include "LabField.h"
 
+#include <maze/cell_kinds.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -13,17 +15,8 @@ namespace {
 
 // What a cell is called: what a sighted user sees there, in the window's language.
 QString cellName(const QString& text) {
-    if (text == u"#")
-        return QStringLiteral("Wand");
-    if (text == u"S")
-        return QStringLiteral("Start");
-    if (text == u"F")
-        return QStringLiteral("Ziel");
-    if (text == u"X")
-        return QStringLiteral("Weg");
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("leer");
-    return text;
+    const QByteArray shown = text.toUtf8();
+    return QString::fromUtf8(maze::spokenName(std::string_view(shown.data(), shown.size())));
 }
 
 // One cell of the table. It has no object of its own; it reads its label each time it is asked,

@@ -4,6 +4,7 @@
 #include "screen_fit.h"
 #include "ui_Unit1.h"
 
+#include <maze/cell_kinds.h>
 #include <maze/operations.h>
 #include <maze/tick_count.h>
 

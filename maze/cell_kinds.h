@@ -1,0 +1,75 @@
+#pragma once
+
+#include "grid.h"
+
+#include <array>
+#include <string_view>
+
+namespace maze {
+
+// Colours as "#rrggbb", the same in every picture of the maze: the SVG, the page, the window's
+// saved pictures.
+struct Palette {
+    std::string_view ground;              // behind the field
+    std::array<std::string_view, 9> wave; // the wave by its number, first to last front
+};
+
+// What a cell can be: its text, what the picture shows for it, its name for screen readers (in
+// the window's German) and its colour. This is the one table of cell facts; the window, the
+// accessible table, the text picture, the SVG and the page all read theirs from it.
+struct CellKind {
+    CellCode code;
+    std::string_view text;   // the cell's exact text
+    char shown;              // what the picture shows: the text, or ' ' for what looks blank
+    std::string_view spoken; // what a screen reader says for it
+    std::string_view fill;   // its square's colour; empty for cells drawn as background
+};
+
+// Every mark, in code order from Empty down to Path. Wave numbers are shown blank, named "leer"
+// and drawn as floor.
+inline constexpr std::array<CellKind, 6> CellKinds{{
+    {cell::Empty, "", ' ', "leer", ""},
+    {cell::Wall, "#", '#', "Wand", "#2e3436"},
+    {cell::Block, " ", ' ', "leer", ""},
+    {cell::Start, "S", 'S', "Start", "#4e9a06"},
+    {cell::Finish, "F", 'F', "Ziel", "#cc0000"},
+    {cell::Path, "X", 'X', "Weg", "#3465a4"},
+}};
+static_assert(CellKinds.size() == -cell::LowestMark);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < CellKinds.size(); ++i)
+            if (CellKinds[i].code != -1 - static_cast<int>(i))
+                return false;
+        return true;
+    }(),
+    "CellKinds[i] is the kind of code -1 - i");
+
+// The wave's colours run from dark violet through blue and green to yellow (viridis): ordered
+// by lightness, so that near and far read alike in colour, in greyscale and to colour-blind
+// eyes.
+inline constexpr Palette Colours{"#ffffff",
+                                 {"#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80",
+                                  "#5ec962", "#addc30", "#fde725"}};
+
+// The kind of a cell that holds no wave number; a wave number counts as floor.
+constexpr const CellKind& kindOf(CellCode c) {
+    return cell::isWave(c) ? CellKinds[0] : CellKinds[static_cast<std::size_t>(-1 - c)];
+}
+
+// The text of a cell that holds no wave number: "", "#", " ", "S", "F" or "X".
+constexpr std::string_view markText(CellCode c) {
+    return kindOf(c).text;
+}
+
+// What a screen reader says for a shown text: the name of its kind, or the text itself where
+// no kind shows it so (a wave number).
+constexpr std::string_view spokenName(std::string_view shownText) {
+    for (const CellKind& kind : CellKinds)
+        if (kind.shown != ' ' && shownText == kind.text)
+            return kind.spoken;
+    return shownText.find_first_not_of(' ') == std::string_view::npos ? CellKinds[0].spoken
+                                                                      : shownText;
+}
+
+} // namespace maze

@@ -1,0 +1,88 @@
+#include "svg_picture.h"
+
+#include <maze/cell_kinds.h>
+
+#include <string_view>
+
+namespace picture {
+
+namespace {
+
+constexpr int Unit = 10;
+
+// The groups of squares, in the order they are drawn, and what each group is called.
+struct Group {
+    maze::CellCode code;
+    std::string_view id;
+};
+constexpr Group Groups[] = {
+    {maze::cell::Wall, "walls"},
+    {maze::cell::Path, "path"},
+    {maze::cell::Start, "start"},
+    {maze::cell::Finish, "finish"},
+};
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string square(int row, int col) {
+    const std::string unit = std::to_string(Unit);
+    return "<rect x=\"" + std::to_string(col * Unit) + "\" y=\"" + std::to_string(row * Unit) +
+           "\" width=\"" + unit + "\" height=\"" + unit + "\"/>\n";
+}
+
+// The marks' letters over their squares.
+std::string markLetters(const maze::MazeGrid& grid) {
+    std::string letters =
+        "<g id=\"letters\" fill=\"#ffffff\" font-family=\"DejaVu Sans, sans-serif\" "
+        "font-size=\"9\" font-weight=\"bold\" text-anchor=\"middle\">\n";
+    grid.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == maze::cell::Start || c == maze::cell::Finish)
+            letters += "<text x=\"" + std::to_string(col * Unit + Unit / 2) + "\" y=\"" +
+                       std::to_string(row * Unit + Unit - 2) + "\">" + maze::kindOf(c).shown +
+                       "</text>\n";
+    });
+    return letters + "</g>\n";
+}
+
+} // namespace
+
+std::string svg(const maze::MazeGrid& grid, std::string_view title) {
+    const std::string side = std::to_string(maze::GridSize * Unit);
+    // An opaque light ground: on a dark viewer the dark walls would vanish otherwise.
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                           side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + " " + side +
+                           "\">\n<title>" + escaped(title) +
+                           "</title>\n<rect id=\"background\" width=\"" + side + "\" height=\"" +
+                           side + "\" fill=\"" + std::string(maze::Colours.ground) + "\"/>\n";
+    for (const Group& group : Groups) {
+        document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
+                    std::string(maze::kindOf(group.code).fill) + "\">\n";
+        grid.forEachCell([&](int row, int col, maze::CellCode c) {
+            if (c == group.code)
+                document += square(row, col);
+        });
+        document += "</g>\n";
+    }
+    return document + markLetters(grid) + "</svg>\n";
+}
+
+} // namespace picture

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <maze/grid.h>
+
+#include <string>
+#include <string_view>
+
+namespace picture {
+
+// The field as a standalone SVG 1.1 document: 50 × 50 cells at 10 units a cell on an opaque
+// light ground, every cell that is not blank as a square in its kind's colour (maze/cell_kinds.h),
+// grouped by kind, the start and finish lettered "S" and "F" so that they differ without colour
+// too, and the title given.
+std::string svg(const maze::MazeGrid& grid, std::string_view title);
+
+} // namespace picture
