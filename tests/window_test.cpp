@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -96,15 +97,25 @@ QImage onScreen(TLabyrinth& window) {
         .toImage();
 }
 
-// The window's field against plain QLabels showing the same texts: rendered anew, and as the
-// window repainted only what changed.
+// The field painted by itself into an image on the window's ground, as a saved picture is.
+QImage paintedIntoAnImage(const TLabyrinth& window) {
+    QImage image(label_reference::FieldArea.size(), QImage::Format_RGB32);
+    image.fill(window.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    window.labField()->paint(painter, image.rect());
+    return image;
+}
+
+// The window's field against plain QLabels showing the same texts: rendered anew, as the
+// window repainted only what changed, and painted into an image.
 void expectPictureOfPlainLabels(TLabyrinth& window, label_reference::PlainLabelPicture& plain,
                                 const char* step) {
     plain.showTexts(labelTexts(window));
     const QImage expected = plain.grab(label_reference::FieldArea).toImage();
     for (const auto& [how, picture] :
          {std::pair{"rendered", window.grab(label_reference::FieldArea).toImage()},
-          std::pair{"on screen", onScreen(window)}}) {
+          std::pair{"on screen", onScreen(window)},
+          std::pair{"painted into an image", paintedIntoAnImage(window)}}) {
         const auto d = label_reference::compare(picture, expected);
         if (d.pixels != 0)
             QFAIL(qPrintable(QStringLiteral("%1, %2: %3 pixels differ from plain labels, first at "
@@ -115,6 +126,17 @@ void expectPictureOfPlainLabels(TLabyrinth& window, label_reference::PlainLabelP
                                  .arg(d.first.y())));
     }
 }
+
+// The region of each paint event a widget gets, gathered.
+struct PaintRecorder : QObject {
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 // What a screen reader calls a cell, by the text it shows.
 QString spokenName(const QString& text) {
@@ -326,6 +348,27 @@ class WindowTest : public QObject {
         }
     }
 
+    // A label whose look changes while its text stays is painted again, and only what it and
+    // its square cover.
+    void labelsRepaintWithoutATextChange() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(showExposed(window));
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* field = const_cast<LabField*>(window.labField());
+        PaintRecorder painted(field);
+        int col = 1;
+        while (field->label(maze::displayIndex(20, col)).text != u"#")
+            ++col;
+        const int k = maze::displayIndex(20, col);
+        field->markChanged(k);
+        field->updateChanged();
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QVERIFY(painted.region.contains(field->cellSlot(20, col)));
+        QVERIFY(painted.region.contains(field->label(k).rect()));
+        QVERIFY(!painted.region.intersects(field->cellSlot(25, col)));
+    }
+
     void labelsShowTheMazeAfterEachClick() {
         const Cycle c = firstCycleWith(maze::SolveResult::Found);
         TLabyrinth window(seedList({c.create, c.place}));
@@ -333,7 +376,7 @@ class WindowTest : public QObject {
 
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QCOMPARE(labelTexts(window), textsOf(c.afterCreate));
-        QCOMPARE(TLabyrinth::labState().LabGrid, c.afterCreate.LabGrid);
+        QCOMPARE(window.labState().LabGrid, c.afterCreate.LabGrid);
 
         QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
         QCOMPARE(labelTexts(window), textsOf(c.afterPlace));
@@ -562,7 +605,7 @@ class WindowTest : public QObject {
         TLabyrinth window(seedList({31, 32}));
         QVERIFY(showExposed(window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-        const maze::MazeGrid generated = TLabyrinth::labState().LabGrid;
+        const maze::MazeGrid generated = window.labState().LabGrid;
         const QStringList shown = labelTexts(window);
 
         window.hide();
@@ -574,7 +617,7 @@ class WindowTest : public QObject {
 
         QCOMPARE(window.findChildren<LabField*>().size(), 1);
         QCOMPARE(window.labField()->labelCount(), 2500);
-        QCOMPARE(TLabyrinth::labState().LabGrid, generated);
+        QCOMPARE(window.labState().LabGrid, generated);
         QCOMPARE(labelTexts(window), shown);
     }
 };

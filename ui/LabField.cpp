@@ -106,10 +106,13 @@ QRect LabField::slotsRect() const {
 }
 
 void LabField::paintEvent(QPaintEvent* event) {
-    // The painter is clipped to the region that needs repainting; every label that reaches into
-    // it is drawn, in label order, so overlapping labels stack there as everywhere else.
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    paint(painter, event->rect());
+}
+
+// Every label that reaches into the dirty rectangle is drawn, in label order, so overlapping
+// labels stack there as everywhere else; the painter is clipped to what needs painting.
+void LabField::paint(QPainter& painter, const QRect& dirty) const {
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
@@ -120,4 +123,8 @@ void LabField::paintEvent(QPaintEvent* event) {
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
                            colours, enabled, cell.text, QPalette::WindowText);
     }
+}
+
+void LabField::markChanged(int k) {
+    changed.push_back(label(k).rect().united(cellSlot(rowOfLabel(k), columnOfLabel(k))));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 // One cell label of the maze picture: a text at a position, sized to its text. It is a light
@@ -40,8 +42,13 @@ class LabField : public QWidget {
     void addLabel(QPoint pos);
     // Gives label k a new text and size, and notes what it covered and covers.
     void setLabelText(int k, const QString& text);
+    // Notes label k for repainting although its text stays, as when its look changes.
+    void markChanged(int k);
     // Asks for one repaint of everything the labels changed since the last call covered.
     void updateChanged();
+    // Paints the labels that reach into `dirty` (in this widget's coordinates) with `painter`:
+    // onto the screen from paintEvent, or into an image or a file.
+    void paint(QPainter& painter, const QRect& dirty) const;
     // Where the label of cell (row, column) stands, one pitch square, in window coordinates.
     QRect cellSlot(int row, int column) const;
     // The squares of all cells together.
@@ -51,6 +58,8 @@ class LabField : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    int rowOfLabel(int k) const { return k / columns; }
+    int columnOfLabel(int k) const { return k % columns; }
     QSize measure(const QString& text);
     void coverLabel(const QRect& rect);
 

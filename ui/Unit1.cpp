@@ -5,8 +5,6 @@
 #include "ui_Unit1.h"
 
 #include <maze/cell_kinds.h>
-#include <maze/operations.h>
-#include <maze/tick_count.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -18,9 +16,6 @@
 #include <QShowEvent>
 
 namespace {
-
-// The maze state of the program: one grid and the four mark positions, 0 from the start.
-maze::LabState Maze;
 
 // Where the window's frame opens, as designed, when it fits the screen there.
 constexpr QPoint DesignedPlace(259, 71);
@@ -42,9 +37,8 @@ const QString& textOf(maze::CellCode code) {
 
 } // namespace
 
-TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()),
-      seeds(seedSource ? std::move(seedSource) : SeedSource(maze::TickCount)) {
+TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()), session(std::move(seeds)) {
     ui->setupUi(this);
     move(DesignedPlace); // placed as designed, not centred
 
@@ -59,8 +53,8 @@ TLabyrinth::TLabyrinth(SeedSource seedSource, QWidget* parent)
 
 TLabyrinth::~TLabyrinth() = default;
 
-const maze::LabState& TLabyrinth::labState() {
-    return Maze;
+const maze::LabState& TLabyrinth::labState() const {
+    return session.state();
 }
 
 QPushButton* TLabyrinth::createLabButton() const {
@@ -117,8 +111,8 @@ void TLabyrinth::fitFrameOnScreen() {
         move(place);
 }
 
+// The session's grid is new, all cells empty, until the first click.
 void TLabyrinth::FormShow() {
-    Maze.LabGrid = maze::MazeGrid{};
 
     LabCells = new LabField(maze::GridSize, maze::GridSize, CellPitch, this);
     int left = FieldOrigin;
@@ -143,7 +137,7 @@ const LabCell& TLabyrinth::labCell(int k) const {
 void TLabyrinth::ShowAllCells() {
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
-            Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
+            labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
         LabCells->setLabelText(k, maze::cell::isWave(code) ? QString::number(code) : textOf(code));
     }
     LabCells->updateChanged();
@@ -153,7 +147,7 @@ void TLabyrinth::ShowAllCells() {
 void TLabyrinth::ShowPathCells() {
     const QString& path = textOf(maze::cell::Path);
     for (int k = 0; k < maze::CellCount; ++k)
-        if (Maze.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
+        if (labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
             maze::cell::Path)
             LabCells->setLabelText(k, path);
     LabCells->updateChanged();
@@ -173,28 +167,31 @@ void TLabyrinth::announceNewPicture() {
     QAccessible::updateAccessibility(&changed);
 }
 
+// The buttons offer exactly the steps the session allows next.
+void TLabyrinth::followSteps() {
+    ui->cmd_CreateStarFin->setEnabled(session.allows(maze::StepKind::Place));
+    ui->cmd_WorkLab->setEnabled(session.allows(maze::StepKind::Solve));
+}
+
 void TLabyrinth::cmd_CreateLabClick() {
-    maze::CreateLab(Maze, seeds());
+    session.create();
     ShowAllCells();
-    ui->cmd_CreateStarFin->setEnabled(true);
-    ui->cmd_WorkLab->setEnabled(false);
+    followSteps();
 }
 
 void TLabyrinth::cmd_CreateStarFinClick() {
-    // A generated grid always has far more than the two floor cells placement needs.
-    (void)maze::CreateStarFin(Maze, seeds());
+    session.place();
     ShowAllCells();
     // A disabled button hands the focus on along the tab chain, which wraps round to
     // "Labyrinth Erzeugen"; from the keyboard the next step is solving, so the focus goes there.
     const bool hadFocus = focusWidget() == ui->cmd_CreateStarFin;
-    ui->cmd_CreateStarFin->setEnabled(false);
-    ui->cmd_WorkLab->setEnabled(true);
+    followSteps();
     if (hadFocus)
         ui->cmd_WorkLab->setFocus(Qt::OtherFocusReason);
 }
 
 void TLabyrinth::cmd_WorkLabClick() {
-    if (maze::WorkLab(Maze) == maze::SolveResult::Found) {
+    if (session.solve().result == maze::SolveResult::Found) {
         ShowPathCells();
         return;
     }

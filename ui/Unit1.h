@@ -1,6 +1,6 @@
 #pragma once
 
-#include <maze/grid.h>
+#include <maze/session.h>
 
 #include <QString>
 #include <QWidget>
@@ -24,13 +24,13 @@ class TLabyrinth : public QWidget {
 
   public:
     // Where generation and placement take their seeds: the tick counter, or a test's choice.
-    using SeedSource = std::function<std::uint32_t()>;
+    using SeedSource = maze::Session::SeedSource;
 
     explicit TLabyrinth(SeedSource seeds = {}, QWidget* parent = nullptr);
     ~TLabyrinth() override;
 
-    // The maze the window shows; it belongs to this unit and lives as long as the program.
-    static const maze::LabState& labState();
+    // The maze the window shows; it lives as long as the window.
+    const maze::LabState& labState() const;
 
     const LabCell& labCell(int k) const;
     const LabField* labField() const { return LabCells; }
@@ -54,9 +54,10 @@ class TLabyrinth : public QWidget {
     void ShowPathCells();
     void announceNewPicture();
     void fitFrameOnScreen();
+    void followSteps();
 
     std::unique_ptr<Ui::TLabyrinth> ui;
-    SeedSource seeds;
+    maze::Session session; // the maze and the order of its steps
     bool formShown = false;
     bool frameFitted = false;     // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr; // the cell labels, made by FormShow
