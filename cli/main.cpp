@@ -52,7 +52,10 @@ Printed runOutput(const cli::RunOptions& options) {
         // A picture says nothing of a failed solve at a glance; the text output's line does.
         const bool unsolved =
             !solves.empty() && solves.back().result == maze::SolveResult::NoSolution;
-        return {picture::svg(run.state().LabGrid, cli::pictureTitle(run, options.steps)),
+        std::string typed;
+        for (const cli::Step& step : options.steps)
+            typed += (typed.empty() ? "" : " ") + step.text;
+        return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed)),
                 unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
     }
     std::string text;

@@ -56,22 +56,6 @@ std::string renderPicture(const maze::LabState& state) {
     return picture;
 }
 
-std::string pictureTitle(const maze::Session& run, const std::vector<Step>& steps) {
-    std::string text = "Labyrinth: labyrinth-cli run";
-    for (const Step& step : steps)
-        text += " " + step.text;
-    const std::vector<std::uint32_t>& seeds = run.seeds();
-    if (!seeds.empty()) {
-        text += " (seeds";
-        for (std::size_t i = 0; i < seeds.size(); ++i)
-            text += (i == 0 ? " " : ", ") + std::to_string(seeds[i]);
-        text += ")";
-    }
-    if (!run.solves().empty())
-        text += ": " + maze::describe(run.solves().back());
-    return text;
-}
-
 nlohmann::json toJson(const maze::Session& run) {
     const maze::LabState& state = run.state();
     nlohmann::json cells = nlohmann::json::array();

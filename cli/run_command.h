@@ -24,10 +24,6 @@ char pictureChar(maze::CellCode c);
 // not "#", "S", "F" or "X".
 std::string renderPicture(const maze::LabState& state);
 
-// The title of a run's picture: the command line as typed, the seeds the steps used and the
-// outcome of the last solve.
-std::string pictureTitle(const maze::Session& run, const std::vector<Step>& steps);
-
 nlohmann::json toJson(const maze::Session& run);
 
 } // namespace cli

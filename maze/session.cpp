@@ -71,6 +71,7 @@ std::uint32_t Session::create(std::optional<std::uint32_t> seed) {
     const std::uint32_t used = seedFor(seed);
     CreateLab(state_, used);
     seeds_.push_back(used);
+    note("create=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Create);
     solvedNow_.reset();
     return used;
@@ -83,6 +84,7 @@ std::uint32_t Session::place(std::optional<std::uint32_t> seed) {
     // A generated grid always has far more than the two floor cells placement needs.
     (void)CreateStarFin(state_, used);
     seeds_.push_back(used);
+    note("place=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Place);
     solvedNow_.reset();
     return used;
@@ -93,8 +95,19 @@ SolveOutcome Session::solve(WaveRecord* record) {
         return {SolveResult::NoSolution, 0};
     const SolveOutcome outcome = Solve(state_, record);
     solves_.push_back(outcome);
+    note("solve");
     solvedNow_ = outcome;
     return outcome;
+}
+
+std::string Session::stepsLine() const {
+    return stepsLine_;
+}
+
+void Session::note(std::string_view step) {
+    if (!stepsLine_.empty())
+        stepsLine_ += ' ';
+    stepsLine_ += step;
 }
 
 } // namespace maze

@@ -51,6 +51,9 @@ class Session {
     SolveOutcome solve(WaveRecord* record = nullptr);
 
     const LabState& state() const { return state_; }
+    // The steps so far as labyrinth-cli run takes them, every seed written out
+    // ("create=5 place=6 solve"): they make the same maze again.
+    std::string stepsLine() const;
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
     const std::vector<SolveOutcome>& solves() const { return solves_; }
     // The outcome of the last solve of the maze shown now, if it was solved.
@@ -58,6 +61,7 @@ class Session {
 
   private:
     std::uint32_t seedFor(std::optional<std::uint32_t> seed);
+    void note(std::string_view step);
 
     LabState state_;
     Phase phase_ = Phase::Empty;
@@ -66,6 +70,7 @@ class Session {
     std::optional<std::uint32_t> first_;
     bool unseededYet_ = false;
     std::vector<std::uint32_t> seeds_;
+    std::string stepsLine_;
     std::vector<SolveOutcome> solves_;
     std::optional<SolveOutcome> solvedNow_;
 };

@@ -85,4 +85,18 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title) {
     return document + markLetters(grid) + "</svg>\n";
 }
 
+std::string runTitle(const maze::Session& session, std::string_view steps) {
+    std::string text = "Labyrinth: labyrinth-cli run " + std::string(steps);
+    const std::vector<std::uint32_t>& seeds = session.seeds();
+    if (!seeds.empty()) {
+        text += " (seeds";
+        for (std::size_t i = 0; i < seeds.size(); ++i)
+            text += (i == 0 ? " " : ", ") + std::to_string(seeds[i]);
+        text += ")";
+    }
+    if (!session.solves().empty())
+        text += ": " + maze::describe(session.solves().back());
+    return text;
+}
+
 } // namespace picture

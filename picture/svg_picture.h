@@ -1,6 +1,6 @@
 #pragma once
 
-#include <maze/grid.h>
+#include <maze/session.h>
 
 #include <string>
 #include <string_view>
@@ -12,5 +12,9 @@ namespace picture {
 // grouped by kind, the start and finish lettered "S" and "F" so that they differ without colour
 // too, and the title given.
 std::string svg(const maze::MazeGrid& grid, std::string_view title);
+
+// The title of a session's picture: "Labyrinth: labyrinth-cli run STEPS (seeds …)" and the
+// outcome of the last solve, with the steps as given (as typed, or the session's stepsLine()).
+std::string runTitle(const maze::Session& session, std::string_view steps);
 
 } // namespace picture

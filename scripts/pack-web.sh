@@ -10,7 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$work/labyrinth-web
 mkdir -p "$folder"
-for file in index.html labyrinth.css labyrinth.js labyrinth-maze.js labyrinth-maze.wasm labyrinth.png; do
+for file in index.html labyrinth.css main.js field.js accessible-grid.js address.js maze-module.js \
+    window-steps.js cell-kinds.js labyrinth-maze.js labyrinth-maze.wasm labyrinth.png; do
   cp "$build/$file" "$folder/"
 done
 cp "$root/LICENSE" "$folder/LICENSE"

@@ -22,3 +22,8 @@ def cli_json(cli, *steps):
 def names(cells):
     """The names of the cells of labyrinth-cli's JSON, row by row, as one list."""
     return [NAMES.get(text, "leer") for row in cells for text in row]
+
+
+def cli_output(cli, *args):
+    """What labyrinth-cli run prints on standard output for these arguments."""
+    return subprocess.run([cli, "run", *args], check=True, capture_output=True, text=True).stdout

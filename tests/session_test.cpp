@@ -84,6 +84,8 @@ TEST(Session, StepsWithoutASeedReadTheSourceOrCountOn) {
     seeded.solve();
     seeded.create();
     EXPECT_EQ(seeded.seeds(), (std::vector<std::uint32_t>{4294967294u, 4294967295u, 0u}));
+    // The steps written out make the same maze again.
+    EXPECT_EQ(seeded.stepsLine(), "create=4294967294 place=4294967295 solve create=0");
 
     // Counting on from a given seed too: the seed of the step before + 1.
     maze::Session mixed = maze::Session::countingOn(50);

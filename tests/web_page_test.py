@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page in a real headless Chromium (Debian's, driven by selenium): the window's buttons,
 places and enabled states, the cells after create, place and solve for a table of seeds read
-through the ARIA grid and compared with labyrinth-cli, the dialog, the keyboard walk, and no
-console message; the network is off but for 127.0.0.1.
+through the ARIA grid and compared with labyrinth-cli, the partial redraw against a full one
+pixel for pixel, the module's SVG against labyrinth-cli's, the dialog, the keyboard walk, and
+no console message; the network is off but for 127.0.0.1. Timings are taken from outside the
+page, by scripts of this test.
 
 Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
 
@@ -64,9 +66,22 @@ driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opti
 driver.implicitly_wait(0)
 
 
+# Before any page script runs: the time from the start of the navigation to the first frame
+# after the window stops being busy loading.
+driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+    new MutationObserver((changes, observer) => {
+      const window_ = document.getElementById("window");
+      if (window_ && !window_.hasAttribute("aria-busy")) {
+        observer.disconnect();
+        requestAnimationFrame(() => { window.testLoadMs = performance.now(); });
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });"""})
+
+
 def load(query=""):
     driver.get(base + query)
-    WebDriverWait(driver, 10).until(lambda d: d.execute_script("return document.body.dataset.ready"))
+    WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+        "return !document.getElementById('window').hasAttribute('aria-busy')"))
 
 
 def button(name):
@@ -177,6 +192,38 @@ try:
             expect("dialog after Escape", dialog_open(), False)
         expect("buttons after solve", states(), [True, False, True])
 
+    # The partial redraw against painting everything, after each click, pixel for pixel.
+    def pictures(query, seed):
+        load(query)
+        shots = []
+        for name in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "cmd_CreateLab",
+                     "cmd_CreateStarFin", "cmd_WorkLab"):
+            button(name).click()
+            if dialog_open():
+                driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+            shots.append((name, picture()))
+        return shots
+    for seed in (solvable, unsolvable, marks_touch):
+        partial, full = pictures(f"?seed={seed}", seed), pictures(f"?seed={seed}&redraw=full", seed)
+        for step, ((name, got), (_, wanted)) in enumerate(zip(partial, full)):
+            if got != wanted:
+                fail(f"seed {seed}, click {step + 1} ({name}): the partial redraw differs from a full one")
+        if len(set(shot for _, shot in partial)) < 4:
+            fail(f"seed {seed}: the clicks changed the picture only {len(set(partial))} times")
+
+    # The module's SVG writer, in a module of its own next to the page's: byte for byte what
+    # labyrinth-cli run --svg prints for the same steps.
+    for seed in (solvable, unsolvable):
+        svg = driver.execute_async_script("""
+            const [seed, done] = arguments;
+            createLabyrinthMaze().then((m) => {
+              const session = m._labNewSession(1, seed);
+              m._labCreate(session); m._labPlace(session); m._labSolve(session);
+              done(m.UTF8ToString(m._labSvg(session)));
+            });""", seed)
+        wanted = expected_cells.cli_output(CLI, "--svg", f"create={seed}", f"place={seed + 1}", "solve")
+        expect(f"the module's SVG for seed {seed}", svg, wanted)
+
     # The keyboard walk: Tab to the first button, Space, Tab, Return, keypad Enter.
     load(f"?seed={solvable}")
     body = driver.find_element(By.TAG_NAME, "body")
@@ -198,8 +245,21 @@ try:
     # the page and as the browser's event timing sees it (click to the next paint; it reports
     # only clicks that took 16 ms or more, in steps of 8 ms).
     load(f"?seed={solvable}")
-    load_ms = driver.execute_script("return window.labyrinthTimings.loadMs")
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.testLoadMs"))
+    load_ms = driver.execute_script("return window.testLoadMs")
+    # A click's start, seen first of all (capture on the document); its handler's end, seen by
+    # a listener added after the page's own; its painted result, the next frame.
     driver.execute_script("""
+        window.testClicks = [];
+        let began = 0;
+        document.addEventListener("click", () => { began = performance.now(); }, true);
+        for (const [id, step] of [["cmd_CreateLab", "create"], ["cmd_CreateStarFin", "place"],
+                                  ["cmd_WorkLab", "solve"]])
+          document.getElementById(id).addEventListener("click", () => {
+            const handled = performance.now() - began, start = began;
+            requestAnimationFrame(() =>
+              window.testClicks.push({ step, handled, ms: performance.now() - start }));
+          });
         window.slowPaints = [];
         new PerformanceObserver((list) => {
           for (const entry of list.getEntries())
@@ -210,9 +270,8 @@ try:
             button(name).click()
         if dialog_open():
             driver.switch_to.active_element.send_keys(Keys.ESCAPE)
-    WebDriverWait(driver, 5).until(
-        lambda d: len(d.execute_script("return window.labyrinthTimings.clicks")) >= 30)
-    clicks = driver.execute_script("return window.labyrinthTimings.clicks")
+    WebDriverWait(driver, 5).until(lambda d: len(d.execute_script("return window.testClicks")) >= 30)
+    clicks = driver.execute_script("return window.testClicks")
     def median(step, key):
         values = sorted(c[key] for c in clicks if c["step"] == step)
         return values[len(values) // 2]
@@ -229,7 +288,8 @@ try:
     logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
     expect("console errors and warnings", logs, [])
     print(f"PASS: layout, states, seeds {solvable} {unsolvable} {marks_touch} equal labyrinth-cli, "
-          "dialog, keyboard walk, no console message")
+          "partial redraws equal full ones, the module's SVG equals the tool's, dialog, keyboard "
+          "walk, no console message")
 finally:
     driver.quit()
     server.shutdown()

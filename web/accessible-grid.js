@@ -1,0 +1,44 @@
+// The field for screen readers: an ARIA grid of 50 rows of 50 cells, each named as the window's
+// accessible table names it, kept in step with the picture, and a polite announcer for clicks.
+
+import { CellKinds } from "./cell-kinds.js";
+import { Size } from "./field.js";
+
+// What a screen reader says for a shown text; anything that looks blank is "leer".
+const Spoken = new Map([...CellKinds.values()]
+  .filter((kind) => kind.shown !== " ")
+  .map((kind) => [kind.text, kind.spoken]));
+const Blank = CellKinds.get(-1).spoken;
+
+export class AccessibleGrid {
+  constructor(grid, announcer) {
+    this.announcer = announcer;
+    this.cells = [];
+    for (let row = 0; row < Size; ++row) {
+      const line = document.createElement("div");
+      line.setAttribute("role", "row");
+      line.setAttribute("aria-rowindex", row + 1);
+      for (let col = 0; col < Size; ++col) {
+        const cell = document.createElement("div");
+        cell.setAttribute("role", "gridcell");
+        cell.setAttribute("aria-colindex", col + 1);
+        // Named by a label, not by text: changing 1,000 texts cost the browser a whole frame of
+        // layout after each new maze, while a changed label lays out nothing.
+        cell.setAttribute("aria-label", Blank);
+        line.appendChild(cell);
+        this.cells.push(cell);
+      }
+      grid.appendChild(line);
+    }
+  }
+
+  // The cells whose shown text changed, named anew.
+  rename(changed, textOf) {
+    for (const k of changed)
+      this.cells[k].setAttribute("aria-label", Spoken.get(textOf(k)) ?? Blank);
+  }
+
+  announce(text) {
+    this.announcer.textContent = text;
+  }
+}

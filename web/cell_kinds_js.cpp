@@ -1,0 +1,34 @@
+// Writes the maze library's table of cell kinds as an ES module for the page, at build time, so
+// that the page's cell texts, names and colours are the library's own.
+
+#include <maze/cell_kinds.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text)
+        out += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+    return out + "\"";
+}
+
+} // namespace
+
+int main() {
+    std::printf("// Made from maze/cell_kinds.h when the page is built; do not edit.\n"
+                "// The cell kinds by the library's code (wave numbers are positive and shown "
+                "blank).\nexport const CellKinds = new Map([\n");
+    for (const maze::CellKind& kind : maze::CellKinds)
+        std::printf("  [%d, { text: %s, shown: %s, spoken: %s, fill: %s }],\n", kind.code,
+                    quoted(kind.text).c_str(), quoted(std::string(1, kind.shown)).c_str(),
+                    quoted(kind.spoken).c_str(), quoted(kind.fill).c_str());
+    std::printf("]);\n\nexport const WaveColours = [");
+    for (const std::string_view colour : maze::Colours.wave)
+        std::printf("%s%s", colour == maze::Colours.wave.front() ? "" : ", ",
+                    quoted(colour).c_str());
+    std::printf("];\nexport const Ground = %s;\n", quoted(maze::Colours.ground).c_str());
+    return 0;
+}
