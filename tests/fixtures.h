@@ -61,4 +61,20 @@ inline std::vector<std::pair<int, int>> cellsHolding(const maze::LabState& state
     return found;
 }
 
+// An open room, rows and columns 2 to 9, start at (5, 5) and finish at (7, 7).
+inline maze::LabState openRoom() {
+    return fixtures::fromPicture({
+        "##########",
+        "##########",
+        "##........",
+        "##........",
+        "##........",
+        "##...S....",
+        "##........",
+        "##.....F..",
+        "##........",
+        "##........",
+    });
+}
+
 } // namespace fixtures

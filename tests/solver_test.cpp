@@ -12,24 +12,8 @@ using maze::cell::Empty;
 using maze::cell::Path;
 using Cells = std::vector<std::pair<int, int>>;
 
-// An open room, rows and columns 2 to 9, start at (5, 5) and finish at (7, 7).
-maze::LabState openRoom() {
-    return fixtures::fromPicture({
-        "##########",
-        "##########",
-        "##........",
-        "##........",
-        "##........",
-        "##...S....",
-        "##........",
-        "##.....F..",
-        "##........",
-        "##........",
-    });
-}
-
 TEST(WorkLab, TraceTakesTheFirstNeighbourInItsTestOrder) {
-    maze::LabState state = openRoom();
+    maze::LabState state = fixtures::openRoom();
     ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
     // Several shortest paths exist. From the finish the trace tests below, above, right, left:
     // above (6, 7) holds 3; from there, left (6, 6) holds 2; next sweep, above (5, 6) holds 1.
@@ -37,7 +21,7 @@ TEST(WorkLab, TraceTakesTheFirstNeighbourInItsTestOrder) {
 }
 
 TEST(WorkLab, PassStopsAtTheFirstCellInColumnOrderThatTouchesTheFinish) {
-    maze::LabState state = openRoom();
+    maze::LabState state = fixtures::openRoom();
     ASSERT_EQ(maze::WorkLab(state), SolveResult::Found);
     // Wave 3 first touches the finish at (7, 6), in column 6. The wave-3 cells of columns 2 to 5
     // and (row < 7) of column 6 spread before the stop; (7, 6) itself and every later one did not.
@@ -48,7 +32,7 @@ TEST(WorkLab, PassStopsAtTheFirstCellInColumnOrderThatTouchesTheFinish) {
     EXPECT_EQ(state.LabGrid.text(6, 8), "") << "its wave-3 neighbours all come after the stop";
     EXPECT_EQ(state.LabGrid.text(7, 6), "3");
 
-    reference::Maze expected = reference::fromState(openRoom());
+    reference::Maze expected = reference::fromState(fixtures::openRoom());
     ASSERT_TRUE(reference::WorkLab(expected));
     std::string difference;
     EXPECT_TRUE(reference::sameAs(expected, state, &difference)) << difference;

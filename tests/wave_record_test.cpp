@@ -92,18 +92,7 @@ TEST(WaveRecord, FrontsHoldExactlyTheCellsOfTheirNumberOnGeneratedMazes) {
 
 // The finish reached on pass 3 of an open room: front 4 is the part written before the stop.
 TEST(WaveRecord, LastFrontIsThePartWrittenBeforeThePassStopped) {
-    const maze::LabState room = fixtures::fromPicture({
-        "##########",
-        "##########",
-        "##........",
-        "##........",
-        "##........",
-        "##...S....",
-        "##........",
-        "##.....F..",
-        "##........",
-        "##........",
-    });
+    const maze::LabState room = fixtures::openRoom();
     EXPECT_EQ(checkRecord(room, 0), 4);
     maze::LabState state = room;
     maze::WaveRecord record;

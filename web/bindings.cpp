@@ -60,8 +60,8 @@ EMSCRIPTEN_KEEPALIVE const maze::CellCode* labCells(PageSession* page) {
 // The picture as labyrinth-cli run --svg prints it for the same steps.
 EMSCRIPTEN_KEEPALIVE const char* labSvg(PageSession* page) {
     const maze::Session& session = page->session;
-    page->svg = picture::svg(session.state().LabGrid,
-                             picture::runTitle(session, session.stepsLine()));
+    page->svg =
+        picture::svg(session.state().LabGrid, picture::runTitle(session, session.stepsLine()));
     return page->svg.c_str();
 }
 
