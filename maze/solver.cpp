@@ -85,9 +85,10 @@ void recordFront(WaveRecord& record, const std::uint16_t* front, int size) {
 // Walks back from the finish along falling wave numbers. Each sweep makes its four tests in
 // the order below, above, right, left, each on the position the tests before it have left.
 // Returns the cells it marked; `path`, if given, gets them from the start on.
+template <bool Recording>
 int tracePath(CellCode* cells, int position, CellCode n, std::vector<std::uint16_t>* path) {
     const CellCode length = n;
-    if (path)
+    if constexpr (Recording)
         path->resize(static_cast<std::size_t>(n));
     do {
         const CellCode before = n;
@@ -95,14 +96,14 @@ int tracePath(CellCode* cells, int position, CellCode n, std::vector<std::uint16
             if (cells[position + offset] == n) {
                 position += offset;
                 cells[position] = cell::Path;
-                if (path)
+                if constexpr (Recording)
                     (*path)[static_cast<std::size_t>(n - 1)] = displayIndexOf(position);
                 --n;
             }
         }
         if (n == before) {
             // No way back: only a grid with several "F" cells can get here.
-            if (path)
+            if constexpr (Recording)
                 path->erase(path->begin(), path->begin() + n);
             return length - n;
         }
@@ -112,7 +113,9 @@ int tracePath(CellCode* cells, int position, CellCode n, std::vector<std::uint16
 
 } // namespace
 
-SolveOutcome Solve(LabState& state, WaveRecord* record) {
+// The solver, with the record's bookkeeping compiled in only where one is kept, so that solving
+// without one runs exactly the code it would without records at all.
+template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record) {
     // The marks' positions come from placement (or are 0 from the start): inside the field.
     assert(MazeGrid::contains(state.StartRow, state.StartCol) &&
            MazeGrid::contains(state.FinRow, state.FinCol));
@@ -121,7 +124,7 @@ SolveOutcome Solve(LabState& state, WaveRecord* record) {
     const int finishCount = clearEarlierSolve(cells);
     const int start = MazeGrid::index(state.StartRow, state.StartCol);
 
-    if (record)
+    if constexpr (Recording)
         record->clear();
     for (const int offset : NeighbourOrder)
         if (cells[start + offset] == cell::Finish)
@@ -143,7 +146,7 @@ SolveOutcome Solve(LabState& state, WaveRecord* record) {
     }
     if (waveSize == 0)
         return {SolveResult::NoSolution, 0};
-    if (record)
+    if constexpr (Recording)
         recordFront(*record, wave, waveSize);
 
     const Finishes finishes = findFinishes(state, cells, finishCount);
@@ -167,11 +170,13 @@ SolveOutcome Solve(LabState& state, WaveRecord* record) {
                 nextSize += floor;
             }
         }
-        if (record && nextSize > 0)
-            recordFront(*record, next, nextSize);
+        if constexpr (Recording)
+            if (nextSize > 0)
+                recordFront(*record, next, nextSize);
         if (stopKey != INT_MAX) {
-            const int marked = tracePath(cells, MazeGrid::index(state.FinRow, state.FinCol), n,
-                                         record ? &record->path : nullptr);
+            const int marked =
+                tracePath<Recording>(cells, MazeGrid::index(state.FinRow, state.FinCol), n,
+                                     Recording ? &record->path : nullptr);
             return {SolveResult::Found, marked};
         }
         if (nextSize == 0)
@@ -179,6 +184,10 @@ SolveOutcome Solve(LabState& state, WaveRecord* record) {
         std::swap(wave, next);
         waveSize = nextSize;
     }
+}
+
+SolveOutcome Solve(LabState& state, WaveRecord* record) {
+    return record ? solve<true>(state, record) : solve<false>(state, nullptr);
 }
 
 } // namespace maze
