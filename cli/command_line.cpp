@@ -222,9 +222,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     RunOptions run;
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
-    formatter->setUsage(runCommand, "[--json | --svg] STEP...");
+    formatter->setUsage(runCommand, "[--json | --svg [--wave]] STEP...");
     runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
     runCommand->add_flag("--svg", run.svg, "Print the final picture as an SVG document");
+    runCommand->add_flag("--wave", run.wave,
+                         "With --svg: draw the last solve's wave under the path,\n"
+                         "each front in the colour of its wave number");
     runCommand
         ->add_option_function<std::vector<std::string>>(
             "STEP",
@@ -252,7 +255,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"
                        "  labyrinth-cli run --json create=5 place=6 solve solve\n"
-                       "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg");
+                       "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
+                       "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg");
 
     StatsOptions stats;
     CLI::App* statsCommand =
@@ -339,6 +343,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         rejectRepeatedOptions(*runCommand);
         if (run.json && run.svg)
             throw InputError("--json and --svg exclude each other: choose one", "run");
+        if (run.wave && !run.svg)
+            throw InputError("--wave draws into the SVG picture: give --svg too", "run");
         return run;
     }
     if (*statsCommand) {

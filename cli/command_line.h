@@ -13,6 +13,7 @@ namespace cli {
 struct RunOptions {
     bool json = false;
     bool svg = false;
+    bool wave = false; // with svg: the last solve's wave under the path
     std::vector<Step> steps;
     std::vector<std::string> unused; // never filled; see parseCommandLine
 };

@@ -44,7 +44,8 @@ struct Printed {
 };
 
 Printed runOutput(const cli::RunOptions& options) {
-    const maze::Session run = cli::runSteps(options.steps);
+    maze::WaveRecord wave;
+    const maze::Session run = cli::runSteps(options.steps, options.wave ? &wave : nullptr);
     if (options.json)
         return {cli::toJson(run).dump() + '\n', {}};
     const std::vector<maze::SolveOutcome>& solves = run.solves();
@@ -55,7 +56,8 @@ Printed runOutput(const cli::RunOptions& options) {
         std::string typed;
         for (const cli::Step& step : options.steps)
             typed += (typed.empty() ? "" : " ") + step.text;
-        return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed)),
+        return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed),
+                             options.wave ? &wave : nullptr),
                 unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
     }
     std::string text;

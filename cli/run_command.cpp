@@ -26,8 +26,16 @@ char pictureChar(maze::CellCode c) {
     return maze::kindOf(c).shown;
 }
 
-maze::Session runSteps(const std::vector<Step>& steps) {
+// A wave is there to draw only where the maze shown was solved: the last step is a solve.
+void checkSolvedAtTheEnd(const std::vector<Step>& steps) {
+    if (steps.empty() || steps.back().kind != Step::Kind::Solve)
+        throw InputError("--wave needs the last maze solved: end the steps with 'solve'", "run");
+}
+
+maze::Session runSteps(const std::vector<Step>& steps, maze::WaveRecord* wave) {
     checkSequence(steps);
+    if (wave)
+        checkSolvedAtTheEnd(steps);
     maze::Session run = maze::Session::countingOn();
     for (const Step& step : steps) {
         switch (step.kind) {
@@ -38,7 +46,7 @@ maze::Session runSteps(const std::vector<Step>& steps) {
             run.place(step.seed);
             break;
         case Step::Kind::Solve:
-            run.solve();
+            run.solve(wave);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "grid.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace maze {
@@ -12,6 +13,7 @@ namespace maze {
 struct Palette {
     std::string_view ground;              // behind the field
     std::array<std::string_view, 9> wave; // the wave by its number, first to last front
+    std::string_view block;               // " " cells where the wave is shown: never flooded
 };
 
 // What a cell can be: its text, what the picture shows for it, its name for screen readers (in
@@ -50,7 +52,12 @@ static_assert(
 // eyes.
 inline constexpr Palette Colours{"#ffffff",
                                  {"#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80",
-                                  "#5ec962", "#addc30", "#fde725"}};
+                                  "#5ec962", "#addc30", "#fde725"},
+                                 "#babdb6"};
+
+// The colour of wave number `number` where the highest is `highest`: the palette's stops spread
+// evenly from 1 to `highest`, mixed linearly between them.
+std::string waveColour(int number, int highest);
 
 // The kind of a cell that holds no wave number; a wave number counts as floor.
 constexpr const CellKind& kindOf(CellCode c) {

@@ -64,7 +64,25 @@ std::string markLetters(const maze::MazeGrid& grid) {
 
 } // namespace
 
-std::string svg(const maze::MazeGrid& grid, std::string_view title) {
+// Every front of the wave, a group each, numbered as the wave: "front-1", "front-2", …
+std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveRecord& wave) {
+    std::string fronts = "<g id=\"blocks\" fill=\"" + std::string(maze::Colours.block) + "\">\n";
+    grid.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == maze::cell::Block)
+            fronts += square(row, col);
+    });
+    fronts += "</g>\n<g id=\"wave\">\n";
+    for (int k = 1; k <= wave.frontCount(); ++k) {
+        fronts += "<g id=\"front-" + std::to_string(k) + "\" fill=\"" +
+                  maze::waveColour(k, wave.frontCount()) + "\">\n";
+        for (const std::uint16_t cell : wave.front(k))
+            fronts += square(maze::rowOfDisplayIndex(cell), maze::colOfDisplayIndex(cell));
+        fronts += "</g>\n";
+    }
+    return fronts + "</g>\n";
+}
+
+std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveRecord* wave) {
     const std::string side = std::to_string(maze::GridSize * Unit);
     // An opaque light ground: on a dark viewer the dark walls would vanish otherwise.
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -73,6 +91,8 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title) {
                            "\">\n<title>" + escaped(title) +
                            "</title>\n<rect id=\"background\" width=\"" + side + "\" height=\"" +
                            side + "\" fill=\"" + std::string(maze::Colours.ground) + "\"/>\n";
+    if (wave)
+        document += waveFronts(grid, *wave);
     for (const Group& group : Groups) {
         document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
                     std::string(maze::kindOf(group.code).fill) + "\">\n";

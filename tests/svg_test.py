@@ -6,6 +6,7 @@ the last solve finds no path; it renders to a PNG of the field's size.
 
 Usage: svg_test.py LABYRINTH_CLI"""
 
+import json
 import struct
 import subprocess
 import sys
@@ -42,8 +43,8 @@ def picture_from_svg(document):
     for text in root.iter(SVG + "text"):
         letters[(int(text.get("y")) // 10, int(text.get("x")) // 10)] = text.text
     for group in root.iter(SVG + "g"):
-        if group.get("id") == "letters":
-            continue
+        if group.get("id") not in SHOWN:
+            continue  # the letters, and the wave's groups
         shown = SHOWN[group.get("id")]
         for rect in group.iter(SVG + "rect"):
             x, y = int(rect.get("x")), int(rect.get("y"))
@@ -82,15 +83,76 @@ for seed in (1, 5, 21, 40):
 if outcomes != {None, "path found", "no path"}:
     fail(f"the seeds meet only {outcomes}")
 
+def squares(group):
+    return {(int(r.get("y")) // 10, int(r.get("x")) // 10) for r in group.iter(SVG + "rect")}
+
+
+def check_wave(steps):
+    """run --svg --wave: front k holds the cells the JSON numbers k plus the path cell numbered
+    k, each X cell in one front and the path numbered 1 to n; the blocks are grey; the picture
+    over the wave is the one without it."""
+    root = ET.fromstring(run("--svg", "--wave", *steps))
+    cells = json.loads(run("--json", *steps))["cells"]
+    fronts = {}
+    for group in root.find(f"{SVG}g[@id='wave']"):
+        k = int(group.get("id").removeprefix("front-"))
+        fronts[k] = squares(group)
+        if k == 1 and group.get("fill") != "#440154":
+            fail(f"{steps}: front 1 is {group.get('fill')}")
+    last = max(fronts, default=0)
+    if last > 1 and root.find(f"{SVG}g[@id='wave']/{SVG}g[@id='front-{last}']").get("fill") != "#fde725":
+        fail(f"{steps}: the last front is not the palette's last colour")
+    numbered = {}
+    for r, row in enumerate(cells):
+        for c, text in enumerate(row):
+            if text.isdigit():
+                numbered.setdefault(int(text), set()).add((r, c))
+    path = {(r, c) for r, row in enumerate(cells) for c, text in enumerate(row) if text == "X"}
+    path_numbers = []
+    for k, front in fronts.items():
+        on_path = front & path
+        if front - on_path != numbered.get(k, set()) or len(on_path) > 1:
+            fail(f"{' '.join(steps)}: front {k} is not the cells numbered {k} and one path cell")
+        path_numbers += [k] * len(on_path)
+    if sorted(path_numbers) != list(range(1, len(path) + 1)):
+        fail(f"{' '.join(steps)}: the path cells carry {sorted(path_numbers)}")
+    if set(numbered) - set(fronts):
+        fail(f"{' '.join(steps)}: numbers {sorted(set(numbered) - set(fronts))} have no front")
+    blocks = {(r, c) for r, row in enumerate(cells) for c, text in enumerate(row) if text == " "}
+    if squares(root.find(f"{SVG}g[@id='blocks']")) != blocks:
+        fail(f"{' '.join(steps)}: the grey squares are not the broken blocks")
+    picture, _ = picture_from_svg(run("--svg", "--wave", *steps))
+    if picture != picture_from_svg(run("--svg", *steps))[0]:
+        fail(f"{' '.join(steps)}: the picture over the wave differs from the plain one")
+    return last
+
+
+def seed_where(wanted):
+    for seed in range(1, 100000, 2):
+        j = json.loads(run("--json", f"create={seed}", f"place={seed + 1}", "solve"))
+        if wanted(j):
+            return seed
+    fail("no seed found")
+
+
+touching = seed_where(lambda j: sum(abs(a - b) for a, b in zip(j["start"], j["finish"])) == 1)
+waves = {}
+for seed in (5, 1, touching):
+    waves[seed] = check_wave([f"create={seed}", f"place={seed + 1}", "solve"])
+if waves[5] < 60 or waves[1] < 1 or waves[touching] != 0:
+    fail(f"the seeds did not meet a long wave, a flood without a path and touching marks: {waves}")
+
 with tempfile.TemporaryDirectory() as work:
-    svg, png = f"{work}/maze.svg", f"{work}/maze.png"
-    with open(svg, "wb") as out:
-        out.write(run("--svg", "create=5", "place=6", "solve"))
-    subprocess.run(["xmllint", "--noout", svg], check=True)
-    subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
-    with open(png, "rb") as image:
-        header = image.read(24)
-    width, height = struct.unpack(">II", header[16:24])
-    if header[:8] != b"\x89PNG\r\n\x1a\n" or (width, height) != (500, 500):
-        fail(f"rendered {width} x {height}, not 500 x 500")
-print(f"PASS: {checked} SVG pictures equal the text pictures; valid XML; renders at 500 x 500")
+    for options in (["--svg"], ["--svg", "--wave"]):
+        svg, png = f"{work}/maze.svg", f"{work}/maze.png"
+        with open(svg, "wb") as out:
+            out.write(run(*options, "create=5", "place=6", "solve"))
+        subprocess.run(["xmllint", "--noout", svg], check=True)
+        subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
+        with open(png, "rb") as image:
+            header = image.read(24)
+        width, height = struct.unpack(">II", header[16:24])
+        if header[:8] != b"\x89PNG\r\n\x1a\n" or (width, height) != (500, 500):
+            fail(f"{' '.join(options)}: rendered {width} x {height}, not 500 x 500")
+print(f"PASS: {checked} SVG pictures equal the text pictures; waves of {waves} fronts equal the "
+      "JSON's numbers; valid XML; renders at 500 x 500")
