@@ -10,6 +10,8 @@ Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
 
 import functools
 import http.server
+import os
+import shutil
 import sys
 import tempfile
 import threading
@@ -224,10 +226,9 @@ try:
         wanted = expected_cells.cli_output(CLI, "--svg", f"create={seed}", f"place={seed + 1}", "solve")
         expect(f"the module's SVG for seed {seed}", svg, wanted)
 
-    # The keyboard walk: Tab to the first button, Space, Tab, Return, keypad Enter.
+    # The keyboard walk: the focus starts on the first button, as in the window; Space, Tab,
+    # Return, keypad Enter.
     load(f"?seed={solvable}")
-    body = driver.find_element(By.TAG_NAME, "body")
-    ActionChains(driver).send_keys(Keys.TAB).perform()
     expect("first focus", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
     ActionChains(driver).send_keys(Keys.SPACE).perform()
     ActionChains(driver).send_keys(Keys.TAB).perform()
@@ -287,9 +288,54 @@ try:
 
     logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
     expect("console errors and warnings", logs, [])
+
+    # While the module loads (over a slow connection here) the page says so and no button can
+    # be clicked; then the first one takes the focus.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 1500, "downloadThroughput": 50000, "uploadThroughput": 50000})
+    driver.get(base + f"?seed={solvable}")
+    if driver.execute_script("return !document.getElementById('window').hasAttribute('aria-busy')"):
+        fail("the module was ready before the slow connection could deliver it")
+    expect("status while loading", driver.find_element(By.ID, "status").text, "Labyrinth wird geladen …")
+    expect("buttons while loading", states(), [False, False, False])
+    click_at(button("cmd_CreateLab"))
+    WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+        "return !document.getElementById('window').hasAttribute('aria-busy')"))
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    expect("buttons once loaded", states(), [True, False, False])
+    expect("status once loaded", driver.find_element(By.ID, "status").text, "")
+    expect("focus once loaded", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
+    expect("a click while loading drew nothing", grid_names(), ["leer"] * 2500)
+
+    # A seed that is none: named on the page, and nothing is drawn from it.
+    for query, named in (("abc", "abc"), ("-1", "-1"), ("4294967296", "4294967296"), ("", ""),
+                         ("1&seed=2", "1, 2")):
+        load(f"?seed={query}")
+        expect(f"status for ?seed={query}", driver.find_element(By.ID, "status").text,
+               f"„{named}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).")
+        expect(f"buttons for ?seed={query}", states(), [False, False, False])
+
+    # Without its module the page says so in one sentence, and the buttons stay disabled.
+    with tempfile.TemporaryDirectory() as broken:
+        for name in os.listdir(SITE):
+            if name.endswith((".html", ".css", ".js")) and os.path.isfile(os.path.join(SITE, name)):
+                shutil.copy(os.path.join(SITE, name), broken)
+        bare = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                               functools.partial(Quiet, directory=broken))
+        threading.Thread(target=bare.serve_forever, daemon=True).start()
+        driver.get(f"http://127.0.0.1:{bare.server_address[1]}/index.html")
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "return !document.getElementById('window').hasAttribute('aria-busy')"))
+        expect("status without the module", driver.find_element(By.ID, "status").text,
+               "Das Labyrinth konnte nicht geladen werden; die Seite braucht ihre Datei "
+               "labyrinth-maze.wasm vom selben Webserver.")
+        expect("buttons without the module", states(), [False, False, False])
+        bare.shutdown()
     print(f"PASS: layout, states, seeds {solvable} {unsolvable} {marks_touch} equal labyrinth-cli, "
           "partial redraws equal full ones, the module's SVG equals the tool's, dialog, keyboard "
-          "walk, no console message")
+          "walk, no console message; loading, bad seeds and a missing module said on the page")
 finally:
     driver.quit()
     server.shutdown()

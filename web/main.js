@@ -1,5 +1,7 @@
 // The page is the window: its buttons, its field on one canvas and, for screen readers, the
-// same cells as a grid, over the maze library in WebAssembly.
+// same cells as a grid, over the maze library in WebAssembly. Until the library is loaded the
+// buttons stay disabled and the page says so; where it cannot load, or the address holds a
+// seed that is none, the page says that instead and the buttons stay disabled.
 
 import { AccessibleGrid } from "./accessible-grid.js";
 import { readAddress } from "./address.js";
@@ -7,20 +9,35 @@ import { Field } from "./field.js";
 import { loadMaze } from "./maze-module.js";
 import { connectSteps } from "./window-steps.js";
 
-const address = readAddress();
-const field = new Field(document.getElementById("LabCells"), address);
-const grid = new AccessibleGrid(document.getElementById("grid"), document.getElementById("announcer"));
-const maze = await loadMaze(address.firstSeed);
-connectSteps({
-  maze,
-  field,
-  grid,
-  buttons: {
-    createLab: document.getElementById("cmd_CreateLab"),
-    createStarFin: document.getElementById("cmd_CreateStarFin"),
-    workLab: document.getElementById("cmd_WorkLab"),
-  },
-  message: document.getElementById("message"),
-});
-// Ready for clicks: the window is no longer busy loading.
+const status = document.getElementById("status");
+const buttons = {
+  createLab: document.getElementById("cmd_CreateLab"),
+  createStarFin: document.getElementById("cmd_CreateStarFin"),
+  workLab: document.getElementById("cmd_WorkLab"),
+};
+
+async function start() {
+  const address = readAddress();
+  if (address.badSeed !== null) {
+    status.textContent = `„${address.badSeed}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
+    return;
+  }
+  const field = new Field(document.getElementById("LabCells"), address);
+  const grid = new AccessibleGrid(document.getElementById("grid"), document.getElementById("announcer"));
+  let maze;
+  try {
+    maze = await loadMaze(address.firstSeed);
+  } catch {
+    status.textContent = "Das Labyrinth konnte nicht geladen werden; die Seite braucht ihre Datei " +
+      "labyrinth-maze.wasm vom selben Webserver.";
+    return;
+  }
+  connectSteps({ maze, field, grid, buttons, message: document.getElementById("message") });
+  status.textContent = "";
+  buttons.createLab.disabled = false;
+  buttons.createLab.focus(); // as in the window, Space makes a maze at once
+}
+
+await start();
+// Ready, or refused for good: the window is no longer busy loading.
 document.getElementById("window").removeAttribute("aria-busy");
