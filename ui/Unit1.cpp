@@ -113,7 +113,6 @@ void TLabyrinth::fitFrameOnScreen() {
 
 // The session's grid is new, all cells empty, until the first click.
 void TLabyrinth::FormShow() {
-
     LabCells = new LabField(maze::GridSize, maze::GridSize, CellPitch, this);
     int left = FieldOrigin;
     int top = FieldOrigin;
