@@ -100,10 +100,6 @@ SolveOutcome Session::solve(WaveRecord* record) {
     return outcome;
 }
 
-std::string Session::stepsLine() const {
-    return stepsLine_;
-}
-
 void Session::note(std::string_view step) {
     if (!stepsLine_.empty())
         stepsLine_ += ' ';

@@ -53,7 +53,7 @@ class Session {
     const LabState& state() const { return state_; }
     // The steps so far as labyrinth-cli run takes them, every seed written out
     // ("create=5 place=6 solve"): they make the same maze again.
-    std::string stepsLine() const;
+    const std::string& stepsLine() const { return stepsLine_; }
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
     const std::vector<SolveOutcome>& solves() const { return solves_; }
     // The outcome of the last solve of the maze shown now, if it was solved.

@@ -48,6 +48,16 @@ std::string square(int row, int col) {
            "\" width=\"" + unit + "\" height=\"" + unit + "\"/>\n";
 }
 
+// The squares of every cell that holds `code`.
+std::string squaresOf(const maze::MazeGrid& grid, maze::CellCode code) {
+    std::string squares;
+    grid.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == code)
+            squares += square(row, col);
+    });
+    return squares;
+}
+
 // The marks' letters over their squares.
 std::string markLetters(const maze::MazeGrid& grid) {
     std::string letters =
@@ -62,16 +72,10 @@ std::string markLetters(const maze::MazeGrid& grid) {
     return letters + "</g>\n";
 }
 
-} // namespace
-
 // Every front of the wave, a group each, numbered as the wave: "front-1", "front-2", …
 std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveRecord& wave) {
-    std::string fronts = "<g id=\"blocks\" fill=\"" + std::string(maze::Colours.block) + "\">\n";
-    grid.forEachCell([&](int row, int col, maze::CellCode c) {
-        if (c == maze::cell::Block)
-            fronts += square(row, col);
-    });
-    fronts += "</g>\n<g id=\"wave\">\n";
+    std::string fronts = "<g id=\"blocks\" fill=\"" + std::string(maze::Colours.block) + "\">\n" +
+                         squaresOf(grid, maze::cell::Block) + "</g>\n<g id=\"wave\">\n";
     for (int k = 1; k <= wave.frontCount(); ++k) {
         fronts += "<g id=\"front-" + std::to_string(k) + "\" fill=\"" +
                   maze::waveColour(k, wave.frontCount()) + "\">\n";
@@ -81,6 +85,8 @@ std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveRecord& wave)
     }
     return fronts + "</g>\n";
 }
+
+} // namespace
 
 std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveRecord* wave) {
     const std::string side = std::to_string(maze::GridSize * Unit);
@@ -95,12 +101,8 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
         document += waveFronts(grid, *wave);
     for (const Group& group : Groups) {
         document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
-                    std::string(maze::kindOf(group.code).fill) + "\">\n";
-        grid.forEachCell([&](int row, int col, maze::CellCode c) {
-            if (c == group.code)
-                document += square(row, col);
-        });
-        document += "</g>\n";
+                    std::string(maze::kindOf(group.code).fill) + "\">\n" +
+                    squaresOf(grid, group.code) + "</g>\n";
     }
     return document + markLetters(grid) + "</svg>\n";
 }
