@@ -289,11 +289,13 @@ try:
     logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
     expect("console errors and warnings", logs, [])
 
-    # While the module loads (over a slow connection here) the page says so and no button can
-    # be clicked; then the first one takes the focus.
+    # While the module loads (over a slow connection here, and not from the browser's cache of
+    # the loads before) the page says so and no button can be clicked; then the first one takes
+    # the focus.
     driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": False, "latency": 1500, "downloadThroughput": 50000, "uploadThroughput": 50000})
+        "offline": False, "latency": 2000, "downloadThroughput": 50000, "uploadThroughput": 50000})
     driver.get(base + f"?seed={solvable}")
     if driver.execute_script("return !document.getElementById('window').hasAttribute('aria-busy')"):
         fail("the module was ready before the slow connection could deliver it")
@@ -304,6 +306,7 @@ try:
         "return !document.getElementById('window').hasAttribute('aria-busy')"))
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
     expect("buttons once loaded", states(), [True, False, False])
     expect("status once loaded", driver.find_element(By.ID, "status").text, "")
     expect("focus once loaded", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
