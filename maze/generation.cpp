@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace maze {
 
@@ -10,6 +11,11 @@ namespace {
 
 constexpr std::uint32_t WallChanceOutOf500 = 195;
 constexpr int Last = GridSize - 1;
+constexpr int InteriorSide = LastInterior - FirstInterior + 1;
+constexpr int InteriorCells = InteriorSide * InteriorSide;
+
+// A cell becomes a wall when Random(500) < 195: decided on the output itself.
+constexpr std::uint32_t WallBelow = LabRandom::outputsBelow(WallChanceOutOf500, 500);
 
 // The walls of one row as bits, bit c for column c: the block pass tests five cells at a time.
 using RowBits = std::uint64_t;
@@ -26,6 +32,32 @@ RowBits wallsOf(const MazeGrid& grid, int row) {
         walls |= RowBits{grid.at(row, col) == cell::Wall} << col;
     return walls;
 }
+
+// Where the neighbour lies that breaking a block opens, for each value of its Random(4).
+constexpr std::array<int, 4> OpenedRow{1, 0, -1, 0};
+constexpr std::array<int, 4> OpenedCol{0, 1, 0, -1};
+
+// Eight 0-or-1 bytes as eight bits, byte i to bit i: the multiplication moves each byte's bit
+// into the top byte without two of them meeting.
+RowBits packBytes(const std::uint8_t* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word * 0x0102040810204080u) >> 56;
+}
+
+// The cells of eight columns from their wall bits, to be copied eight at a time.
+struct EightCells {
+    CellCode cell[8];
+};
+constexpr std::array<EightCells, 256> eightCellsTable() {
+    std::array<EightCells, 256> table{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int i = 0; i < 8; ++i)
+            table[static_cast<std::size_t>(bits)].cell[i] =
+                (bits >> i) & 1 ? cell::Wall : cell::Empty;
+    return table;
+}
+constexpr std::array<EightCells, 256> EightCellsOf = eightCellsTable();
 
 RowBits ringWallsOf(const MazeGrid& grid, int row) {
     return RowBits{grid.at(row, 0) == cell::Wall} | RowBits{grid.at(row, Last) == cell::Wall}
@@ -44,11 +76,21 @@ void CreateLab(LabState& state, std::uint32_t seed) {
     walls[0] = wallsOf(grid, 0);
     walls[Last] = wallsOf(grid, Last);
 
-    // Random fill, 2304 draws in display order.
+    // Random fill, 2304 draws in display order, decided a batch at a time.
+    std::array<std::uint8_t, InteriorCells> isWall;
+    for (int drawn = 0; drawn < InteriorCells;) {
+        const std::span<const std::uint32_t> batch = random.nextBatch(InteriorCells - drawn);
+        std::uint8_t* out = isWall.data() + drawn;
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            out[i] = batch[i] < WallBelow;
+        drawn += static_cast<int>(batch.size());
+    }
+    static_assert(InteriorSide % 8 == 0);
     for (int row = FirstInterior; row <= LastInterior; ++row) {
         RowBits rowWalls = ringWallsOf(grid, row);
-        for (int col = FirstInterior; col <= LastInterior; ++col)
-            rowWalls |= RowBits{random.Random(500) < WallChanceOutOf500} << col;
+        const std::uint8_t* line = isWall.data() + (row - FirstInterior) * InteriorSide;
+        for (int col = 0; col < InteriorSide; col += 8)
+            rowWalls |= packBytes(line + col) << (FirstInterior + col);
         walls[row] = rowWalls;
     }
 
@@ -69,34 +111,28 @@ void CreateLab(LabState& state, std::uint32_t seed) {
                 continue;
             walls[row] &= ~bit(col);
             blocks[row] |= bit(col);
-            switch (random.Random(4)) {
-            case 0: // below
-                walls[row + 1] &= ~bit(col);
-                break;
-            case 1: // right
-                walls[row] &= ~bit(col + 1);
-                break;
-            case 2: // above
-                walls[row - 1] &= ~bit(col);
-                break;
-            default: // left
-                walls[row] &= ~bit(col - 1);
-                break;
-            }
+            // Random(4) opens below, right, above or left; looked up, as the draw is a coin
+            // toss no branch could predict.
+            const auto d = static_cast<std::size_t>(random.Random(4));
+            walls[static_cast<std::size_t>(row + OpenedRow[d])] &= ~bit(col + OpenedCol[d]);
         }
     }
 
-    // Close the ring and write the cells. A cell is a wall or a block or neither, so its code
-    // is Empty, one step down for a wall, two steps down for a block.
-    static_assert(cell::Wall == cell::Empty - 1 && cell::Block == cell::Empty - 2);
+    // Close the ring and write the cells, eight at a time from the wall bits, then the few
+    // blocks. Each row's copies run six cells past column 49: the frame's two walls, and four
+    // cells of the next row that its own copies write again (below the last row, frame walls).
     walls[0] = walls[Last] = AllColumns;
+    constexpr RowBits PastTheRow = RowBits{0x3f} << GridSize;
+    CellCode* cells = grid.data();
     for (int row = 0; row < GridSize; ++row) {
-        RowBits rowWalls = walls[row] | bit(0) | bit(Last);
-        RowBits rowBlocks = blocks[row];
-        CellCode* line = grid.data() + MazeGrid::index(row, 0);
-        for (int col = 0; col < GridSize; ++col, rowWalls >>= 1, rowBlocks >>= 1)
-            line[col] = static_cast<CellCode>(cell::Empty - (rowWalls & 1) - 2 * (rowBlocks & 1));
+        RowBits rowWalls = walls[row] | bit(0) | bit(Last) | PastTheRow;
+        CellCode* line = cells + MazeGrid::index(row, 0);
+        for (int col = 0; col < GridSize + 6; col += 8, rowWalls >>= 8)
+            std::memcpy(line + col, &EightCellsOf[rowWalls & 0xff], sizeof(EightCells));
     }
+    for (int row = FirstInterior; row <= LastInterior; ++row)
+        for (RowBits rowBlocks = blocks[row]; rowBlocks; rowBlocks &= rowBlocks - 1)
+            cells[MazeGrid::index(row, std::countr_zero(rowBlocks))] = cell::Block;
 }
 
 } // namespace maze

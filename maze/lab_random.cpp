@@ -1,10 +1,13 @@
 #include "lab_random.h"
 
+#include <algorithm>
+
 namespace maze {
 
 namespace {
 
 constexpr int Shift = 397; // MT19937's middle word distance
+constexpr int Size = LabRandom::StateSize;
 constexpr std::uint32_t Matrix = 0x9908b0dfu;
 constexpr std::uint32_t UpperBit = 0x80000000u;
 constexpr std::uint32_t LowerBits = 0x7fffffffu;
@@ -25,25 +28,67 @@ inline std::uint32_t temper(std::uint32_t y) {
 
 LabRandom::LabRandom(std::uint32_t seed) {
     state_[0] = seed;
-    for (int i = 1; i < StateSize; ++i) {
-        const std::uint32_t previous = state_[i - 1];
-        state_[i] = 1812433253u * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(i);
-    }
 }
 
-void LabRandom::refill() {
-    std::uint32_t* mt = state_.data();
-    // Words 0 … 226 combine with old words only; 227 … 622 with words this pass made already,
-    // 227 places back, so each loop is free of dependencies within a vector's reach.
-    for (int i = 0; i < StateSize - Shift; ++i)
-        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
-    for (int i = StateSize - Shift; i < StateSize - 1; ++i)
-        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - StateSize]);
-    mt[StateSize - 1] = twist(mt[StateSize - 1], mt[0], mt[Shift - 1]);
+void LabRandom::seedThrough(int words) {
+    std::uint32_t previous = state_[static_cast<std::size_t>(seeded_ - 1)];
+    for (int i = seeded_; i < words; ++i) {
+        previous = 1812433253u * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(i);
+        state_[static_cast<std::size_t>(i)] = previous;
+    }
+    seeded_ = std::max(seeded_, words);
+}
 
-    for (int i = 0; i < StateSize; ++i)
-        output_[i] = temper(mt[i]);
-    index_ = 0;
+// Twists the block's words from `first` on. Words before 227 combine with old words only;
+// 227 … 622 with words this pass made already, 227 places back, so each loop is free of
+// dependencies within a vector's reach.
+void LabRandom::twistFrom(int first) {
+    std::uint32_t* mt = state_.data();
+    for (int i = first; i < Size - Shift; ++i)
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
+    for (int i = std::max(first, Size - Shift); i < Size - 1; ++i)
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - Size]);
+    mt[Size - 1] = twist(mt[Size - 1], mt[0], mt[Shift - 1]);
+    twisted_ = Size;
+}
+
+// Makes the rest of the current block ready, or the next block once this one is drawn.
+void LabRandom::readyBlock() {
+    if (twisted_ < Size) {
+        seedThrough(Size);
+        twistFrom(twisted_);
+    } else {
+        twistFrom(0);
+        index_ = 0;
+    }
+    for (int i = index_; i < Size; ++i)
+        output_[static_cast<std::size_t>(i)] = temper(state_[static_cast<std::size_t>(i)]);
+    ready_ = Size;
+}
+
+std::uint32_t LabRandom::nextUnready() {
+    // Early in the first block, one output costs one twist and seeding as far as it reaches.
+    if (twisted_ == index_ && index_ < Size - Shift) {
+        seedThrough(index_ + Shift + 1);
+        const auto i = static_cast<std::size_t>(index_);
+        state_[i] = twist(state_[i], state_[i + 1], state_[i + Shift]);
+        ++twisted_;
+        ++index_;
+        return temper(state_[i]);
+    }
+    readyBlock();
+    return output_[static_cast<std::size_t>(index_++)];
+}
+
+std::span<const std::uint32_t> LabRandom::nextBatch(int atMost) {
+    // Before ready_ only where single draws have run ahead of the block's tempering.
+    if (index_ >= ready_)
+        readyBlock();
+    const int count = std::min(atMost, ready_ - index_);
+    const std::span<const std::uint32_t> batch(output_.data() + index_,
+                                               static_cast<std::size_t>(count));
+    index_ += count;
+    return batch;
 }
 
 } // namespace maze

@@ -16,8 +16,8 @@ void CreateLab(LabState& state, std::uint32_t seed);
 // has fewer than two interior cells to choose from (the draws would never end).
 bool CreateStarFin(LabState& state, std::uint32_t seed);
 
-// How many interior cells placement could choose from on this grid.
-int PlaceableCells(const LabState& state);
+// How many interior cells placement could choose from on this grid, counted up to `enough`.
+int PlaceableCells(const LabState& state, int enough = CellCount);
 
 enum class SolveResult { Found, NoSolution };
 

@@ -1,6 +1,8 @@
 #include "lab_random.h"
 #include "operations.h"
 
+#include <algorithm>
+
 namespace maze {
 
 namespace {
@@ -13,25 +15,24 @@ bool holdsAt(const MazeGrid& grid, int row, int col, CellCode c) {
 
 } // namespace
 
-int PlaceableCells(const LabState& state) {
+int PlaceableCells(const LabState& state, int enough) {
     const MazeGrid& grid = state.LabGrid;
-    int count = 0;
-    grid.forEachCell([&](int row, int col, CellCode c) {
-        if (isInterior(row, col) && c == cell::Empty)
-            ++count;
-    });
     // The old marks are removed before drawing, so their cells are open to the draws too.
+    int count = 0;
     if (isInterior(state.StartRow, state.StartCol) &&
         grid.at(state.StartRow, state.StartCol) == cell::Start)
         ++count;
     if (isInterior(state.FinRow, state.FinCol) &&
         grid.at(state.FinRow, state.FinCol) == cell::Finish)
         ++count;
-    return count;
+    for (int row = FirstInterior; row <= LastInterior && count < enough; ++row)
+        for (int col = FirstInterior; col <= LastInterior && count < enough; ++col)
+            count += grid.at(row, col) == cell::Empty;
+    return std::min(count, enough);
 }
 
 bool CreateStarFin(LabState& state, std::uint32_t seed) {
-    if (PlaceableCells(state) < 2)
+    if (PlaceableCells(state, 2) < 2)
         return false;
 
     LabRandom random(seed);

@@ -27,10 +27,12 @@ int scanKey(int index) {
 
 // Clears wave numbers and path marks of an earlier solve and returns how many "F" cells exist.
 int clearEarlierSolve(CellCode* cells) {
-    int finishes = 0;
+    // Counted in 16 bits, as wide as a cell, so that the loop runs on whole vectors of cells.
+    static_assert(MazeGrid::StorageSize <= UINT16_MAX);
+    std::uint16_t finishes = 0;
     for (int i = 0; i < MazeGrid::StorageSize; ++i) {
         const CellCode c = cells[i];
-        finishes += c == cell::Finish;
+        finishes = static_cast<std::uint16_t>(finishes + (c == cell::Finish));
         cells[i] = (cell::isWave(c) || c == cell::Path) ? cell::Empty : c;
     }
     return finishes;
@@ -38,7 +40,7 @@ int clearEarlierSolve(CellCode* cells) {
 
 // Every "F" of the grid: the finish test accepts any of them. Normally there is exactly one.
 struct Finishes {
-    std::array<std::uint16_t, CellCount> index{};
+    std::array<std::uint16_t, CellCount> index; // only the first `count` are ever read
     int count = 0;
 };
 

@@ -44,6 +44,19 @@ TEST(CreateLab, LeavesAClosedRingAndOnlyFloorWallsAndBlocksInside) {
     }
 }
 
+TEST(CreateLab, WritesTheFieldOnlyAndLeavesTheWallsAroundItsStorage) {
+    // The cells are written eight at a time, past the end of each row: what lies around the
+    // field in storage must stay the walls a new grid has there.
+    maze::LabState state;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        maze::CreateLab(state, seed);
+        maze::MazeGrid cellByCell;
+        state.LabGrid.forEachCell(
+            [&](int row, int col, maze::CellCode c) { cellByCell.set(row, col, c); });
+        ASSERT_EQ(state.LabGrid, cellByCell) << "seed " << seed;
+    }
+}
+
 TEST(CreateLab, SameSeedGivesSameGridOnceTheRingIsClosed) {
     maze::LabState first;
     maze::LabState second;
