@@ -34,6 +34,7 @@ rate() { # THREADS: mazes per second of labyrinth-cli stats
 one=$(rate 1)
 two=$(rate 2)
 ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
+floor_ratio=$(awk -v c="$(median BM_Cycle us)" -v f="$(median BM_CycleFloor us)" 'BEGIN {printf "%.2f", c / f}')
 peak=$("$build/window-session" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
 
 cat <<TABLE
@@ -41,9 +42,10 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 
 | what | goal | measured | for comparison |
 |---|---|---|---|
-| one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 25 µs | $(median BM_Cycle us) µs | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
+| one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 9 µs, ≤ 1.4 × its floor | $(median BM_Cycle us) µs, $floor_ratio × its floor | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
+| the cycle's floor: both seedings as far as their draws reach, the draws, a store per cell written | | $(median BM_CycleFloor us) µs | |
 | WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs |
-| labyrinth-cli stats $stats_count | ≥ 40,000/s on one core, ≥ 1.8 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
+| labyrinth-cli stats $stats_count | ≥ 110,000/s on one core, ≥ 1.9 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
 | click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
