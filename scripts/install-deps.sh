@@ -26,7 +26,7 @@ windows_packages=(
   wine64 fonts-wine icoutils xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
 )
 web_packages=(
-  emscripten nodejs chromium chromium-driver python3-selenium zip
+  emscripten esbuild nodejs chromium chromium-driver python3-selenium zip
 )
 reliability_packages=(
   clang libclang-rt-14-dev valgrind time

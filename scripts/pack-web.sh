@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Packs the page from a web build into a zip: the page, its script and style, the WebAssembly
-# module and its loader, the icon, the licence and a short README.
+# Packs the page from a web build into a zip: every file of the site (the page, its script and
+# style, the loader with the WebAssembly module in it, the icons, the manifest and the service
+# worker), the licence and a short README.
 # Usage: scripts/pack-web.sh BUILD_DIR ZIP
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,10 +11,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$work/labyrinth-web
 mkdir -p "$folder"
-for file in index.html labyrinth.css main.js field.js accessible-grid.js address.js maze-module.js \
-    window-steps.js cell-kinds.js labyrinth-maze.js labyrinth-maze.wasm labyrinth.png; do
-  cp "$build/$file" "$folder/"
-done
+# The site's files as the build lists them (the service worker keeps the same ones).
+while read -r file; do
+  mkdir -p "$folder/$(dirname "$file")"
+  cp "$build/$file" "$folder/$file"
+done <"$build/site-files.txt"
 cp "$root/LICENSE" "$folder/LICENSE"
 cp "$root/packaging/web/README.txt" "$folder/README.txt"
 mkdir -p "$(dirname "$zip")"

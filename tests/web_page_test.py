@@ -8,22 +8,17 @@ page, by scripts of this test.
 
 Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
 
-import functools
-import http.server
 import os
-import shutil
 import sys
 import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import expected_cells
+from chromium_page import chromium, console_problems, copy_site, ready, serve
 from expected_cells import fail, names
 
 SITE, CLI = sys.argv[1], sys.argv[2]
@@ -46,26 +41,9 @@ def touching(j):
     return abs(a - c) + abs(b - d) == 1
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=SITE))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-
-profile = tempfile.TemporaryDirectory()
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--disable-quic", f"--user-data-dir={profile.name}", "--window-size=540,800",
-             "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
-    options.add_argument(flag)
-options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-driver.implicitly_wait(0)
+server, site_address = serve(SITE)
+base = site_address + "index.html"
+driver = chromium()
 
 
 # Before any page script runs: the time from the start of the navigation to the first frame
@@ -82,8 +60,7 @@ driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
 
 def load(query=""):
     driver.get(base + query)
-    WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-        "return !document.getElementById('window').hasAttribute('aria-busy')"))
+    WebDriverWait(driver, 10).until(ready)
 
 
 def button(name):
@@ -286,31 +263,36 @@ try:
         for step, name in (("create", "cmd_CreateLab"), ("place", "cmd_CreateStarFin"),
                            ("solve", "cmd_WorkLab"))))
 
-    logs = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
-    expect("console errors and warnings", logs, [])
+    expect("console errors and warnings", console_problems(driver), [])
 
-    # While the module loads (over a slow connection here, and not from the browser's cache of
-    # the loads before) the page says so and no button can be clicked; then the first one takes
-    # the focus.
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": False, "latency": 2000, "downloadThroughput": 50000, "uploadThroughput": 50000})
-    driver.get(base + f"?seed={solvable}")
-    if driver.execute_script("return !document.getElementById('window').hasAttribute('aria-busy')"):
-        fail("the module was ready before the slow connection could deliver it")
-    expect("status while loading", driver.find_element(By.ID, "status").text, "Labyrinth wird geladen …")
-    expect("buttons while loading", states(), [False, False, False])
-    click_at(button("cmd_CreateLab"))
-    WebDriverWait(driver, 30).until(lambda d: d.execute_script(
-        "return !document.getElementById('window').hasAttribute('aria-busy')"))
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
-    expect("buttons once loaded", states(), [True, False, False])
-    expect("status once loaded", driver.find_element(By.ID, "status").text, "")
-    expect("focus once loaded", driver.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
-    expect("a click while loading drew nothing", grid_names(), ["leer"] * 2500)
+    # While the module loads (over a slow connection here) the page says so and no button can
+    # be clicked; then the first one takes the focus. The module comes inside its loader script,
+    # which holds up the page's load event, so this browser does not wait for that event.
+    impatient = chromium(page_load="none")
+    try:
+        impatient.execute_cdp_cmd("Network.enable", {})
+        impatient.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 2000, "downloadThroughput": 50000, "uploadThroughput": 50000})
+        impatient.get(base + f"?seed={solvable}")
+        WebDriverWait(impatient, 30).until(lambda d: d.execute_script(
+            "return document.getElementById('status') !== null"))
+        if ready(impatient):
+            fail("the module was ready before the slow connection could deliver it")
+        status_text = lambda: impatient.find_element(By.ID, "status").text
+        expect("status while loading", status_text(), "Labyrinth wird geladen …")
+        slow_states = lambda: [impatient.find_element(By.ID, n).is_enabled()
+                               for n in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab")]
+        expect("buttons while loading", slow_states(), [False, False, False])
+        ActionChains(impatient).move_to_element(impatient.find_element(By.ID, "cmd_CreateLab")).click().perform()
+        WebDriverWait(impatient, 30).until(ready)
+        expect("buttons once loaded", slow_states(), [True, False, False])
+        expect("status once loaded", status_text(), "")
+        expect("focus once loaded", impatient.switch_to.active_element.get_attribute("id"), "cmd_CreateLab")
+        cells = impatient.execute_script("return [...document.querySelectorAll('#grid [role=gridcell]')]"
+                                         ".map((c) => c.getAttribute('aria-label'))")
+        expect("a click while loading drew nothing", cells, ["leer"] * 2500)
+    finally:
+        impatient.quit()
 
     # A seed that is none: named on the page, and nothing is drawn from it.
     for query, named in (("abc", "abc"), ("-1", "-1"), ("4294967296", "4294967296"), ("", ""),
@@ -322,18 +304,14 @@ try:
 
     # Without its module the page says so in one sentence, and the buttons stay disabled.
     with tempfile.TemporaryDirectory() as broken:
-        for name in os.listdir(SITE):
-            if name.endswith((".html", ".css", ".js")) and os.path.isfile(os.path.join(SITE, name)):
-                shutil.copy(os.path.join(SITE, name), broken)
-        bare = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                               functools.partial(Quiet, directory=broken))
-        threading.Thread(target=bare.serve_forever, daemon=True).start()
-        driver.get(f"http://127.0.0.1:{bare.server_address[1]}/index.html")
-        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return !document.getElementById('window').hasAttribute('aria-busy')"))
+        copy_site(SITE, broken)
+        os.remove(os.path.join(broken, "labyrinth-maze.js"))
+        bare, bare_address = serve(broken)
+        driver.get(bare_address + "index.html")
+        WebDriverWait(driver, 10).until(ready)
         expect("status without the module", driver.find_element(By.ID, "status").text,
                "Das Labyrinth konnte nicht geladen werden; die Seite braucht ihre Datei "
-               "labyrinth-maze.wasm vom selben Webserver.")
+               "labyrinth-maze.js im selben Ordner.")
         expect("buttons without the module", states(), [False, False, False])
         bare.shutdown()
     print(f"PASS: layout, states, seeds {solvable} {unsolvable} {marks_touch} equal labyrinth-cli, "

@@ -1,0 +1,61 @@
+"""What the browser tests share: a quiet web server for a folder on 127.0.0.1, and Debian's
+Chromium, headless, driven by selenium, with the network off but for 127.0.0.1."""
+
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder, port=0):
+    """A server for `folder` on 127.0.0.1 (a free port unless given); returns it and its address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                             functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def copy_site(build, folder):
+    """The site's files of a web build, as the build lists them, copied into `folder`."""
+    with open(os.path.join(build, "site-files.txt"), encoding="utf-8") as listing:
+        for name in listing.read().split():
+            os.makedirs(os.path.join(folder, os.path.dirname(name)), exist_ok=True)
+            shutil.copy(os.path.join(build, name), os.path.join(folder, name))
+
+
+def chromium(window_size="540,800", page_load="normal"):
+    """A fresh headless Chromium with a profile of its own, its console kept for the test.
+    With page_load "none", navigating returns at once, before the page has loaded."""
+    profile = tempfile.TemporaryDirectory()
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-quic", f"--user-data-dir={profile.name}", f"--window-size={window_size}",
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    options.page_load_strategy = page_load
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.implicitly_wait(0)
+    driver.profile = profile  # removed with the driver's object
+    return driver
+
+
+def ready(driver):
+    """Whether the page has stopped being busy loading (ready, or refused for good)."""
+    return driver.execute_script("return !document.getElementById('window').hasAttribute('aria-busy')")
+
+
+def console_problems(driver):
+    return [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]

@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""The page as an app, in a real headless Chromium: installable (the browser finds no fault in
+its manifest and worker), working with its server gone, taking up a new version, opened from
+the unpacked zip as a file, and on screens from 320 x 480 up: the whole window seen without
+scrolling, its buttons pressed by touch, the field as sharp as the screen and redrawn when the
+screen's resolution changes. The cells are read from the page's grid and compared with
+labyrinth-cli; the console stays free of errors and warnings.
+
+Usage: web_app_test.py SITE_DIR LABYRINTH_CLI WEB_ZIP [SCREENSHOT_DIR]"""
+
+import os
+import re
+import sys
+import tempfile
+import zipfile
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+import expected_cells
+from chromium_page import chromium, console_problems, copy_site, ready, serve
+from expected_cells import fail, names
+
+SITE, CLI, ZIP = sys.argv[1:4]
+SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
+WINDOW = (514, 594)  # the window's client area, as the page shows it unscaled
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: {got!r} instead of {wanted!r}")
+
+
+def cell_names(driver):
+    return driver.execute_script("return [...document.querySelectorAll('#grid [role=gridcell]')]"
+                                 ".map((cell) => cell.getAttribute('aria-label'))")
+
+
+def open_page(driver, address):
+    driver.get(address)
+    WebDriverWait(driver, 10).until(ready)
+    expect(f"status of {address}", driver.execute_script(
+        "return document.getElementById('status').textContent"), "")
+
+
+def rect(driver, element_id):
+    return driver.execute_script(
+        "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+        "return [r.left, r.top, r.right, r.bottom]", element_id)
+
+
+def click(driver, element_id):
+    driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
+
+
+def walk(driver, seed, press=click):
+    """Create, place and solve, each compared with labyrinth-cli for the same steps."""
+    create, place = f"create={seed}", f"place={seed + 1}"
+    for name, steps in (("cmd_CreateLab", [create]), ("cmd_CreateStarFin", [create, place]),
+                        ("cmd_WorkLab", [create, place, "solve"])):
+        press(driver, name)
+        expect(f"cells after {' '.join(steps)}", cell_names(driver),
+               names(expected_cells.cli_json(CLI, *steps)["cells"]))
+
+
+def solvable_seed():
+    for seed in range(1, 100000, 2):
+        if expected_cells.cli_json(CLI, f"create={seed}", f"place={seed + 1}", "solve")["solves"] == ["found"]:
+            return seed
+    fail("no seed found")
+
+
+def wait_for_worker(driver, cache):
+    """Until the page is controlled by the worker whose cache is `cache`, and no other is kept."""
+    WebDriverWait(driver, 20).until(lambda d: d.execute_async_script("""
+        const [cache, done] = arguments;
+        caches.keys().then((names) => done(navigator.serviceWorker.controller !== null
+                                            && names.length === 1 && names[0] === cache));""", cache))
+
+
+def screen(driver, width, height, ratio=1, mobile=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+
+
+SEED = solvable_seed()
+version = re.search(r'const Cache = "labyrinth-([^"]+)"',
+                    open(os.path.join(SITE, "service-worker.js"), encoding="utf-8").read()).group(1)
+work = tempfile.TemporaryDirectory()
+driver = chromium()
+try:
+    # Installable, and working without its server once visited.
+    site = os.path.join(work.name, "site")
+    copy_site(SITE, site)
+    server, address = serve(site)
+    port = server.server_address[1]
+    open_page(driver, address + f"index.html?seed={SEED}")
+    wait_for_worker(driver, f"labyrinth-{version}")
+    expect("installability errors", driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+           {"installabilityErrors": []})
+    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    expect("manifest errors", manifest["errors"], [])
+    expect("manifest address", manifest["url"], address + "manifest.webmanifest")
+    server.shutdown()
+    server.server_close()
+    open_page(driver, address + f"index.html?seed={SEED}")
+    walk(driver, SEED)
+    open_page(driver, address)  # the folder itself is the page too
+    print(f"offline: the page and its steps work with the server of {address} stopped")
+
+    # A new version on the same server: the open page takes it up on its next load, and the old
+    # version's cache is gone.
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as worker:
+        script = worker.read().replace(f'"labyrinth-{version}"', '"labyrinth-next"')
+    with open(os.path.join(site, "service-worker.js"), "w", encoding="utf-8") as worker:
+        worker.write(script)
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
+        html = page.read().replace("<title>Labyrinth</title>", "<title>Labyrinth, next</title>")
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as page:
+        page.write(html)
+    server, _ = serve(site, port)
+    open_page(driver, address + "index.html")
+    wait_for_worker(driver, "labyrinth-next")
+    open_page(driver, address + "index.html")
+    expect("title after the new version", driver.title, "Labyrinth, next")
+    server.shutdown()
+
+    # Opened from the unpacked zip as a file: every step works, and the console stays quiet.
+    unpacked = os.path.join(work.name, "unpacked")
+    with zipfile.ZipFile(ZIP) as archive:
+        archive.extractall(unpacked)
+    page_file = os.path.join(unpacked, "labyrinth-web", "index.html")
+    open_page(driver, f"file://{page_file}?seed={SEED}")
+    walk(driver, SEED)
+    expect("console errors and warnings", console_problems(driver), [])
+    print(f"file: the unpacked zip works from {page_file}")
+
+    # Every screen: the whole window seen without scrolling, scaled as one picture where the
+    # screen is smaller, at its own size where it is not.
+    server, address = serve(SITE)
+    page = address + f"index.html?seed={SEED}"
+    for width, height, mobile in ((320, 480, True), (480, 320, True), (390, 844, True),
+                                  (844, 390, True), (1280, 800, False), (540, 800, False)):
+        screen(driver, width, height, mobile=mobile)
+        open_page(driver, page)
+        inner = driver.execute_script("return [innerWidth, innerHeight]")
+        expect(f"viewport at {width} x {height}", inner, [width, height])
+        for part in ("window", "cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "LabCells"):
+            left, top, right, bottom = rect(driver, part)
+            if left < 0 or top < 0 or right > width + 0.01 or bottom > height + 0.01:
+                fail(f"{part} at {width} x {height} is not all seen: {left, top, right, bottom}")
+        extent = driver.execute_script(
+            "return [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]")
+        if extent[0] > width or extent[1] > height:
+            fail(f"the page scrolls at {width} x {height}: it is {extent[0]} x {extent[1]}")
+        left, top, right, bottom = rect(driver, "window")
+        scale = min(1, width / WINDOW[0], height / WINDOW[1])
+        expect(f"window's size at {width} x {height}", [round(right - left, 1), round(bottom - top, 1)],
+               [round(WINDOW[0] * scale, 1), round(WINDOW[1] * scale, 1)])
+        if SHOTS and (width, height) in ((390, 844), (1280, 800)):
+            walk(driver, SEED)
+            driver.save_screenshot(os.path.join(SHOTS, f"screenshot-web-{width}x{height}.png"))
+    print("screens: the whole window seen without scrolling from 320 x 480 to 1280 x 800")
+
+    # Touch: a finger's tap on each button, on a phone's screen.
+    screen(driver, 390, 844, ratio=3, mobile=True)
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    open_page(driver, page)
+
+    def tap(driver, element_id):
+        left, top, right, bottom = rect(driver, element_id)
+        point = {"x": (left + right) / 2, "y": (top + bottom) / 2}
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    walk(driver, SEED, press=tap)
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    print("touch: create, place and solve by taps")
+
+    # Sharp at every resolution: the canvas has a pixel for every pixel of the screen, and when
+    # the resolution changes under an open page, the field is painted anew exactly as a page
+    # opened at that resolution paints it. The changes are those of zooming in and out (the
+    # viewport shrinks as the ratio grows), which the browser's emulation makes as a real
+    # browser does, resize and resolution change alike.
+    def backing():
+        return driver.execute_script(
+            "const c = document.getElementById('LabCells'); return [c.width, c.height]")
+
+    def field():
+        """The canvas' pixels, as a digest: their PNG encoding may differ where they do not."""
+        return driver.execute_async_script("""
+            const done = arguments[0], canvas = document.getElementById('LabCells');
+            const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            crypto.subtle.digest('SHA-256', pixels).then((digest) =>
+              done(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('')));""")
+
+    def two_steps():
+        click(driver, "cmd_CreateLab")
+        click(driver, "cmd_CreateStarFin")
+
+    zooms = ((1280, 800, 1), (640, 400, 2), (427, 267, 3), (853, 533, 1.5), (1280, 800, 1))
+    wanted = {}
+    for width, height, ratio in zooms[:4]:
+        screen(driver, width, height, ratio)
+        open_page(driver, page)
+        two_steps()
+        wanted[ratio] = field()
+    screen(driver, *zooms[0])
+    open_page(driver, page)
+    two_steps()
+    for width, height, ratio in zooms[1:]:
+        screen(driver, width, height, ratio)
+        pixels = ratio * min(1, width / WINDOW[0], height / WINDOW[1])
+        WebDriverWait(driver, 5).until(lambda d: backing() == [round(514 * pixels), round(519 * pixels)])
+        if field() != wanted[ratio]:
+            fail(f"the field repainted at {width} x {height}, {ratio} dppx differs from one opened so")
+    print("resolution: the field follows zooms to 2, 3 and 1.5 dppx and back, as sharp as when opened so")
+    # But for the browser's advice to this test's own reading of the canvas, many times over.
+    expect("console errors and warnings", [entry for entry in console_problems(driver)
+                                           if "willReadFrequently" not in entry["message"]], [])
+    server.shutdown()
+    print(f"PASS: installable, offline, new version, file://, screens, touch, resolution (seed {SEED})")
+finally:
+    driver.quit()

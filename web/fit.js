@@ -1,0 +1,30 @@
+// The window on every screen: where the viewport is smaller than the window, the whole window
+// is scaled down as one picture, its proportions kept, so that the field and all three buttons
+// are seen without scrolling; where it is larger, the window keeps its own size. The field is
+// painted at the screen's own resolution, and again whenever that changes (zoom, another
+// monitor), so that it stays sharp.
+
+// The window's client area.
+const WindowWidth = 514;
+const WindowHeight = 594;
+
+export function fitWindow(frame, field) {
+  const fit = () => {
+    const room = Math.min(window.innerWidth / WindowWidth, window.innerHeight / WindowHeight);
+    const scale = Math.min(1, room);
+    frame.style.setProperty("--scale", String(scale));
+    field.setResolution((window.devicePixelRatio || 1) * scale);
+  };
+  // A change of resolution that does not resize the viewport is seen only by a media query for
+  // the resolution that held until then.
+  const watchResolution = () => {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener("change", () => {
+      fit();
+      watchResolution();
+    }, { once: true });
+  };
+  window.addEventListener("resize", fit);
+  fit();
+  watchResolution();
+}
