@@ -82,11 +82,26 @@ def screen(driver, width, height, ratio=1, mobile=False):
         "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
 
 
+def load_ms(driver):
+    """Navigation start to the first frame after the page stopped being busy, as the script
+    below, run before the page's own, saw it."""
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.testLoadMs"))
+    return driver.execute_script("return window.testLoadMs")
+
+
 SEED = solvable_seed()
 version = re.search(r'const Cache = "labyrinth-([^"]+)"',
                     open(os.path.join(SITE, "service-worker.js"), encoding="utf-8").read()).group(1)
 work = tempfile.TemporaryDirectory()
 driver = chromium()
+driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+    new MutationObserver((changes, observer) => {
+      const window_ = document.getElementById("window");
+      if (window_ && !window_.hasAttribute("aria-busy")) {
+        observer.disconnect();
+        requestAnimationFrame(() => { window.testLoadMs = performance.now(); });
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });"""})
 try:
     # Installable, and working without its server once visited.
     site = os.path.join(work.name, "site")
@@ -94,18 +109,28 @@ try:
     server, address = serve(site)
     port = server.server_address[1]
     open_page(driver, address + f"index.html?seed={SEED}")
+    first_ms = load_ms(driver)
     wait_for_worker(driver, f"labyrinth-{version}")
     expect("installability errors", driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
            {"installabilityErrors": []})
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
     expect("manifest errors", manifest["errors"], [])
     expect("manifest address", manifest["url"], address + "manifest.webmanifest")
+    # The load again from the server, past the worker, beside the load from its cache.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    open_page(driver, address + f"index.html?seed={SEED}")
+    network_ms = load_ms(driver)
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
     server.shutdown()
     server.server_close()
     open_page(driver, address + f"index.html?seed={SEED}")
+    cache_ms = load_ms(driver)
     walk(driver, SEED)
     open_page(driver, address)  # the folder itself is the page too
-    print(f"offline: the page and its steps work with the server of {address} stopped")
+    print(f"offline: the page and its steps work with the server of {address} stopped; load to "
+          f"painted window {network_ms:.0f} ms over the network, {cache_ms:.0f} ms from the "
+          f"worker's cache ({first_ms:.0f} ms the first time, in a browser just started)")
 
     # A new version on the same server: the open page takes it up on its next load, and the old
     # version's cache is gone.

@@ -42,8 +42,9 @@ async function start() {
   buttons.createLab.focus(); // as in the window, Space makes a maze at once
 }
 
-offerInstallation();
 start().finally(() => {
   // Ready, or refused for good: the window is no longer busy loading.
   document.getElementById("window").removeAttribute("aria-busy");
+  // Only now, so that keeping the site's files does not hold up the first visit.
+  offerInstallation();
 });
