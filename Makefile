@@ -14,6 +14,7 @@ DIST_DIR ?= dist
 PACKAGE_BUILD_DIR ?= build-package
 DEB := $(DIST_DIR)/labyrinth_$(VERSION)_amd64.deb
 WINDOWS_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-windows-x64.zip
+WINDOWS_MSI := $(DIST_DIR)/labyrinth-$(VERSION)-windows-x64.msi
 WEB_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-web.zip
 # Debian's emscripten finds its JavaScript tools here.
 export NODE_PATH := /usr/share/nodejs
@@ -88,7 +89,7 @@ package: ## the Debian package, dist/labyrinth_VERSION_amd64.deb
 	cp "$(PACKAGE_BUILD_DIR)/cpack/$(notdir $(DEB))" "$(DEB)"
 	@echo "$(abspath $(DEB))"
 
-windows: ## labyrinth.exe and labyrinth-cli.exe, zipped: dist/labyrinth-VERSION-windows-x64.zip
+windows: ## labyrinth.exe and labyrinth-cli.exe, zipped and as an installer: dist/labyrinth-VERSION-windows-x64.{zip,msi}
 	@scripts/install-deps.sh windows
 	scripts/build-qt-mingw.sh
 	@# The native tool, for the Windows one to be compared with.
@@ -98,6 +99,7 @@ windows: ## labyrinth.exe and labyrinth-cli.exe, zipped: dist/labyrinth-VERSION-
 	  -DLABYRINTH_NATIVE_CLI="$(CURDIR)/build/labyrinth-cli" > /dev/null
 	cmake --build --preset windows
 	scripts/pack-windows.sh build-windows $(WINDOWS_ZIP)
+	scripts/pack-msi.sh build-windows $(WINDOWS_MSI)
 
 windows-test: windows ## the Windows programs checked, and the window clicked under Wine
 	ctest --preset windows

@@ -24,6 +24,7 @@ test_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip perl
   wine64 fonts-wine icoutils xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+  wixl msitools uuid-runtime
 )
 web_packages=(
   emscripten esbuild nodejs chromium chromium-driver python3-selenium zip
