@@ -10,6 +10,7 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -50,6 +51,25 @@ def chromium(window_size="540,800", page_load="normal"):
     driver.implicitly_wait(0)
     driver.profile = profile  # removed with the driver's object
     return driver
+
+
+def time_loads(driver):
+    """From now on, each page notes before any script of its own runs the time from the start
+    of its navigation to the first frame after the window stops being busy loading."""
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        new MutationObserver((changes, observer) => {
+          const window_ = document.getElementById("window");
+          if (window_ && !window_.hasAttribute("aria-busy")) {
+            observer.disconnect();
+            requestAnimationFrame(() => { window.testLoadMs = performance.now(); });
+          }
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });"""})
+
+
+def load_ms(driver):
+    """The current page's time from navigation to its painted window (time_loads)."""
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.testLoadMs"))
+    return driver.execute_script("return window.testLoadMs")
 
 
 def ready(driver):

@@ -17,7 +17,8 @@ import zipfile
 from selenium.webdriver.support.ui import WebDriverWait
 
 import expected_cells
-from chromium_page import chromium, console_problems, copy_site, ready, serve
+from chromium_page import (chromium, console_problems, copy_site, load_ms, ready, serve,
+                           time_loads)
 from expected_cells import fail, names
 
 SITE, CLI, ZIP = sys.argv[1:4]
@@ -82,26 +83,12 @@ def screen(driver, width, height, ratio=1, mobile=False):
         "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
 
 
-def load_ms(driver):
-    """Navigation start to the first frame after the page stopped being busy, as the script
-    below, run before the page's own, saw it."""
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.testLoadMs"))
-    return driver.execute_script("return window.testLoadMs")
-
-
 SEED = solvable_seed()
 version = re.search(r'const Cache = "labyrinth-([^"]+)"',
                     open(os.path.join(SITE, "service-worker.js"), encoding="utf-8").read()).group(1)
 work = tempfile.TemporaryDirectory()
 driver = chromium()
-driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-    new MutationObserver((changes, observer) => {
-      const window_ = document.getElementById("window");
-      if (window_ && !window_.hasAttribute("aria-busy")) {
-        observer.disconnect();
-        requestAnimationFrame(() => { window.testLoadMs = performance.now(); });
-      }
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });"""})
+time_loads(driver)
 try:
     # Installable, and working without its server once visited.
     site = os.path.join(work.name, "site")

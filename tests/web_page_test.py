@@ -18,7 +18,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import expected_cells
-from chromium_page import chromium, console_problems, copy_site, ready, serve
+from chromium_page import (chromium, console_problems, copy_site, load_ms, ready, serve,
+                           time_loads)
 from expected_cells import fail, names
 
 SITE, CLI = sys.argv[1], sys.argv[2]
@@ -46,16 +47,7 @@ base = site_address + "index.html"
 driver = chromium()
 
 
-# Before any page script runs: the time from the start of the navigation to the first frame
-# after the window stops being busy loading.
-driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-    new MutationObserver((changes, observer) => {
-      const window_ = document.getElementById("window");
-      if (window_ && !window_.hasAttribute("aria-busy")) {
-        observer.disconnect();
-        requestAnimationFrame(() => { window.testLoadMs = performance.now(); });
-      }
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });"""})
+time_loads(driver)
 
 
 def load(query=""):
@@ -223,8 +215,7 @@ try:
     # the page and as the browser's event timing sees it (click to the next paint; it reports
     # only clicks that took 16 ms or more, in steps of 8 ms).
     load(f"?seed={solvable}")
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.testLoadMs"))
-    load_ms = driver.execute_script("return window.testLoadMs")
+    page_load_ms = load_ms(driver)
     # A click's start, seen first of all (capture on the document); its handler's end, seen by
     # a listener added after the page's own; its painted result, the next frame.
     driver.execute_script("""
@@ -253,7 +244,7 @@ try:
     def median(step, key):
         values = sorted(c[key] for c in clicks if c["step"] == step)
         return values[len(values) // 2]
-    print(f"page load to painted window {load_ms:.0f} ms; click to the next frame (handler alone), "
+    print(f"page load to painted window {page_load_ms:.0f} ms; click to the next frame (handler alone), "
           "medians of 10: " + ", ".join(f"{s} {median(s, 'ms'):.1f} ms ({median(s, 'handled'):.1f})"
                                         for s in ("create", "place", "solve")))
     slow = driver.execute_script("return window.slowPaints")
