@@ -19,12 +19,13 @@ for component in programs documents; do
   cmake --install "$build" --prefix "$work/files" --component "$component" > /dev/null
 done
 upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$root/packaging/windows/labyrinth.wxs")
+size_kb=$(du -sk "$work/files" | cut -f1)
 product_code=$(uuidgen --sha1 --namespace "$upgrade_code" --name "labyrinth-$version" | tr a-f A-F)
 
 mkdir -p "$(dirname "$msi_path")"
 cp "$root/ui/icons/labyrinth.ico" "$work/"
 # wixl takes its source files by paths relative to where it runs.
 (cd "$work" && wixl --arch x64 --output "$msi_path" -D "Version=$version" \
-  -D "ProductCode=$product_code" -D "SourceDir=files" -D "Icon=labyrinth.ico" \
+  -D "ProductCode=$product_code" -D "SizeKB=$size_kb" -D "SourceDir=files" -D "Icon=labyrinth.ico" \
   "$root/packaging/windows/labyrinth.wxs")
 echo "$msi_path: $(du -h "$msi_path" | cut -f1)"

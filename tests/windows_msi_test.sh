@@ -23,6 +23,8 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.
 "$here/../scripts/wine-prefix.sh" "$WINEPREFIX"
 # shellcheck source=../scripts/common.sh
 source "$here/../scripts/common.sh"
+# The prefix goes once its Wine session has written it out and ended.
+trap '"$wineserver" --wait; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -104,16 +106,25 @@ for wanted in "DisplayName    REG_SZ    Labyrinth" "DisplayVersion    REG_SZ    
               "Publisher    REG_SZ    Labyrinth developers"; do
   grep -qF "$wanted" <<<"$entry" || fail "the installed-programs entry lacks $wanted"
 done
-size=$(( $(awk '$1 == "EstimatedSize" {print $3}' <<<"$entry") + 0 )) # 0x… from reg
-[ "$size" -gt 1000 ] || fail "the installed-programs entry gives a size of $size KB"
+# The size in KB, as Wine writes the installer's ARPSIZE (Windows estimates its own besides).
+size=$(awk '$1 == "Size" {print $3}' <<<"$entry")
+[ "${size:-0}" -gt 1000 ] || fail "the installed-programs entry gives a size of '${size:-}' KB"
 icon=$("$wine" reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/null | tr -d '\r' |
   awk '$1 == "ProductIcon" {print $3}')
-[ -n "$icon" ] && [ -s "$("$wine" winepath -u "$icon" 2>/dev/null)" ] || fail "no product icon ('$icon')"
+[ -n "$icon" ] && [ -s "$("$wine" winepath -u "$icon" 2>/dev/null | tr -d '\r')" ] ||
+  fail "no product icon ('$icon')"
 echo "installed: $folder, the shortcut, the entry (size $size KB), the icon"
 
-# The window, started as the shortcut starts it, walked through with seed 2.
-SEED=2 "$here/../scripts/xvfb-session.sh" "$here/e2e_window.sh" "$wine" start /wait /unix "$shortcut" ||
-  fail "the window started by the shortcut failed its walk"
+# The shortcut's target, as the link holds it, started and walked through with seed 2. (Wine's
+# start does not wait for what a link starts, so the walk could not see the program end.)
+target=$(strings -a "$shortcut" | grep -m 1 -i '^C:\\.*\\labyrinth\.exe$' || true)
+target_file=$("$wine" winepath -u "$target" 2>/dev/null | tr -d '\r')
+[ -n "$target" ] && [ "$(realpath "$target_file")" = "$(realpath "$folder/labyrinth.exe")" ] ||
+  fail "the shortcut points to '$target', not to the installed labyrinth.exe"
+# The Wine session of the install has no display: let it end, for the window's to have one.
+"$wineserver" --wait
+SEED=2 "$here/../scripts/xvfb-session.sh" "$here/e2e_window.sh" "$wine" "$target" ||
+  fail "the window started from the shortcut's target failed its walk"
 
 began=$(date +%s.%N)
 "$wine" msiexec /x "$msi" /qn || fail "msiexec /x failed with status $?"
