@@ -5,12 +5,23 @@
 #include "ui_Unit1.h"
 
 #include <maze/cell_kinds.h>
+#include <picture/svg_picture.h>
 
 #include <QAccessible>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -49,6 +60,15 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // The desktop's usual Quit key, on every platform (Windows names no standard Quit key).
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &TLabyrinth::savePictureAs);
+    // The field's menu from the keyboard, whichever button has the focus; the Menu key comes
+    // as a context menu event of its own.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QWidget* focused = focusWidget() ? focusWidget() : this;
+        showFieldMenu(focused->mapToGlobal(focused->rect().center()));
+    });
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -77,6 +97,79 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A right click anywhere in the window, or the Menu key, opens the field's menu.
+void TLabyrinth::contextMenuEvent(QContextMenuEvent* event) {
+    const QWidget* focused = focusWidget() ? focusWidget() : this;
+    showFieldMenu(event->reason() == QContextMenuEvent::Mouse
+                      ? event->globalPos()
+                      : focused->mapToGlobal(focused->rect().center()));
+}
+
+void TLabyrinth::showFieldMenu(const QPoint& where) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* save =
+        menu->addAction(QStringLiteral("Bild speichern…"), this, &TLabyrinth::savePictureAs);
+    save->setShortcut(QKeySequence::Save);
+    QAction* copy =
+        menu->addAction(QStringLiteral("Schritte kopieren"), this, &TLabyrinth::copySteps);
+    copy->setEnabled(!session.stepsLine().empty());
+    menu->popup(where);
+}
+
+QString TLabyrinth::stepsCommand() const {
+    if (session.stepsLine().empty())
+        return {};
+    return QStringLiteral("labyrinth-cli run ") + QString::fromStdString(session.stepsLine());
+}
+
+void TLabyrinth::copySteps() {
+    if (const QString command = stepsCommand(); !command.isEmpty())
+        QGuiApplication::clipboard()->setText(command);
+}
+
+void TLabyrinth::savePictureAs() {
+    QString filter = QStringLiteral("PNG-Bild (*.png)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Bild speichern"), QStringLiteral("labyrinth.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg)"), &filter);
+    if (path.isEmpty())
+        return;
+    // A name typed without an ending gets the one of the kind chosen.
+    const bool svgChosen = filter.contains(QStringLiteral("svg"));
+    const QString named = QFileInfo(path).suffix().isEmpty()
+                              ? path + (svgChosen ? QStringLiteral(".svg") : QStringLiteral(".png"))
+                              : path;
+    if (const QString failure = savePicture(named); !failure.isEmpty())
+        QMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
+}
+
+QString TLabyrinth::savePicture(const QString& path) const {
+    QByteArray bytes;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        const maze::LabState& state = labState();
+        bytes = QByteArray::fromStdString(
+            picture::svg(state.LabGrid, picture::runTitle(session, session.stepsLine())));
+    } else {
+        // The field as the window shows it: its labels on the window's ground.
+        QImage image(LabCells->size(), QImage::Format_RGB32);
+        image.fill(palette().color(QPalette::Window));
+        QPainter painter(&image);
+        LabCells->paint(painter, image.rect());
+        painter.end();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    // Written beside the target and put in its place only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 void TLabyrinth::showEvent(QShowEvent* event) {

@@ -38,12 +38,21 @@ class TLabyrinth : public QWidget {
     QPushButton* workLabButton() const;
     QPushButton* createStarFinButton() const;
 
+    // The command that makes the maze on the screen again, seeds included:
+    // "labyrinth-cli run create=5 place=6 solve"; empty before the first step.
+    QString stepsCommand() const;
+    // Writes the picture to `path`: as SVG, the picture labyrinth-cli run --svg prints for the
+    // same steps, when the name ends in .svg, else the field as PNG at its size on the screen.
+    // Returns why it failed, or an empty text; a failed write leaves no file behind.
+    QString savePicture(const QString& path) const;
+
   public slots:
     void cmd_CreateLabClick();
     void cmd_CreateStarFinClick();
     void cmd_WorkLabClick();
 
   protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -55,6 +64,9 @@ class TLabyrinth : public QWidget {
     void announceNewPicture();
     void fitFrameOnScreen();
     void followSteps();
+    void showFieldMenu(const QPoint& where);
+    void savePictureAs();
+    void copySteps();
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
