@@ -96,8 +96,7 @@ class WindowMenuTest : public QObject {
     void menuOpensByMouseAndKeysAndCopiesTheSteps() {
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(showExposed(window));
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window_support::activate(window));
 
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
                                 window.mapToGlobal(QPoint(200, 200)));
@@ -137,8 +136,7 @@ class WindowMenuTest : public QObject {
     void savesTheToolsSvgAndTheFieldAsPainted() {
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(showExposed(window));
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window_support::activate(window));
         for (QPushButton* step :
              {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
             QTest::mouseClick(step, Qt::LeftButton);
@@ -153,8 +151,7 @@ class WindowMenuTest : public QObject {
 
         // Typed without an ending, with PNG chosen: a PNG of the field as the screen shows it.
         // The offscreen platform does not hand activation back when a dialog closes.
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window_support::activate(window));
         answerNextFileDialog(window, folder.filePath("maze"));
         QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
         const QImage png(folder.filePath("maze.png"));
@@ -168,8 +165,7 @@ class WindowMenuTest : public QObject {
     void aFailedSaveLeavesNoFileAndSaysWhy() {
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(showExposed(window));
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window_support::activate(window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTemporaryDir folder;
         const QString gone = folder.filePath("vanished/maze.png");

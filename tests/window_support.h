@@ -37,6 +37,15 @@ inline bool showExposed(TLabyrinth& window) {
     return window.windowHandle() && window.windowHandle()->isExposed();
 }
 
+// Makes the window the active one, as a click into it would, and waits until it is: keys and
+// shortcuts go to the active window only.
+inline bool activate(TLabyrinth& window) {
+    QApplication::setActiveWindow(&window);
+    for (int i = 0; i < 100000 && !window.isActiveWindow(); ++i)
+        QCoreApplication::processEvents();
+    return window.isActiveWindow();
+}
+
 // Seeds handed to the window one per generation or placement, in order, starting again from
 // the first when the list is used up.
 inline TLabyrinth::SeedSource seedList(std::vector<std::uint32_t> seeds) {

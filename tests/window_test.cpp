@@ -554,8 +554,7 @@ class WindowTest : public QObject {
             const Cycle c = firstCycleWith(outcome);
             TLabyrinth window(seedList({c.create, c.place}));
             QVERIFY(showExposed(window));
-            QApplication::setActiveWindow(&window);
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(window_support::activate(window));
             QCOMPARE(QApplication::focusWidget(), window.createLabButton());
 
             struct Key {
@@ -594,8 +593,7 @@ class WindowTest : public QObject {
     void ctrlQClosesTheWindow() {
         TLabyrinth window(seedList({1, 2}));
         QVERIFY(showExposed(window));
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window_support::activate(window));
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTest::keyClick(window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());

@@ -52,9 +52,8 @@ msiinfo export "$msi" Shortcut | tr -d '\r' |
 msiinfo export "$msi" Directory | tr -d '\r' | grep -q $'^UserPrograms\tLocalAppDataFolder\tPrograms$' ||
   fail "the install folder is not under %LOCALAPPDATA%\\Programs"
 # Word count bit 8: the install needs no administrator.
-msiinfo suminfo "$msi" | grep -Eq '^Source: ([0-9]+)' &&
-  (( $(msiinfo suminfo "$msi" | sed -n 's/^Source: \([0-9]*\).*/\1/p') & 8 )) ||
-  fail "the installer asks for elevated rights"
+word_count=$(msiinfo suminfo "$msi" | sed -n 's/^Source: \([0-9]*\).*/\1/p')
+(( ${word_count:-0} & 8 )) || fail "the installer asks for elevated rights"
 
 # What the prefix holds, files and registry, outside Wine's own Windows folder.
 snapshot() {

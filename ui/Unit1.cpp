@@ -65,10 +65,7 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // The field's menu from the keyboard, whichever button has the focus; the Menu key comes
     // as a context menu event of its own.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        const QWidget* focused = focusWidget() ? focusWidget() : this;
-        showFieldMenu(focused->mapToGlobal(focused->rect().center()));
-    });
+    connect(menuKey, &QShortcut::activated, this, [this] { showFieldMenu(focusedCentre()); });
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -101,10 +98,14 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
 
 // A right click anywhere in the window, or the Menu key, opens the field's menu.
 void TLabyrinth::contextMenuEvent(QContextMenuEvent* event) {
+    showFieldMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                              : focusedCentre());
+}
+
+// Where a menu opened from the keyboard appears: on the focused button.
+QPoint TLabyrinth::focusedCentre() const {
     const QWidget* focused = focusWidget() ? focusWidget() : this;
-    showFieldMenu(event->reason() == QContextMenuEvent::Mouse
-                      ? event->globalPos()
-                      : focused->mapToGlobal(focused->rect().center()));
+    return focused->mapToGlobal(focused->rect().center());
 }
 
 void TLabyrinth::showFieldMenu(const QPoint& where) {

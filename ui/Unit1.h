@@ -65,6 +65,7 @@ class TLabyrinth : public QWidget {
     void fitFrameOnScreen();
     void followSteps();
     void showFieldMenu(const QPoint& where);
+    QPoint focusedCentre() const;
     void savePictureAs();
     void copySteps();
 
