@@ -56,8 +56,10 @@ Printed runOutput(const cli::RunOptions& options) {
         std::string typed;
         for (const cli::Step& step : options.steps)
             typed += (typed.empty() ? "" : " ") + step.text;
+        const maze::WaveView view =
+            options.wave ? maze::WaveView(std::move(wave), solves.back()) : maze::WaveView();
         return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed),
-                             options.wave ? &wave : nullptr),
+                             options.wave ? &view : nullptr),
                 unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
     }
     std::string text;

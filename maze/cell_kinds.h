@@ -14,6 +14,7 @@ struct Palette {
     std::string_view ground;              // behind the field
     std::array<std::string_view, 9> wave; // the wave by its number, first to last front
     std::string_view block;               // " " cells where the wave is shown: never flooded
+    std::string_view front;               // the front just reached, while stepping through
 };
 
 // What a cell can be: its text, what the picture shows for it, its name for screen readers (in
@@ -49,11 +50,11 @@ static_assert(
 
 // The wave's colours run from dark violet through blue and green to yellow (viridis): ordered
 // by lightness, so that near and far read alike in colour, in greyscale and to colour-blind
-// eyes.
+// eyes. The front just reached is orange, a hue the gradient never takes, at its edge.
 inline constexpr Palette Colours{"#ffffff",
                                  {"#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80",
                                   "#5ec962", "#addc30", "#fde725"},
-                                 "#babdb6"};
+                                 "#babdb6", "#f57900"};
 
 // The colour of wave number `number` where the highest is `highest`: the palette's stops spread
 // evenly from 1 to `highest`, mixed linearly between them.

@@ -2,6 +2,7 @@
 
 #include <maze/cell_kinds.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace picture {
@@ -72,11 +73,11 @@ std::string markLetters(const maze::MazeGrid& grid) {
     return letters + "</g>\n";
 }
 
-// Every front of the wave, a group each, numbered as the wave: "front-1", "front-2", …
-std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveRecord& wave) {
+// Every front of the wave up to `last`, a group each, numbered as the wave: "front-1", …
+std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveView& wave, int last) {
     std::string fronts = "<g id=\"blocks\" fill=\"" + std::string(maze::Colours.block) + "\">\n" +
                          squaresOf(grid, maze::cell::Block) + "</g>\n<g id=\"wave\">\n";
-    for (int k = 1; k <= wave.frontCount(); ++k) {
+    for (int k = 1; k <= last; ++k) {
         fronts += "<g id=\"front-" + std::to_string(k) + "\" fill=\"" +
                   maze::waveColour(k, wave.frontCount()) + "\">\n";
         for (const std::uint16_t cell : wave.front(k))
@@ -88,7 +89,8 @@ std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveRecord& wave)
 
 } // namespace
 
-std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveRecord* wave) {
+std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveView* wave,
+                int front) {
     const std::string side = std::to_string(maze::GridSize * Unit);
     // An opaque light ground: on a dark viewer the dark walls would vanish otherwise.
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -97,9 +99,15 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
                            "\">\n<title>" + escaped(title) +
                            "</title>\n<rect id=\"background\" width=\"" + side + "\" height=\"" +
                            side + "\" fill=\"" + std::string(maze::Colours.ground) + "\"/>\n";
+    const int last = !wave       ? 0
+                     : front < 0 ? wave->frontCount()
+                                 : std::min(front, wave->frontCount());
     if (wave)
-        document += waveFronts(grid, *wave);
+        document += waveFronts(grid, *wave, last);
     for (const Group& group : Groups) {
+        // Until the wave has reached the finish, its path is still wave.
+        if (wave && group.code == maze::cell::Path && !wave->showsPath(last))
+            continue;
         document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
                     std::string(maze::kindOf(group.code).fill) + "\">\n" +
                     squaresOf(grid, group.code) + "</g>\n";

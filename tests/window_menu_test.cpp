@@ -104,7 +104,7 @@ class WindowMenuTest : public QObject {
         QMenu* menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(actionTexts(*menu),
-                 (QStringList{QStringLiteral("Bild speichern…"), "Schritte kopieren"}));
+                 (QStringList{"Welle zeigen", QStringLiteral("Bild speichern…"), "Schritte kopieren"}));
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
         menu->close();
 

@@ -2,6 +2,9 @@
 
 #include "LabFieldAccessible.h"
 
+#include <maze/cell_kinds.h>
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +20,15 @@ constexpr int LabelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 bool inksNothing(const QString& text) {
     return text.trimmed().isEmpty();
+}
+
+QColor colourOf(std::string_view hex) {
+    return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+const QString& pathText() {
+    static const QString text = QString::fromUtf8(maze::markText(maze::cell::Path));
+    return text;
 }
 
 } // namespace
@@ -113,12 +125,16 @@ void LabField::paintEvent(QPaintEvent* event) {
 // Every label that reaches into the dirty rectangle is drawn, in label order, so overlapping
 // labels stack there as everywhere else; the painter is clipped to what needs painting.
 void LabField::paint(QPainter& painter, const QRect& dirty) const {
+    if (waveView)
+        paintWave(painter, dirty);
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
-    for (const LabCell& cell : labels) {
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const LabCell& cell = labels[k];
         // The cheap test first: most labels lie outside a small dirty region.
-        if (!dirty.intersects(cell.rect()) || inksNothing(cell.text))
+        if (!dirty.intersects(cell.rect()) || inksNothing(cell.text) ||
+            (waveView && hidesLabel(static_cast<int>(k))))
             continue;
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
                            colours, enabled, cell.text, QPalette::WindowText);
@@ -127,4 +143,95 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
 
 void LabField::markChanged(int k) {
     changed.push_back(label(k).rect().united(cellSlot(rowOfLabel(k), columnOfLabel(k))));
+}
+
+// Until the path is drawn over the wave, its cells show their front's colour and no "X".
+bool LabField::hidesLabel(int k) const {
+    return !waveView->showsPath(front) && label(k).text == pathText();
+}
+
+// The squares under the labels, all before any text, since texts reach past their square.
+void LabField::paintWave(QPainter& painter, const QRect& dirty) const {
+    static const QColor block = colourOf(maze::Colours.block);
+    static const QColor current = colourOf(maze::Colours.front);
+    static const QColor path = colourOf(maze::kindOf(maze::cell::Path).fill);
+    const QString& blockText = QString::fromUtf8(maze::markText(maze::cell::Block));
+    const bool pathShown = waveView->showsPath(front);
+    for (int k = 0; k < labelCount(); ++k) {
+        const QRect slot = cellSlot(rowOfLabel(k), columnOfLabel(k));
+        if (!dirty.intersects(slot))
+            continue;
+        const int number = waveView->number(k);
+        if (number != 0 && number <= front) {
+            const bool onPath = pathShown && label(k).text == pathText();
+            painter.fillRect(slot, onPath ? path
+                                   : number == front
+                                       ? current
+                                       : frontColours[static_cast<std::size_t>(number)]);
+        } else if (label(k).text == blockText) {
+            painter.fillRect(slot, block);
+        }
+    }
+}
+
+void LabField::markCells(std::span<const std::uint16_t> cells) {
+    for (const std::uint16_t k : cells)
+        markChanged(k);
+}
+
+void LabField::showWave(std::shared_ptr<const maze::WaveView> view, int shownFront) {
+    if (view != waveView) {
+        waveView = std::move(view);
+        frontColours.assign(static_cast<std::size_t>(waveView->frontCount()) + 1, QColor());
+        for (int n = 1; n <= waveView->frontCount(); ++n)
+            frontColours[static_cast<std::size_t>(n)] =
+                colourOf(maze::waveColour(n, waveView->frontCount()));
+        front = shownFront;
+        update();
+        return;
+    }
+    // Stepping: the fronts between the two shown change, and the one left loses its colour of
+    // the current front; the path changes where it appears or goes.
+    const int low = std::min(front, shownFront);
+    const int high = std::max(front, shownFront);
+    for (int k = std::max(low, 1); k <= high; ++k)
+        markCells(waveView->front(k));
+    if (waveView->showsPath(front) != waveView->showsPath(shownFront))
+        markCells(waveView->path());
+    front = shownFront;
+    updateChanged();
+}
+
+void LabField::endWave() {
+    if (!waveView)
+        return;
+    waveView.reset();
+    frontColours.clear();
+    front = 0;
+    update();
+}
+
+QString LabField::cellName(int row, int column) const {
+    const int k = row * columns + column;
+    const QByteArray shown = label(k).text.toUtf8();
+    const bool hidden = waveView && hidesLabel(k);
+    const QString name = QString::fromUtf8(maze::spokenName(
+        hidden ? std::string_view() : std::string_view(shown.data(), shown.size())));
+    if (!waveView)
+        return name;
+    const std::string words = waveView->cellWords(k, front);
+    if (words.empty())
+        return name;
+    const QString number = QString::fromStdString(words);
+    return label(k).text.isEmpty() || hidden ? number : name + QStringLiteral(", ") + number;
+}
+
+void LabField::announce(const QString& text) {
+    if (text == spoken)
+        return;
+    spoken = text;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
+#include <maze/wave_view.h>
 
+#include <QColor>
+
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 // One cell label of the maze picture: a text at a position, sized to its text. It is a light
 // label, with no window or events of its own: the field it belongs to paints it.
@@ -54,6 +59,21 @@ class LabField : public QWidget {
     // The squares of all cells together.
     QRect slotsRect() const;
 
+    // The wave view: the cells the wave had reached by front `front` are filled in the colour
+    // of their number under their labels, the current front in its own colour, the " " cells
+    // grey; the path's "X" labels appear only at the last front of a found solve. Only what
+    // changes from the front shown before is painted again.
+    void showWave(std::shared_ptr<const maze::WaveView> view, int front);
+    // Back to the plain labels, exactly as before the view.
+    void endWave();
+    const maze::WaveView* wave() const { return waveView.get(); }
+    int waveFront() const { return front; }
+    // What a screen reader calls the cell: what it shows, and in the wave view its number.
+    QString cellName(int row, int column) const;
+    // Says `text` to screen readers as the table's description, which changes with each step.
+    void announce(const QString& text);
+    const QString& announcement() const { return spoken; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -62,6 +82,9 @@ class LabField : public QWidget {
     int columnOfLabel(int k) const { return k % columns; }
     QSize measure(const QString& text);
     void coverLabel(const QRect& rect);
+    void markCells(std::span<const std::uint16_t> cells);
+    void paintWave(QPainter& painter, const QRect& dirty) const;
+    bool hidesLabel(int k) const;
 
     int rows;
     int columns;
@@ -69,4 +92,8 @@ class LabField : public QWidget {
     std::vector<LabCell> labels;
     QHash<QString, QSize> sizes; // all labels share the font, so a size depends on the text only
     std::vector<QRect> changed;  // what changed labels covered before or cover now
+    std::shared_ptr<const maze::WaveView> waveView; // null outside the wave view
+    int front = 0;
+    std::vector<QColor> frontColours; // [number], made once per view
+    QString spoken;
 };

@@ -13,12 +13,6 @@
 
 namespace {
 
-// What a cell is called: what a sighted user sees there, in the window's language.
-QString cellName(const QString& text) {
-    const QByteArray shown = text.toUtf8();
-    return QString::fromUtf8(maze::spokenName(std::string_view(shown.data(), shown.size())));
-}
-
 // One cell of the table. It has no object of its own; it reads its label each time it is asked,
 // so it always says what the picture shows.
 class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -36,7 +30,7 @@ class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return cellName(field->label(row * field->columnCount() + column).text);
+            return field->cellName(row, column);
         case QAccessible::Description:
             return QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(column + 1);
         default:
@@ -100,6 +94,12 @@ class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return field()->announcement();
+        return QAccessibleWidget::text(t);
     }
 
     // The table's place is the cells' squares; the widget itself reaches as far as labels do.

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -53,6 +55,9 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     ui->setupUi(this);
     move(DesignedPlace); // placed as designed, not centred
 
+    // Any button ends the wave view before its step, so that the step changes the plain picture.
+    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab})
+        connect(button, &QPushButton::clicked, this, [this] { setWaveShown(false); });
     connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::cmd_CreateLabClick);
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
             &TLabyrinth::cmd_CreateStarFinClick);
@@ -66,6 +71,9 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // as a context menu event of its own.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { showFieldMenu(focusedCentre()); });
+    waveTimer = new QTimer(this);
+    waveTimer->setInterval(1000 / FrontsPerSecond);
+    connect(waveTimer, &QTimer::timeout, this, &TLabyrinth::stepWave);
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -93,7 +101,32 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
         button->click();
         return;
     }
+    if (event->key() == Qt::Key_Escape && waveShown()) {
+        setWaveShown(false);
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+// In the wave view the pointer's cell tells its place and number.
+bool TLabyrinth::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !waveShown())
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (int row = 0; row < maze::GridSize; ++row)
+        for (int col = 0; col < maze::GridSize; ++col)
+            if (LabCells->cellSlot(row, col).contains(at)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                                   QStringLiteral("Zeile %1, Spalte %2: %3")
+                                       .arg(row + 1)
+                                       .arg(col + 1)
+                                       .arg(LabCells->cellName(row, col)),
+                                   this, LabCells->cellSlot(row, col));
+                return true;
+            }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 // A right click anywhere in the window, or the Menu key, opens the field's menu.
@@ -111,6 +144,11 @@ QPoint TLabyrinth::focusedCentre() const {
 void TLabyrinth::showFieldMenu(const QPoint& where) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* wave = menu->addAction(QStringLiteral("Welle zeigen"));
+    wave->setCheckable(true);
+    wave->setChecked(waveShown());
+    wave->setEnabled(mayShowWave());
+    connect(wave, &QAction::toggled, this, &TLabyrinth::setWaveShown);
     QAction* save =
         menu->addAction(QStringLiteral("Bild speichern…"), this, &TLabyrinth::savePictureAs);
     save->setShortcut(QKeySequence::Save);
@@ -153,8 +191,10 @@ QString TLabyrinth::savePicture(const QString& path) const {
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const maze::LabState& state = labState();
+        // In the wave view, the wave as far as it is shown.
         bytes = QByteArray::fromStdString(
-            picture::svg(state.LabGrid, picture::runTitle(session, session.stepsLine())));
+            picture::svg(state.LabGrid, picture::runTitle(session, session.stepsLine()),
+                         LabCells->wave(), LabCells->waveFront()));
     } else {
         // The field as the window shows it: its labels on the window's ground.
         QImage image(LabCells->size(), QImage::Format_RGB32);
@@ -171,6 +211,39 @@ QString TLabyrinth::savePicture(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
     return {};
+}
+
+bool TLabyrinth::waveShown() const {
+    return LabCells && LabCells->wave();
+}
+
+void TLabyrinth::setWaveShown(bool shown) {
+    if (shown == waveShown() || (shown && !mayShowWave()))
+        return;
+    if (!shown) {
+        waveTimer->stop();
+        LabCells->endWave();
+        LabCells->announce({});
+        return;
+    }
+    LabCells->showWave(lastWave, 0);
+    LabCells->announce(QString::fromStdString(lastWave->announcement(0)));
+    emit waveFrontShown(0);
+    if (lastWave->frontCount() > 0)
+        waveTimer->start();
+}
+
+void TLabyrinth::stepWave() {
+    const int next = LabCells->waveFront() + 1;
+    showFront(next);
+    if (next >= lastWave->frontCount())
+        waveTimer->stop(); // it stays at the last front
+}
+
+void TLabyrinth::showFront(int k) {
+    LabCells->showWave(lastWave, k);
+    LabCells->announce(QString::fromStdString(lastWave->announcement(k)));
+    emit waveFrontShown(k);
 }
 
 void TLabyrinth::showEvent(QShowEvent* event) {
@@ -267,12 +340,14 @@ void TLabyrinth::followSteps() {
 }
 
 void TLabyrinth::cmd_CreateLabClick() {
+    lastWave.reset();
     session.create();
     ShowAllCells();
     followSteps();
 }
 
 void TLabyrinth::cmd_CreateStarFinClick() {
+    lastWave.reset();
     session.place();
     ShowAllCells();
     // A disabled button hands the focus on along the tab chain, which wraps round to
@@ -284,7 +359,10 @@ void TLabyrinth::cmd_CreateStarFinClick() {
 }
 
 void TLabyrinth::cmd_WorkLabClick() {
-    if (session.solve().result == maze::SolveResult::Found) {
+    maze::WaveRecord record;
+    const maze::SolveOutcome outcome = session.solve(&record);
+    lastWave = std::make_shared<const maze::WaveView>(std::move(record), outcome);
+    if (outcome.result == maze::SolveResult::Found) {
         ShowPathCells();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <maze/session.h>
+#include <maze/wave_view.h>
 
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 class LabField;
 struct LabCell;
 class QPushButton;
+class QTimer;
 
 namespace Ui {
 class TLabyrinth;
@@ -46,6 +48,17 @@ class TLabyrinth : public QWidget {
     // Returns why it failed, or an empty text; a failed write leaves no file behind.
     QString savePicture(const QString& path) const;
 
+    // The wave view of the last solve, as the field's menu entry "Welle zeigen" starts and
+    // ends it: it plays front by front at FrontsPerSecond, then stays at the last front.
+    static constexpr int FrontsPerSecond = 20;
+    bool mayShowWave() const { return lastWave != nullptr; }
+    bool waveShown() const;
+    void setWaveShown(bool shown);
+
+  signals:
+    // The field shows front k of the wave now (painted at the next paint event).
+    void waveFrontShown(int k);
+
   public slots:
     void cmd_CreateLabClick();
     void cmd_CreateStarFinClick();
@@ -54,6 +67,7 @@ class TLabyrinth : public QWidget {
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -68,10 +82,14 @@ class TLabyrinth : public QWidget {
     QPoint focusedCentre() const;
     void savePictureAs();
     void copySteps();
+    void stepWave();
+    void showFront(int k);
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
     bool formShown = false;
     bool frameFitted = false;     // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr; // the cell labels, made by FormShow
+    std::shared_ptr<const maze::WaveView> lastWave; // of the maze shown, once solved
+    QTimer* waveTimer = nullptr;
 };

@@ -1,0 +1,292 @@
+// The wave view of the real window on Qt's offscreen platform, for every maze of
+// tests/wave_mazes.json: started from the field's menu, it plays front by front; at several
+// fronts the accessible table names exactly the cells labyrinth-cli numbers up to that front
+// ("Welle n"; the path numbered 1 from the start), and the table says each step; Escape, a
+// button or unchecking the entry brings back the plain labels' picture, pixel for pixel.
+
+#include "label_reference.h"
+#include "window_support.h"
+
+#include <maze/cell_kinds.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using window_support::seedList;
+
+// One maze as labyrinth-cli sees it: each cell's text and wave number (the path's cells
+// numbered along the path from the start), the outcome and the highest number.
+struct Expected {
+    QStringList texts;
+    std::vector<int> numbers = std::vector<int>(maze::CellCount, 0);
+    bool found = false;
+    int highest = 0;
+    int pathCells = 0;
+};
+
+Expected fromCli(const QStringList& steps) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--json"} + steps);
+    cli.waitForFinished();
+    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    Expected e;
+    const QJsonArray rows = json["cells"].toArray();
+    for (int k = 0; k < maze::CellCount; ++k) {
+        const QString text = rows[k / 50].toArray()[k % 50].toString();
+        e.texts << text;
+        bool number = false;
+        e.numbers[static_cast<std::size_t>(k)] = text.toInt(&number);
+        e.highest = std::max(e.highest, e.numbers[static_cast<std::size_t>(k)]);
+    }
+    e.found = json["solves"].toArray().last().toString() == "found";
+    // The path: from the start, each next "X" cell touching the one before.
+    const QJsonArray start = json["start"].toArray();
+    int at = start[0].toInt() * 50 + start[1].toInt();
+    std::vector<bool> seen(maze::CellCount, false);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const int step : {50, -50, 1, -1}) {
+            const int next = at + step;
+            if (next >= 0 && next < maze::CellCount && !seen[static_cast<std::size_t>(next)] &&
+                e.texts[next] == "X" && std::abs(next % 50 - at % 50) <= 1) {
+                seen[static_cast<std::size_t>(next)] = true;
+                e.numbers[static_cast<std::size_t>(next)] = ++e.pathCells;
+                at = next;
+                moved = true;
+                break;
+            }
+        }
+    }
+    e.highest = std::max(e.highest, e.pathCells);
+    return e;
+}
+
+// What the table should call a cell at front k; outside the view (k < 0) as the labels show it.
+QString expectedName(const Expected& e, int cell, int k) {
+    static const std::map<QString, QString> names{
+        {"#", "Wand"}, {"S", "Start"}, {"F", "Ziel"}, {"X", "Weg"}};
+    const int n = e.numbers[static_cast<std::size_t>(cell)];
+    const bool pathShown = e.found && k == e.highest;
+    const QString& text = e.texts[cell];
+    if (n != 0 && n <= k)
+        return text == "X" && pathShown ? QStringLiteral("Weg, Welle %1").arg(n)
+                                        : QStringLiteral("Welle %1").arg(n);
+    if (text == "X" && !pathShown && k >= 0)
+        return "leer";
+    const auto named = names.find(text);
+    return named == names.end() ? QStringLiteral("leer") : named->second;
+}
+
+QAccessibleInterface* table(const TLabyrinth& window) {
+    return QAccessible::queryAccessibleInterface(const_cast<LabField*>(window.labField()));
+}
+
+// Every cell name that differs from what is expected at front k, as "row,col: got / wanted".
+QStringList wrongNames(const TLabyrinth& window, const Expected& e, int k) {
+    QStringList wrong;
+    QAccessibleTableInterface* cells = table(window)->tableInterface();
+    for (int cell = 0; cell < maze::CellCount; ++cell) {
+        const QString name = cells->cellAt(cell / 50, cell % 50)->text(QAccessible::Name);
+        if (name != expectedName(e, cell, k))
+            wrong << QStringLiteral("%1,%2: %3 / %4")
+                         .arg(cell / 50)
+                         .arg(cell % 50)
+                         .arg(name, expectedName(e, cell, k));
+    }
+    return wrong;
+}
+
+QImage onScreen(TLabyrinth& window) {
+    QCoreApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId(), 0, 0, label_reference::FieldArea.width(),
+                     label_reference::FieldArea.height())
+        .toImage();
+}
+
+int differingFromPlainLabels(TLabyrinth& window) {
+    label_reference::PlainLabelPicture plain(window);
+    plain.showTexts(window_support::labelTexts(window));
+    return label_reference::compare(onScreen(window),
+                                    plain.grab(label_reference::FieldArea).toImage())
+        .pixels;
+}
+
+QMenu* openMenu(TLabyrinth& window) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            window.mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(&window, &click);
+    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
+        QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* waveEntry(QMenu& menu) {
+    for (QAction* a : menu.actions())
+        if (a->text() == QStringLiteral("Welle zeigen"))
+            return a;
+    return nullptr;
+}
+
+std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
+    std::vector<std::uint32_t> seeds;
+    for (const QString& step : steps)
+        if (step.contains('='))
+            seeds.push_back(step.section('=', 1).toUInt());
+    return seeds;
+}
+
+// Clicks the steps' buttons; a solve without a path opens the message, which is answered.
+void walk(TLabyrinth& window, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.startsWith("create"))
+            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        else if (step.startsWith("place"))
+            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        else {
+            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
+            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        }
+    }
+}
+
+} // namespace
+
+class WindowWaveTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QAccessible::setActive(true); // the table's announcements go out only to a listener
+    }
+
+    void wavePlaysFrontByFrontForEveryMaze_data() {
+        QTest::addColumn<QStringList>("steps");
+        QFile file(QStringLiteral(WAVE_MAZES));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QJsonValue maze : QJsonDocument::fromJson(file.readAll()).array()) {
+            QStringList steps;
+            for (const QJsonValue step : maze["steps"].toArray())
+                steps << step.toString();
+            QTest::newRow(qPrintable(maze["what"].toString())) << steps;
+        }
+    }
+
+    void wavePlaysFrontByFrontForEveryMaze() {
+        QFETCH(QStringList, steps);
+        const Expected e = fromCli(steps);
+        TLabyrinth window(seedList(seedsOf(steps)));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+
+        QMenu* menu = openMenu(window);
+        QVERIFY(menu);
+        QVERIFY2(!waveEntry(*menu)->isEnabled(), "a wave before any solve");
+        menu->close();
+        walk(window, steps);
+        QVERIFY(window.mayShowWave());
+
+        // At fronts 0, 1, the middle and the last: every cell's name and the announcement.
+        const std::vector<int> checked{0, std::min(1, e.highest), e.highest / 2, e.highest};
+        std::map<int, QStringList> wrong;
+        std::map<int, QString> said;
+        std::vector<int> shown;
+        connect(&window, &TLabyrinth::waveFrontShown, this, [&](int k) {
+            shown.push_back(k);
+            if (std::find(checked.begin(), checked.end(), k) != checked.end()) {
+                wrong[k] = wrongNames(window, e, k);
+                said[k] = table(window)->text(QAccessible::Description);
+            }
+        });
+        menu = openMenu(window);
+        QVERIFY(menu && waveEntry(*menu)->isEnabled() && !waveEntry(*menu)->isChecked());
+        waveEntry(*menu)->trigger();
+        QVERIFY(window.waveShown());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() == static_cast<std::size_t>(e.highest + 1),
+                                 e.highest * 1000 / TLabyrinth::FrontsPerSecond + 5000);
+        QTest::qWait(3 * 1000 / TLabyrinth::FrontsPerSecond); // and it stays at the last
+        std::vector<int> oneByOne(static_cast<std::size_t>(e.highest + 1));
+        std::iota(oneByOne.begin(), oneByOne.end(), 0);
+        QCOMPARE(shown, oneByOne);
+        for (const int k : checked)
+            QVERIFY2(wrong[k].isEmpty(),
+                     qPrintable(
+                         QStringLiteral("front %1: %2").arg(k).arg(wrong[k].mid(0, 5).join("; "))));
+        if (e.highest > 1)
+            QCOMPARE(said[1],
+                     QStringLiteral("Welle 1: %1 Feld%2")
+                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1))
+                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1) == 1 ? "" : "er"));
+        QCOMPARE(
+            said[e.highest],
+            e.found
+                ? QStringLiteral("Weg gefunden: %1 Felder").arg(e.pathCells)
+                : QStringLiteral("Keine Lösung möglich: die Welle endet bei %1").arg(e.highest));
+
+        // The wave is painted: a cell of the middle front in its colour, unless no wave ran.
+        if (e.highest >= 2) {
+            const auto middle =
+                std::find(e.numbers.begin(), e.numbers.end(), e.highest / 2) - e.numbers.begin();
+            const bool middleOnPath = e.found && e.texts[static_cast<int>(middle)] == "X";
+            const QRect slot = window.labField()->cellSlot(static_cast<int>(middle) / 50,
+                                                           static_cast<int>(middle) % 50);
+            const QColor painted = onScreen(window).pixelColor(slot.topLeft() + QPoint(1, 1));
+            QCOMPARE(painted.name(),
+                     middleOnPath
+                         ? QString::fromUtf8(maze::kindOf(maze::cell::Path).fill.data(), 7)
+                         : QString::fromStdString(maze::waveColour(e.highest / 2, e.highest)));
+            QVERIFY(differingFromPlainLabels(window) > 0);
+        }
+
+        // Escape ends it, and the picture is the plain labels' again.
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.waveShown());
+        QCOMPARE(differingFromPlainLabels(window), 0);
+        QCOMPARE(wrongNames(window, e, -1).size(), 0);
+    }
+
+    // Unchecking the entry and clicking a button end the view too, mid-play.
+    void uncheckingOrAButtonEndsTheView() {
+        TLabyrinth window(seedList({1799, 1800}));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        walk(window, {"create=1799", "place=1800", "solve"});
+        for (const bool byButton : {false, true}) {
+            window.setWaveShown(true);
+            QTRY_VERIFY(window.labField()->waveFront() >= 3);
+            if (byButton) {
+                QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+            } else {
+                QMenu* menu = openMenu(window);
+                QVERIFY(menu && waveEntry(*menu)->isChecked());
+                waveEntry(*menu)->trigger();
+            }
+            QVERIFY(!window.waveShown());
+            const int front = window.labField()->waveFront();
+            QTest::qWait(3 * 1000 / TLabyrinth::FrontsPerSecond);
+            QCOMPARE(window.labField()->waveFront(), front); // the player has stopped
+            QCOMPARE(differingFromPlainLabels(window), 0);
+        }
+        // A new maze has no wave to show until it is solved.
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QVERIFY(!window.mayShowWave());
+    }
+};
+
+QTEST_MAIN(WindowWaveTest)
+#include "window_wave_test.moc"
