@@ -91,6 +91,33 @@ BENCHMARK(BM_ClickCreateLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickCreateStarFin)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// One step of the wave view on a long path's maze (158 cells, fronts of up to a few dozen
+// cells): the next front shown and what changed painted.
+void BM_WaveFrontStep(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList({1799, 1800}));
+    window_support::showExposed(window);
+    for (QPushButton* step :
+         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+        clickAndPaint(step);
+    window.setWaveShown(true);
+    QCoreApplication::processEvents();
+    const int last = window.labField()->wave()->frontCount();
+    int front = 0;
+    for (auto _ : s) {
+        if (++front > last) {
+            s.PauseTiming();
+            front = 1;
+            window.showWaveFront(0);
+            QCoreApplication::processEvents();
+            s.ResumeTiming();
+        }
+        window.showWaveFront(front);
+        QCoreApplication::processEvents();
+    }
+    s.counters["fronts"] = last;
+}
+BENCHMARK(BM_WaveFrontStep)->Unit(benchmark::kMillisecond);
+
 // For comparison, the whole field painted again after a new maze.
 void BM_RepaintWholeMaze(benchmark::State& s) {
     TLabyrinth window(window_support::seedList(solvableSeeds(1)));

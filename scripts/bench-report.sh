@@ -49,6 +49,7 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
+| one step of the wave view + repaint (158-cell path) | ≤ 2 ms | $(median BM_WaveFrontStep ms) ms | |
 | FormShow (2500 labels) + first full paint | ≤ 8 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
 | peak resident memory, start + 20 click cycles + close | ≤ 25 MiB | $peak MiB | |
 TABLE

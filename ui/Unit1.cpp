@@ -240,6 +240,13 @@ void TLabyrinth::stepWave() {
         waveTimer->stop(); // it stays at the last front
 }
 
+void TLabyrinth::showWaveFront(int k) {
+    if (!waveShown())
+        return;
+    waveTimer->stop();
+    showFront(std::clamp(k, 0, lastWave->frontCount()));
+}
+
 void TLabyrinth::showFront(int k) {
     LabCells->showWave(lastWave, k);
     LabCells->announce(QString::fromStdString(lastWave->announcement(k)));

@@ -54,6 +54,8 @@ class TLabyrinth : public QWidget {
     bool mayShowWave() const { return lastWave != nullptr; }
     bool waveShown() const;
     void setWaveShown(bool shown);
+    // Shows front k of the wave view at once and holds it there: the player stops.
+    void showWaveFront(int k);
 
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
