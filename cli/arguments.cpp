@@ -18,10 +18,6 @@ template <typename Number> std::optional<Number> parseDecimal(std::string_view t
 
 } // namespace
 
-std::optional<std::uint32_t> parseSeed(std::string_view text) {
-    return parseDecimal<std::uint32_t>(text);
-}
-
 std::optional<std::uint64_t> parseCount(std::string_view text) {
     const auto count = parseDecimal<std::uint64_t>(text);
     if (!count || *count == 0 || *count > MaxCount)
@@ -34,30 +30,6 @@ std::optional<unsigned> parseThreads(std::string_view text) {
     if (!threads || *threads == 0 || *threads > MaxThreads)
         return std::nullopt;
     return threads;
-}
-
-std::optional<Step> parseStep(std::string_view text) {
-    const auto equals = text.find('=');
-    const std::string_view name = text.substr(0, equals);
-    Step step{};
-    step.text = std::string(text);
-    if (name == "create")
-        step.kind = Step::Kind::Create;
-    else if (name == "place")
-        step.kind = Step::Kind::Place;
-    else if (name == "solve")
-        step.kind = Step::Kind::Solve;
-    else
-        return std::nullopt;
-
-    if (equals == std::string_view::npos)
-        return step;
-    if (step.kind == Step::Kind::Solve)
-        return std::nullopt; // solving draws nothing, so it takes no seed
-    step.seed = parseSeed(text.substr(equals + 1));
-    if (!step.seed)
-        return std::nullopt;
-    return step;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <maze/session.h>
+#include <maze/steps.h>
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +20,10 @@ struct InputError : std::runtime_error {
     std::string command;
 };
 
-// A seed is a decimal number from 0 to 4294967295, digits only.
-std::optional<std::uint32_t> parseSeed(std::string_view text);
+// Seeds and run's steps are written as in the page's address (maze/steps.h).
+using maze::parseSeed;
+using maze::parseStep;
+using maze::Step;
 
 // COUNT for stats: a positive decimal number up to MaxCount.
 inline constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;
@@ -30,15 +32,6 @@ std::optional<std::uint64_t> parseCount(std::string_view text);
 // Threads for stats: 1 to MaxThreads.
 inline constexpr unsigned MaxThreads = 1024;
 std::optional<unsigned> parseThreads(std::string_view text);
-
-// One step of `run`: create, create=SEED, place, place=SEED or solve.
-struct Step {
-    using Kind = maze::StepKind;
-    Kind kind;
-    std::optional<std::uint32_t> seed; // none: seed from the tick counter
-    std::string text;                  // as typed, for messages
-};
-std::optional<Step> parseStep(std::string_view text);
 
 // User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
 // characters (bidirectional ones included) and bytes that are not UTF-8 become \xNN.

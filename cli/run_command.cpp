@@ -9,15 +9,11 @@ namespace {
 // Every step in the window's order, or nothing runs: a run that stopped half-way would report
 // marks or a solve that are not there.
 void checkSequence(const std::vector<Step>& steps) {
-    maze::Phase phase = maze::Phase::Empty;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::string_view missing = maze::refusal(phase, steps[i].kind);
-        if (!missing.empty())
-            throw InputError("step " + std::to_string(i + 1) + " '" + printable(steps[i].text) +
-                                 "' needs " + std::string(missing),
-                             "run");
-        phase = maze::phaseAfter(phase, steps[i].kind);
-    }
+    if (const auto refused = maze::firstRefusedStep(steps))
+        throw InputError("step " + std::to_string(refused->index + 1) + " '" +
+                             printable(steps[refused->index].text) + "' needs " +
+                             std::string(refused->needs),
+                         "run");
 }
 
 } // namespace
@@ -37,19 +33,7 @@ maze::Session runSteps(const std::vector<Step>& steps, maze::WaveRecord* wave) {
     if (wave)
         checkSolvedAtTheEnd(steps);
     maze::Session run = maze::Session::countingOn();
-    for (const Step& step : steps) {
-        switch (step.kind) {
-        case Step::Kind::Create:
-            run.create(step.seed);
-            break;
-        case Step::Kind::Place:
-            run.place(step.seed);
-            break;
-        case Step::Kind::Solve:
-            run.solve(wave);
-            break;
-        }
-    }
+    maze::runSteps(run, steps, wave);
     return run;
 }
 
