@@ -54,7 +54,8 @@ static_assert(
 inline constexpr Palette Colours{"#ffffff",
                                  {"#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80",
                                   "#5ec962", "#addc30", "#fde725"},
-                                 "#babdb6", "#f57900"};
+                                 "#babdb6",
+                                 "#f57900"};
 
 // The colour of wave number `number` where the highest is `highest`: the palette's stops spread
 // evenly from 1 to `highest`, mixed linearly between them.

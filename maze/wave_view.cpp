@@ -1,5 +1,7 @@
 #include "wave_view.h"
 
+#include "cell_kinds.h"
+
 #include <utility>
 
 namespace maze {
@@ -28,11 +30,16 @@ std::string WaveView::counter(int k) const {
     return "Welle " + std::to_string(k) + " von " + std::to_string(frontCount());
 }
 
-std::string WaveView::cellWords(int displayIndex, int k) const {
+std::string WaveView::cellName(int displayIndex, int k, std::string_view plainName,
+                               bool onPath) const {
     const int n = number(displayIndex);
-    if (n == 0 || n > k)
-        return {};
-    return "Welle " + std::to_string(n);
+    if (n != 0 && n <= k) {
+        const std::string words = "Welle " + std::to_string(n);
+        return onPath && showsPath(k) ? std::string(plainName) + ", " + words : words;
+    }
+    // Until the path is drawn it looks like floor.
+    return onPath && !showsPath(k) ? std::string(kindOf(cell::Empty).spoken)
+                                   : std::string(plainName);
 }
 
 } // namespace maze

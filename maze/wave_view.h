@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace maze {
 
@@ -37,9 +38,10 @@ class WaveView {
     std::string announcement(int k) const;
     // The counter beside the player: "Welle 12 von 41".
     std::string counter(int k) const;
-    // How a cell's accessible name ends at front k: "Welle 17" for a cell the wave has
-    // reached by then, else empty.
-    std::string cellWords(int displayIndex, int k) const;
+    // What a screen reader calls a cell at front k, given what it calls it outside the view:
+    // "Welle 17" once the wave has reached it ("Weg, Welle 17" for a path cell with the path
+    // drawn), "leer" for a path cell the wave has not reached, else its plain name.
+    std::string cellName(int displayIndex, int k, std::string_view plainName, bool onPath) const;
 
   private:
     WaveRecord record_;

@@ -34,7 +34,7 @@ def copy_site(build, folder):
             shutil.copy(os.path.join(build, name), os.path.join(folder, name))
 
 
-def chromium(window_size="540,800", page_load="normal"):
+def chromium(window_size="540,900", page_load="normal"):
     """A fresh headless Chromium with a profile of its own, its console kept for the test.
     With page_load "none", navigating returns at once, before the page has loaded."""
     profile = tempfile.TemporaryDirectory()

@@ -27,3 +27,39 @@ def names(cells):
 def cli_output(cli, *args):
     """What labyrinth-cli run prints on standard output for these arguments."""
     return subprocess.run([cli, "run", *args], check=True, capture_output=True, text=True).stdout
+
+
+def wave_numbers(j):
+    """Each cell's wave number from labyrinth-cli's JSON, row by row (0 where the wave never
+    came), the path's cells numbered along the path from the start; and the highest number."""
+    cells = [text for row in j["cells"] for text in row]
+    numbers = [int(text) if text.isdigit() else 0 for text in cells]
+    at = j["start"][0] * 50 + j["start"][1]
+    path = 0
+    while True:
+        for step in (50, -50, 1, -1):
+            near = at + step
+            if 0 <= near < 2500 and abs(near % 50 - at % 50) <= 1 and cells[near] == "X" \
+                    and numbers[near] == 0:
+                path += 1
+                numbers[near] = path
+                at = near
+                break
+        else:
+            break
+    return cells, numbers, max(numbers)
+
+
+def wave_names(j, k):
+    """What a screen reader should hear for each cell at front k of the wave view."""
+    cells, numbers, highest = wave_numbers(j)
+    path_shown = j["solves"][-1] == "found" and k == highest
+    out = []
+    for text, n in zip(cells, numbers):
+        if 0 < n <= k:
+            out.append(f"Weg, Welle {n}" if text == "X" and path_shown else f"Welle {n}")
+        elif text == "X" and not path_shown:
+            out.append("leer")
+        else:
+            out.append(NAMES.get(text, "leer"))
+    return out

@@ -79,13 +79,18 @@ TEST(WaveView, SaysEachStepAndTheOutcome) {
     EXPECT_EQ(walledIn.counter(0), "Welle 0 von 0");
 }
 
-TEST(WaveView, CellWordsNameTheNumberOnceTheWaveHasComeThere) {
+TEST(WaveView, CellsAreNamedByTheirNumberOnceTheWaveHasComeThere) {
     const maze::WaveView room = solved(fixtures::openRoom());
     const int first = room.front(2)[0];
-    EXPECT_EQ(room.cellWords(first, 1), "");
-    EXPECT_EQ(room.cellWords(first, 2), "Welle 2");
-    EXPECT_EQ(room.cellWords(first, 4), "Welle 2");
-    EXPECT_EQ(room.cellWords(0, 4), "") << "a wall";
+    EXPECT_EQ(room.cellName(first, 1, "leer", false), "leer");
+    EXPECT_EQ(room.cellName(first, 2, "leer", false), "Welle 2");
+    EXPECT_EQ(room.cellName(first, 4, "leer", false), "Welle 2");
+    EXPECT_EQ(room.cellName(0, 4, "Wand", false), "Wand");
+    // A path cell is floor until the path is drawn at the last front.
+    const int onPath = room.path()[1];
+    EXPECT_EQ(room.cellName(onPath, 1, "Weg", true), "leer");
+    EXPECT_EQ(room.cellName(onPath, 3, "Weg", true), "Welle 2");
+    EXPECT_EQ(room.cellName(onPath, 4, "Weg", true), "Weg, Welle 2");
 }
 
 } // namespace

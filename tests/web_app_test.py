@@ -24,6 +24,7 @@ from expected_cells import fail, names
 SITE, CLI, ZIP = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
 WINDOW = (514, 594)  # the window's client area, as the page shows it unscaled
+FRAME = (514, 698)   # with the wave's controls below it, scaled together
 
 
 def expect(what, got, wanted):
@@ -156,7 +157,8 @@ try:
         open_page(driver, page)
         inner = driver.execute_script("return [innerWidth, innerHeight]")
         expect(f"viewport at {width} x {height}", inner, [width, height])
-        for part in ("window", "cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "LabCells"):
+        for part in ("window", "cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "LabCells",
+                     "wave", "wave-counter", "save-png"):
             left, top, right, bottom = rect(driver, part)
             if left < 0 or top < 0 or right > width + 0.01 or bottom > height + 0.01:
                 fail(f"{part} at {width} x {height} is not all seen: {left, top, right, bottom}")
@@ -165,13 +167,13 @@ try:
         if extent[0] > width or extent[1] > height:
             fail(f"the page scrolls at {width} x {height}: it is {extent[0]} x {extent[1]}")
         left, top, right, bottom = rect(driver, "window")
-        scale = min(1, width / WINDOW[0], height / WINDOW[1])
+        scale = min(1, width / FRAME[0], height / FRAME[1])
         expect(f"window's size at {width} x {height}", [round(right - left, 1), round(bottom - top, 1)],
                [round(WINDOW[0] * scale, 1), round(WINDOW[1] * scale, 1)])
         if SHOTS and (width, height) in ((390, 844), (1280, 800)):
             walk(driver, SEED)
             driver.save_screenshot(os.path.join(SHOTS, f"screenshot-web-{width}x{height}.png"))
-    print("screens: the whole window seen without scrolling from 320 x 480 to 1280 x 800")
+    print("screens: the whole window and the controls below it seen without scrolling from 320 x 480 to 1280 x 800")
 
     # Touch: a finger's tap on each button, on a phone's screen.
     screen(driver, 390, 844, ratio=3, mobile=True)
@@ -220,7 +222,7 @@ try:
     two_steps()
     for width, height, ratio in zooms[1:]:
         screen(driver, width, height, ratio)
-        pixels = ratio * min(1, width / WINDOW[0], height / WINDOW[1])
+        pixels = ratio * min(1, width / FRAME[0], height / FRAME[1])
         WebDriverWait(driver, 5).until(lambda d: backing() == [round(514 * pixels), round(519 * pixels)])
         if field() != wanted[ratio]:
             fail(f"the field repainted at {width} x {height}, {ratio} dppx differs from one opened so")

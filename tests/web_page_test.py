@@ -190,7 +190,7 @@ try:
             createLabyrinthMaze().then((m) => {
               const session = m._labNewSession(1, seed);
               m._labCreate(session); m._labPlace(session); m._labSolve(session);
-              done(m.UTF8ToString(m._labSvg(session)));
+              done(m.UTF8ToString(m._labSvg(session, -1)));
             });""", seed)
         wanted = expected_cells.cli_output(CLI, "--svg", f"create={seed}", f"place={seed + 1}", "solve")
         expect(f"the module's SVG for seed {seed}", svg, wanted)

@@ -103,8 +103,8 @@ class WindowMenuTest : public QObject {
         QApplication::sendEvent(&window, &click);
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(actionTexts(*menu),
-                 (QStringList{"Welle zeigen", QStringLiteral("Bild speichern…"), "Schritte kopieren"}));
+        QCOMPARE(actionTexts(*menu), (QStringList{"Welle zeigen", QStringLiteral("Bild speichern…"),
+                                                  "Schritte kopieren"}));
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
         menu->close();
 

@@ -214,16 +214,10 @@ void LabField::endWave() {
 QString LabField::cellName(int row, int column) const {
     const int k = row * columns + column;
     const QByteArray shown = label(k).text.toUtf8();
-    const bool hidden = waveView && hidesLabel(k);
-    const QString name = QString::fromUtf8(maze::spokenName(
-        hidden ? std::string_view() : std::string_view(shown.data(), shown.size())));
+    const std::string_view plain = maze::spokenName(std::string_view(shown.data(), shown.size()));
     if (!waveView)
-        return name;
-    const std::string words = waveView->cellWords(k, front);
-    if (words.empty())
-        return name;
-    const QString number = QString::fromStdString(words);
-    return label(k).text.isEmpty() || hidden ? number : name + QStringLiteral(", ") + number;
+        return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    return QString::fromStdString(waveView->cellName(k, front, plain, label(k).text == pathText()));
 }
 
 void LabField::announce(const QString& text) {

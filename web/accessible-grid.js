@@ -10,6 +10,10 @@ const Spoken = new Map([...CellKinds.values()]
   .map((kind) => [kind.text, kind.spoken]));
 const Blank = CellKinds.get(-1).spoken;
 
+export function plainName(text) {
+  return Spoken.get(text) ?? Blank;
+}
+
 export class AccessibleGrid {
   constructor(grid, announcer) {
     this.announcer = announcer;
@@ -34,8 +38,16 @@ export class AccessibleGrid {
 
   // The cells whose shown text changed, named anew.
   rename(changed, textOf) {
-    for (const k of changed)
-      this.cells[k].setAttribute("aria-label", Spoken.get(textOf(k)) ?? Blank);
+    this.name(changed, (k) => plainName(textOf(k)));
+  }
+
+  // The cells given, named by `nameOf` (the wave view's names carry the wave numbers).
+  name(cells, nameOf) {
+    for (const k of cells) {
+      const name = nameOf(k);
+      if (this.cells[k].getAttribute("aria-label") !== name)
+        this.cells[k].setAttribute("aria-label", name);
+    }
   }
 
   announce(text) {

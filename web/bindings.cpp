@@ -2,14 +2,20 @@
 // the handle labNewSession gives. Cells come out all at once, in display order, as the
 // library's codes: wave numbers as themselves, marks as negative numbers (maze/grid.h).
 
+#include <maze/cell_kinds.h>
 #include <maze/session.h>
+#include <maze/steps.h>
+#include <maze/wave_view.h>
 #include <picture/svg_picture.h>
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,7 +23,16 @@ struct PageSession {
     maze::Session session;
     std::array<maze::CellCode, maze::CellCount> cells{};
     std::string svg;
+    std::string text; // the last text asked for, kept until the next
+    // The last solve's wave, while the maze it was solved on is shown.
+    std::optional<maze::WaveView> wave;
+    std::array<std::uint16_t, maze::CellCount> numbers{};
 };
+
+const char* kept(PageSession* page, std::string text) {
+    page->text = std::move(text);
+    return page->text.c_str();
+}
 
 } // namespace
 
@@ -26,21 +41,100 @@ extern "C" {
 // Steps take seeds from the tick counter; with `seeded`, the first takes `first` and each later
 // one the seed before it + 1, as `labyrinth --seed N` does.
 EMSCRIPTEN_KEEPALIVE PageSession* labNewSession(int seeded, std::uint32_t first) {
-    return new PageSession{seeded ? maze::Session::countingOn(first) : maze::Session(), {}, {}};
+    auto* page = new PageSession{maze::Session(), {}, {}, {}, {}, {}};
+    if (seeded)
+        page->session = maze::Session::countingOn(first);
+    return page;
 }
 
 EMSCRIPTEN_KEEPALIVE void labCreate(PageSession* page) {
+    page->wave.reset();
     page->session.create();
 }
 
 EMSCRIPTEN_KEEPALIVE void labPlace(PageSession* page) {
+    page->wave.reset();
     page->session.place();
 }
 
 // The path's length, or -1 when the finish cannot be reached.
 EMSCRIPTEN_KEEPALIVE int labSolve(PageSession* page) {
-    const maze::SolveOutcome outcome = page->session.solve();
+    maze::WaveRecord record;
+    const maze::SolveOutcome outcome = page->session.solve(&record);
+    page->wave.emplace(std::move(record), outcome);
     return outcome.result == maze::SolveResult::Found ? outcome.pathCells : -1;
+}
+
+// Steps as labyrinth-cli run takes them, one per line, run on a new session only where every
+// one is a step and their order allows them all: 0 then; k > 0 where step k is none, -k where
+// the order refuses step k, and nothing is run.
+EMSCRIPTEN_KEEPALIVE int labReplay(PageSession* page, const char* lines) {
+    std::vector<maze::Step> steps;
+    std::string_view rest(lines);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const auto step = maze::parseStep(rest.substr(0, end));
+        if (!step)
+            return static_cast<int>(steps.size()) + 1;
+        steps.push_back(*step);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    if (const auto refused = maze::firstRefusedStep(steps))
+        return -static_cast<int>(refused->index) - 1;
+    for (const maze::Step& step : steps) {
+        if (step.kind == maze::StepKind::Solve)
+            labSolve(page);
+        else {
+            page->wave.reset();
+            maze::runSteps(page->session, {step});
+        }
+    }
+    return 0;
+}
+
+// The steps so far as labyrinth-cli run takes them, every seed written out.
+EMSCRIPTEN_KEEPALIVE const char* labStepsLine(PageSession* page) {
+    return kept(page, page->session.stepsLine());
+}
+
+// The last solve's wave: its highest number N, or -1 where the maze shown is not solved.
+EMSCRIPTEN_KEEPALIVE int labWaveFronts(const PageSession* page) {
+    return page->wave ? page->wave->frontCount() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int labWaveFound(const PageSession* page) {
+    return page->wave && page->wave->found() ? 1 : 0;
+}
+
+// Each cell's wave number in display order, 0 where the wave never came (the path's cells
+// numbered from the start): a view into the module's memory until the next step.
+EMSCRIPTEN_KEEPALIVE const std::uint16_t* labWaveNumbers(PageSession* page) {
+    for (int k = 0; k < maze::CellCount; ++k)
+        page->numbers[static_cast<std::size_t>(k)] =
+            static_cast<std::uint16_t>(page->wave ? page->wave->number(k) : 0);
+    return page->numbers.data();
+}
+
+// What the wave view says at front k: 0 its announcement, 1 its counter; 2 the colour of wave
+// number k, 3 what a screen reader calls cell `cell` at front k.
+EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k, int cell) {
+    if (!page->wave)
+        return kept(page, {});
+    const maze::WaveView& wave = *page->wave;
+    switch (what) {
+    case 0:
+        return kept(page, wave.announcement(k));
+    case 1:
+        return kept(page, wave.counter(k));
+    case 2:
+        return kept(page, maze::waveColour(k, wave.frontCount()));
+    default: {
+        const maze::CellCode code = page->session.state().LabGrid.at(maze::rowOfDisplayIndex(cell),
+                                                                     maze::colOfDisplayIndex(cell));
+        return kept(page,
+                    wave.cellName(cell, k, maze::kindOf(code).spoken, code == maze::cell::Path));
+    }
+    }
 }
 
 // Which steps may come next, as bits: 1 placing, 2 solving.
@@ -57,11 +151,13 @@ EMSCRIPTEN_KEEPALIVE const maze::CellCode* labCells(PageSession* page) {
     return page->cells.data();
 }
 
-// The picture as labyrinth-cli run --svg prints it for the same steps.
-EMSCRIPTEN_KEEPALIVE const char* labSvg(PageSession* page) {
+// The picture as labyrinth-cli run --svg prints it for the same steps; with a front of the wave
+// (0 or more), the wave drawn up to it, as --svg --wave draws it at the last.
+EMSCRIPTEN_KEEPALIVE const char* labSvg(PageSession* page, int front) {
     const maze::Session& session = page->session;
-    page->svg =
-        picture::svg(session.state().LabGrid, picture::runTitle(session, session.stepsLine()));
+    const maze::WaveView* wave = front >= 0 && page->wave ? &*page->wave : nullptr;
+    page->svg = picture::svg(session.state().LabGrid,
+                             picture::runTitle(session, session.stepsLine()), wave, front);
     return page->svg.c_str();
 }
 

@@ -29,6 +29,9 @@ int main() {
     for (const std::string_view colour : maze::Colours.wave)
         std::printf("%s%s", colour == maze::Colours.wave.front() ? "" : ", ",
                     quoted(colour).c_str());
-    std::printf("];\nexport const Ground = %s;\n", quoted(maze::Colours.ground).c_str());
+    std::printf("];\nexport const Ground = %s;\nexport const BlockColour = %s;\n"
+                "export const FrontColour = %s;\n",
+                quoted(maze::Colours.ground).c_str(), quoted(maze::Colours.block).c_str(),
+                quoted(maze::Colours.front).c_str());
     return 0;
 }

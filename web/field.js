@@ -1,6 +1,9 @@
 // The field: 2500 one-character labels at the window's 10-pixel pitch, painted on one canvas.
 // Only the rows whose labels changed are painted again, each label in label order, so that
-// overlapping labels stack as they do in the window.
+// overlapping labels stack as they do in the window. In the wave view the cells the wave has
+// reached are filled under the labels in the colour of their number.
+
+import { BlockColour, CellKinds, FrontColour } from "./cell-kinds.js";
 
 export const Size = 50;
 export const Pitch = 10;
@@ -12,6 +15,9 @@ const FontSize = 12;
 const FontFamily = "system-ui, sans-serif";
 // Past a few rows, painting every label once costs less than three rows for each.
 const MostRowsRedrawn = 8;
+const PathMark = CellKinds.get(-6).text;
+const PathColour = CellKinds.get(-6).fill;
+const BlockMark = CellKinds.get(-3).text;
 
 export class Field {
   // `fullRedraws`: paint everything on every change, which the partial redraw must equal
@@ -20,6 +26,8 @@ export class Field {
     this.canvas = canvas;
     this.fullRedraws = fullRedraws;
     this.shown = new Array(Size * Size).fill("");
+    this.wave = null; // the wave view: the library's wave and the front shown
+    this.front = 0;
     canvas.style.width = `${Width}px`;
     canvas.style.height = `${Height}px`;
     this.setResolution(window.devicePixelRatio || 1);
@@ -70,6 +78,9 @@ export class Field {
 
   drawLabel(k) {
     const text = this.shown[k];
+    // In the wave view the path's marks appear with the path, at the last front.
+    if (this.wave && text === PathMark && !this.wave.showsPath(this.front))
+      return;
     if (text.trim() !== "")
       this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
                             (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
@@ -77,8 +88,92 @@ export class Field {
 
   drawAll() {
     this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    if (this.wave)
+      for (let k = 0; k < Size * Size; ++k)
+        this.fillCell(k);
     for (let k = 0; k < Size * Size; ++k)
       this.drawLabel(k);
+  }
+
+  // The square under a label in the wave view: the colour of its number once the wave has
+  // reached it (the front just reached in its own colour, the path in its own once drawn),
+  // grey for " " cells, which the wave never floods; unreached floor stays as it is.
+  fillCell(k) {
+    const number = this.wave.numbers[k];
+    let colour = null;
+    if (number !== 0 && number <= this.front) {
+      if (this.shown[k] === PathMark && this.wave.showsPath(this.front))
+        colour = PathColour;
+      else
+        colour = number === this.front ? FrontColour : this.wave.colours[number];
+    } else if (this.shown[k] === BlockMark) {
+      colour = BlockColour;
+    }
+    if (colour === null)
+      return;
+    const context = this.context;
+    context.fillStyle = colour;
+    context.fillRect((Origin + (k % Size) * Pitch) * this.ratio, (Origin + Math.floor(k / Size) * Pitch) * this.ratio,
+                     Pitch * this.ratio, Pitch * this.ratio);
+    context.fillStyle = "#000";
+  }
+
+  // Shows the wave at front `front`; the same wave again only repaints the cells that change,
+  // and returns them, a new one the whole field (and returns null).
+  showWave(wave, front) {
+    const before = this.front;
+    const same = wave === this.wave;
+    this.wave = wave;
+    this.front = front;
+    if (!same || this.fullRedraws || !this.bandsOnPixels) {
+      this.drawAll();
+      return null;
+    }
+    const changed = [];
+    const low = Math.min(before, front);
+    const high = Math.max(before, front);
+    for (let k = 0; k < Size * Size; ++k) {
+      const number = wave.numbers[k];
+      if (number !== 0 && number >= Math.max(low, 1) && number <= high)
+        changed.push(k);
+    }
+    if (wave.showsPath(before) !== wave.showsPath(front))
+      for (let k = 0; k < Size * Size; ++k)
+        if (this.shown[k] === PathMark)
+          changed.push(k);
+    for (const k of changed)
+      this.redrawCell(k);
+    return changed;
+  }
+
+  // Back to the labels alone, exactly as without the view.
+  endWave() {
+    if (this.wave === null)
+      return;
+    this.wave = null;
+    this.front = 0;
+    this.drawAll();
+  }
+
+  // One cell's square cleared and painted again: its fill, then every label reaching into it
+  // (its own, and those above and to the left, whose text hangs over), in label order.
+  redrawCell(k) {
+    const row = Math.floor(k / Size);
+    const col = k % Size;
+    const context = this.context;
+    const left = (Origin + col * Pitch) * this.ratio;
+    const top = (Origin + row * Pitch) * this.ratio;
+    const side = Pitch * this.ratio;
+    context.save();
+    context.beginPath();
+    context.rect(left, top, side, side);
+    context.clip();
+    context.clearRect(left, top, side, side);
+    this.fillCell(k);
+    for (let r = Math.max(0, row - 1); r <= row; ++r)
+      for (let c = Math.max(0, col - 1); c <= col; ++c)
+        this.drawLabel(r * Size + c);
+    context.restore();
   }
 
   // The row's band is cleared and every label reaching into it (its own row and the one above,
@@ -92,6 +187,9 @@ export class Field {
     context.rect(0, top, this.canvas.width, band);
     context.clip();
     context.clearRect(0, top, this.canvas.width, band);
+    if (this.wave)
+      for (let k = row * Size; k < (row + 1) * Size && row < Size; ++k)
+        this.fillCell(k);
     for (let r = Math.max(0, row - 1); r <= row + 1 && r < Size; ++r)
       for (let col = 0; col < Size; ++col)
         this.drawLabel(r * Size + col);

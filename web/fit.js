@@ -1,12 +1,12 @@
-// The window on every screen: where the viewport is smaller than the window, the whole window
-// is scaled down as one picture, its proportions kept, so that the field and all three buttons
-// are seen without scrolling; where it is larger, the window keeps its own size. The field is
+// The window on every screen: where the viewport is smaller than the window and the controls
+// below it, the whole of them is scaled down as one picture, its proportions kept, so that the
+// field, all three buttons and the controls are seen without scrolling; where it is larger, the window keeps its own size. The field is
 // painted at the screen's own resolution, and again whenever that changes (zoom, another
 // monitor), so that it stays sharp.
 
-// The window's client area.
+// The window's client area and, below it, the wave's controls.
 const WindowWidth = 514;
-const WindowHeight = 594;
+const WindowHeight = 594 + 104;
 
 export function fitWindow(frame, field) {
   const fit = () => {

@@ -1,33 +1,57 @@
 // The page is the window: its buttons, its field on one canvas and, for screen readers, the
-// same cells as a grid, over the maze library in WebAssembly. Until the library is loaded the
-// buttons stay disabled and the page says so; where it cannot load, or the address holds a
-// seed that is none, the page says that instead and the buttons stay disabled. The page is
-// built into one classic script (labyrinth.js), so that it runs opened from a file too.
+// same cells as a grid, over the maze library in WebAssembly; below it the wave view's player,
+// the link to the maze and its pictures. Until the library is loaded the buttons stay disabled
+// and the page says so; where it cannot load, or the address holds a seed that is none, the
+// page says that instead and the buttons stay disabled. The page is built into one classic
+// script (labyrinth.js), so that it runs opened from a file too.
 
 import { AccessibleGrid } from "./accessible-grid.js";
-import { readAddress } from "./address.js";
+import { readAddress, replayRefusal } from "./address.js";
 import { Field } from "./field.js";
 import { fitWindow } from "./fit.js";
 import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
-import { connectSteps } from "./window-steps.js";
+import { connectSharing } from "./share.js";
+import { WavePlayer } from "./wave-player.js";
+import { connectSteps, shownTexts } from "./window-steps.js";
 
 const status = document.getElementById("status");
+const byId = (id) => document.getElementById(id);
 const buttons = {
-  createLab: document.getElementById("cmd_CreateLab"),
-  createStarFin: document.getElementById("cmd_CreateStarFin"),
-  workLab: document.getElementById("cmd_WorkLab"),
+  createLab: byId("cmd_CreateLab"),
+  createStarFin: byId("cmd_CreateStarFin"),
+  workLab: byId("cmd_WorkLab"),
 };
+const controls = {
+  shown: byId("wave-shown"), first: byId("wave-first"), back: byId("wave-back"),
+  play: byId("wave-play"), forward: byId("wave-forward"), last: byId("wave-last"),
+  speed: byId("wave-speed"), speedShown: byId("wave-speed-shown"), counter: byId("wave-counter"),
+  copyLink: byId("copy-link"), saveSvg: byId("save-svg"), savePng: byId("save-png"),
+};
+
+// The steps of the address, replayed where they are all steps in an order the window allows;
+// else the page says which one is wrong and starts without them.
+function replay(maze, field, grid, player, steps) {
+  if (steps.length === 0)
+    return;
+  const refused = maze.replay(steps);
+  if (refused !== null) {
+    status.textContent = replayRefusal(steps, refused);
+    return;
+  }
+  grid.rename(field.show(shownTexts(maze.texts())), (k) => field.text(k));
+  player.offer(maze.wave());
+}
 
 async function start() {
   const address = readAddress();
-  const field = new Field(document.getElementById("LabCells"), address);
-  fitWindow(document.getElementById("frame"), field);
+  const field = new Field(byId("LabCells"), address);
+  fitWindow(byId("frame"), field);
   if (address.badSeed !== null) {
     status.textContent = `„${address.badSeed}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
     return;
   }
-  const grid = new AccessibleGrid(document.getElementById("grid"), document.getElementById("announcer"));
+  const grid = new AccessibleGrid(byId("grid"), byId("announcer"));
   let maze;
   try {
     maze = await loadMaze(address.firstSeed);
@@ -36,15 +60,21 @@ async function start() {
       "labyrinth-maze.js im selben Ordner.";
     return;
   }
-  connectSteps({ maze, field, grid, buttons, message: document.getElementById("message") });
+  const player = new WavePlayer({ field, grid, controls });
+  const afterStep = connectSharing({ maze, field, player, controls, grid });
+  connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";
+  replay(maze, field, grid, player, address.steps);
   buttons.createLab.disabled = false;
+  buttons.createStarFin.disabled = !maze.mayPlace();
+  buttons.workLab.disabled = !maze.maySolve();
+  afterStep();
   buttons.createLab.focus(); // as in the window, Space makes a maze at once
 }
 
 start().finally(() => {
   // Ready, or refused for good: the window is no longer busy loading.
-  document.getElementById("window").removeAttribute("aria-busy");
+  byId("window").removeAttribute("aria-busy");
   // Only now, so that keeping the site's files does not hold up the first visit.
   offerInstallation();
 });

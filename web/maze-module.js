@@ -1,16 +1,21 @@
-// The maze library in WebAssembly (labyrinth-maze.js loads it): one session of steps, and its
-// cells read in one call.
+// The maze library in WebAssembly (labyrinth-maze.js loads it): one session of steps, its cells
+// read in one call, and the last solve's wave as the library describes it.
 
 import { CellKinds } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
 const PlaceAllowed = 1;
 const SolveAllowed = 2;
+const Announcement = 0;
+const Counter = 1;
+const Colour = 2;
+const CellName = 3;
 
 export async function loadMaze(firstSeed) {
   // createLabyrinthMaze is the module's loader, a classic script of the page.
   const module = await globalThis.createLabyrinthMaze();
   const session = module._labNewSession(firstSeed === null ? 0 : 1, firstSeed ?? 0);
+  const waveText = (what, k, cell = 0) => module.UTF8ToString(module._labWaveText(session, what, k, cell));
   return {
     create: () => module._labCreate(session),
     place: () => module._labPlace(session),
@@ -19,6 +24,15 @@ export async function loadMaze(firstSeed) {
       const length = module._labSolve(session);
       return length < 0 ? null : length;
     },
+    // Runs steps written as labyrinth-cli run takes them, where all are steps in an order the
+    // window allows; else nothing runs and the answer says which step is wrong and how.
+    replay: (steps) => {
+      const answer = module.ccall("labReplay", "number", ["number", "string"], [session, steps.join("\n")]);
+      if (answer === 0)
+        return null;
+      return { step: Math.abs(answer), notAStep: answer > 0 };
+    },
+    stepsLine: () => module.UTF8ToString(module._labStepsLine(session)),
     mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
     // Every cell's text as the window's label shows it, in display order.
@@ -26,7 +40,27 @@ export async function loadMaze(firstSeed) {
       const codes = new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size);
       return Array.from(codes, (code) => (code > 0 ? String(code) : CellKinds.get(code).text));
     },
-    // The picture as `labyrinth-cli run --svg` prints it for the same steps.
-    svg: () => module.UTF8ToString(module._labSvg(session)),
+    // The last solve's wave, while its maze is shown: its fronts, each cell's number and colour,
+    // and what it says at each front; null before a solve.
+    wave: () => {
+      const frontCount = module._labWaveFronts(session);
+      if (frontCount < 0)
+        return null;
+      const numbers = new Uint16Array(module.HEAP16.buffer, module._labWaveNumbers(session), Size * Size).slice();
+      const colours = [""];
+      for (let n = 1; n <= frontCount; ++n)
+        colours.push(waveText(Colour, n));
+      const found = module._labWaveFound(session) === 1;
+      return {
+        frontCount, found, numbers, colours,
+        showsPath: (k) => found && k === frontCount,
+        announcement: (k) => waveText(Announcement, k),
+        counter: (k) => waveText(Counter, k),
+        cellName: (cell, k) => waveText(CellName, k, cell),
+      };
+    },
+    // The picture as `labyrinth-cli run --svg` prints it for the same steps; with a front, the
+    // wave drawn up to it (at the last front, as `--svg --wave` prints it).
+    svg: (front = -1) => module.UTF8ToString(module._labSvg(session, front)),
   };
 }

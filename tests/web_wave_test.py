@@ -1,0 +1,236 @@
+#!/usr/bin/python3
+"""The page's wave view, address and pictures in a real headless Chromium: for every maze of
+tests/wave_mazes.json, loaded from its ?run= address, the cells Chromium's accessibility tree
+names at several fronts are those labyrinth-cli numbers up to that front, the counter and the
+announcer say each step, the arrow keys step, and the saved SVG is labyrinth-cli's byte for
+byte (plain, and with --wave at the last front); the address follows every click without new
+history entries, bad addresses are named and nothing is replayed, "Link kopieren" copies the
+address, and "PNG speichern" saves the field at twice its size. Prints the time to paint one
+front (median over the long maze's fronts).
+
+Usage: web_wave_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
+
+import json
+import os
+import statistics
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import expected_cells
+from chromium_page import chromium, console_problems, ready, serve
+from expected_cells import fail, names
+
+SITE, CLI, MAZES = sys.argv[1:4]
+SHOT = sys.argv[4] if len(sys.argv) > 4 else None
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: {got!r} instead of {wanted!r}")
+
+
+server, site_address = serve(SITE)
+driver = chromium()
+downloads = tempfile.TemporaryDirectory()
+driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                       {"behavior": "allow", "downloadPath": downloads.name})
+driver.execute_cdp_cmd("Browser.grantPermissions",
+                       {"origin": site_address.rstrip("/"),
+                        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+
+def load(query):
+    driver.get(site_address + "index.html" + query)
+    WebDriverWait(driver, 10).until(ready)
+
+
+def element(name):
+    return driver.find_element(By.ID, name)
+
+
+def text(name):
+    return element(name).text
+
+
+def grid_names():
+    """The cells' names as Chromium's accessibility tree gives them, row by row."""
+    document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+    grid = driver.execute_cdp_cmd("DOM.querySelector",
+                                  {"nodeId": document["root"]["nodeId"], "selector": "#grid"})
+    nodes = driver.execute_cdp_cmd("Accessibility.queryAXTree",
+                                   {"nodeId": grid["nodeId"], "role": "gridcell"})["nodes"]
+    return [node["name"]["value"] for node in nodes]
+
+
+def first_wrong(got, wanted):
+    for k, (a, b) in enumerate(zip(got, wanted)):
+        if a != b:
+            return f"row {k // 50}, column {k % 50}: {a!r} instead of {b!r}"
+    return None if len(got) == len(wanted) else f"{len(got)} cells instead of {len(wanted)}"
+
+
+def saved(name, before):
+    """The file the page saved under `name` after `before` (a click), once fully written."""
+    path = os.path.join(downloads.name, name)
+    if os.path.exists(path):
+        os.remove(path)
+    before()
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(downloads.name)):
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.05)
+    fail(f"nothing was saved as {name}")
+
+
+def announced():
+    return driver.execute_script("return document.getElementById('announcer').textContent")
+
+
+try:
+    with open(MAZES, encoding="utf-8") as f:
+        mazes = json.load(f)
+    step_times = []
+    for maze in mazes:
+        what, steps = maze["what"], maze["steps"]
+        j = expected_cells.cli_json(CLI, *steps)
+        _, numbers, highest = expected_cells.wave_numbers(j)
+        load("?run=" + ",".join(steps))
+        expect(f"{what}: the address", driver.execute_script("return location.search"),
+               "?run=" + ",".join(steps))
+        expect(f"{what}: the status", text("status"), "")
+        problem = first_wrong(grid_names(), names(j["cells"]))
+        if problem:
+            fail(f"{what}: replayed from the address, {problem}")
+        svg = saved("labyrinth.svg", element("save-svg").click).decode()
+        expect(f"{what}: the saved SVG", svg, expected_cells.cli_output(CLI, "--svg", *steps))
+
+        # The toggle starts the player; "Erste" holds it at front 0; the arrow keys step.
+        element("wave-shown").click()
+        element("wave-first").click()
+        expect(f"{what}: the counter", text("wave-counter"), f"Welle 0 von {highest}")
+        forward = element("wave-forward")
+        at = 0
+        for k in sorted({0, min(1, highest), highest // 2, highest}):
+            while at < k:
+                if k == highest:
+                    element("wave-last").click()
+                    at = highest
+                else:
+                    forward.send_keys(Keys.ARROW_RIGHT)
+                    at += 1
+            expect(f"{what}: the counter at front {k}", text("wave-counter"), f"Welle {k} von {highest}")
+            problem = first_wrong(grid_names(), expected_cells.wave_names(j, k))
+            if problem:
+                fail(f"{what}, front {k}: {problem}")
+        if highest >= 2:
+            forward.send_keys(Keys.ARROW_LEFT)
+            expect(f"{what}: a step back", text("wave-counter"), f"Welle {highest - 1} von {highest}")
+            front_one = sum(1 for n in numbers if n == 1)
+            element("wave-first").click()
+            forward.send_keys(Keys.ARROW_RIGHT)
+            expect(f"{what}: said at front 1", announced(),
+                   f"Welle 1: {front_one} {'Feld' if front_one == 1 else 'Felder'}")
+            # A picture of the wave part-way: the fronts up to the one shown, no path yet.
+            element("wave-last").click()
+            for _ in range(highest // 2):
+                forward.send_keys(Keys.ARROW_LEFT)
+            middle = ElementTree.fromstring(saved("labyrinth.svg", element("save-svg").click))
+            fronts = [g.get("id") for g in middle.iter(SVG + "g") if (g.get("id") or "").startswith("front-")]
+            expect(f"{what}: the SVG's fronts at {highest - highest // 2}", fronts,
+                   [f"front-{n}" for n in range(1, highest - highest // 2 + 1)])
+            element("wave-last").click()
+        expect(f"{what}: said at the end", announced(),
+               f"Weg gefunden: {j['path_cells'][-1]} Felder" if j["solves"][-1] == "found"
+               else f"Keine Lösung möglich: die Welle endet bei {highest}")
+        svg = saved("labyrinth.svg", element("save-svg").click).decode()
+        expect(f"{what}: the saved SVG of the wave", svg,
+               expected_cells.cli_output(CLI, "--svg", "--wave", *steps))
+        if highest > 100:
+            # The time to paint one front, every front of a long maze in turn.
+            step_times = driver.execute_script("""
+                const forward = document.getElementById('wave-forward'), times = [];
+                document.getElementById('wave-first').click();
+                for (let k = 1; k <= arguments[0]; ++k) {
+                  const start = performance.now();
+                  forward.click();
+                  times.push(performance.now() - start);
+                }
+                return times;""", highest)
+            if SHOT:
+                element("wave-first").click()
+                for _ in range(highest // 2):
+                    forward.send_keys(Keys.ARROW_RIGHT)
+                driver.save_screenshot(SHOT)
+        # Unchecked, the window's own picture and names come back.
+        element("wave-shown").click()
+        problem = first_wrong(grid_names(), names(j["cells"]))
+        if problem:
+            fail(f"{what}: after the view, {problem}")
+        print(f"{what}: {highest} fronts named, counted and said as labyrinth-cli numbers them")
+    if not step_times:
+        fail("no maze of the table has a long wave")
+    print(f"one front painted and named: median {statistics.median(step_times):.2f} ms, "
+          f"longest {max(step_times):.2f} ms over {len(step_times)} fronts")
+
+    # The address follows each click, in place.
+    load("?seed=5")
+    history = driver.execute_script("return history.length")
+    for button, search in (("cmd_CreateLab", "?run=create=5"), ("cmd_CreateStarFin", "?run=create=5,place=6"),
+                           ("cmd_WorkLab", "?run=create=5,place=6,solve")):
+        element(button).click()
+        expect(f"the address after {button}", driver.execute_script("return location.search"), search)
+    expect("history entries", driver.execute_script("return history.length"), history)
+    element("copy-link").click()
+    WebDriverWait(driver, 5).until(lambda d: announced() == "Link kopiert")
+    copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
+    expect("the link copied", copied, site_address + "index.html?run=create=5,place=6,solve")
+    element("wave-shown").click()
+    element("wave-last").click()
+    png = saved("labyrinth.png", element("save-png").click)
+    # A cell of front 1 off the path, in the colour the SVG gives front 1, and the ground.
+    j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")
+    cells, numbers, _ = expected_cells.wave_numbers(j)
+    cell = next(k for k, n in enumerate(numbers) if n == 1 and cells[k] != "X")
+    wave_svg = ElementTree.fromstring(expected_cells.cli_output(CLI, "--svg", "--wave", "create=5", "place=6", "solve"))
+    front_one = next(g.get("fill") for g in wave_svg.iter(SVG + "g") if g.get("id") == "front-1")
+    colours = driver.execute_async_script("""
+        const [data, points] = arguments, done = arguments[arguments.length - 1], image = new Image();
+        image.onload = () => {
+          const canvas = document.createElement('canvas');
+          canvas.width = image.width; canvas.height = image.height;
+          const context = canvas.getContext('2d', { willReadFrequently: true });
+          context.drawImage(image, 0, 0);
+          done([image.width, image.height, ...points.map(([x, y]) => '#' + Array.from(
+            context.getImageData(x, y, 1, 1).data.slice(0, 3), (c) => c.toString(16).padStart(2, '0')).join(''))]);
+        };
+        image.src = 'data:image/png;base64,' + data;""",
+        __import__("base64").b64encode(png).decode(),
+        [[0, 0], [(10 + cell % 50 * 10 + 5) * 2, (10 + cell // 50 * 10 + 5) * 2]])
+    expect("the PNG's size, ground and a cell of front 1", colours, [1028, 1038, "#efefef", front_one])
+
+    # Bad addresses: named, nothing replayed, the page usable from a new maze.
+    for query, named in (("plaze", "„plaze“ als Schritt 1"), ("create=abc", "„create=abc“ als Schritt 1"),
+                         ("create,place=4294967296", "„place=4294967296“ als Schritt 2"),
+                         ("create,solve=3", "„solve=3“ als Schritt 2"), ("create,,solve", "„“ als Schritt 2"),
+                         ("solve", "Schritt 1 „solve“"), ("create,place,place", "Schritt 3 „place“")):
+        load(f"?run={query}")
+        if named not in text("status") or "Nichts wurde nachgespielt." not in text("status"):
+            fail(f"?run={query}: the status says {text('status')!r}")
+        expect(f"?run={query}: the cells", set(grid_names()), {"leer"})
+        expect(f"?run={query}: the buttons", [element(n).is_enabled() for n in
+                                              ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab")],
+               [True, False, False])
+    expect("console errors and warnings", console_problems(driver), [])
+    print("PASS: the wave in every maze of the table, the address, the link, the pictures, bad addresses")
+finally:
+    driver.quit()
+    server.shutdown()

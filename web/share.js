@@ -1,0 +1,85 @@
+// Keeping and sharing a maze: the address holds the steps so far as labyrinth-cli run writes
+// them (?run=create=5,place=6,solve), replaced in place after every step, so that the address
+// is the maze; "Link kopieren" copies it; the pictures are saved as files: the SVG
+// labyrinth-cli prints for the same steps, and the field as PNG at twice its size, both with
+// the wave as far as it is shown.
+
+import { Field } from "./field.js";
+
+// The window's ground, behind the saved field.
+const Ground = "#efefef";
+
+// The address for the steps so far, the page's other wishes (?redraw=full) kept.
+export function addressFor(stepsLine, search = location.search) {
+  const kept = new URLSearchParams(search).get("redraw") === "full" ? "&redraw=full" : "";
+  return `?run=${stepsLine.split(" ").join(",")}${kept}`;
+}
+
+export function keepInAddress(stepsLine) {
+  if (stepsLine !== "")
+    history.replaceState(null, "", addressFor(stepsLine) + location.hash);
+}
+
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    // Where the page has no clipboard access (opened from a file), as a selection copied.
+    const field = document.createElement("textarea");
+    field.value = text;
+    document.body.appendChild(field);
+    field.select();
+    document.execCommand("copy");
+    field.remove();
+  }
+}
+
+function download(blob, name) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// The field as it is shown, wave included, painted anew at twice its size on the ground.
+function fieldAtTwiceItsSize(field) {
+  const canvas = document.createElement("canvas");
+  const copy = new Field(canvas);
+  copy.shown = [...field.shown];
+  copy.wave = field.wave;
+  copy.front = field.front;
+  copy.ratio = 0; // painted anew at 2 even where the screen has 2 already
+  copy.setResolution(2);
+  const picture = document.createElement("canvas");
+  picture.width = canvas.width;
+  picture.height = canvas.height;
+  const context = picture.getContext("2d");
+  context.fillStyle = Ground;
+  context.fillRect(0, 0, picture.width, picture.height);
+  context.drawImage(canvas, 0, 0);
+  return picture;
+}
+
+export function connectSharing({ maze, field, player, controls, grid }) {
+  const { copyLink, saveSvg, savePng } = controls;
+  copyLink.addEventListener("click", async () => {
+    await copyText(location.href);
+    grid.announce("Link kopiert");
+  });
+  saveSvg.addEventListener("click", () => {
+    const svg = maze.svg(player.showing() ? player.front : -1);
+    download(new Blob([svg], { type: "image/svg+xml" }), "labyrinth.svg");
+  });
+  savePng.addEventListener("click", () => {
+    fieldAtTwiceItsSize(field).toBlob((png) => download(png, "labyrinth.png"), "image/png");
+  });
+  // After every step: the address, and the controls that need a maze.
+  return () => {
+    keepInAddress(maze.stepsLine());
+    for (const control of [copyLink, saveSvg, savePng])
+      control.disabled = maze.stepsLine() === "";
+  };
+}

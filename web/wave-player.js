@@ -1,0 +1,129 @@
+// The wave view's player: "Welle zeigen" shows the last solve's wave, which then plays front by
+// front at the chosen speed and stays at the last front; the buttons step, jump and pause, the
+// arrow keys step while a control of the player has the focus, and the counter and the
+// announcer say where the wave stands. Any step of the window ends the view.
+
+import { plainName } from "./accessible-grid.js";
+import { Height, Origin, Pitch, Size, Width } from "./field.js";
+
+const AllCells = [...Array(Size * Size).keys()];
+
+export class WavePlayer {
+  constructor({ field, grid, controls }) {
+    this.field = field;
+    this.grid = grid;
+    this.controls = controls;
+    this.wave = null; // the last solve's wave, while its maze is shown
+    this.front = 0;
+    this.timer = null;
+    const { shown, first, back, play, forward, last, speed, speedShown } = controls;
+    shown.addEventListener("change", () => (shown.checked ? this.start() : this.end()));
+    first.addEventListener("click", () => this.step(() => 0));
+    back.addEventListener("click", () => this.step((k) => k - 1));
+    forward.addEventListener("click", () => this.step((k) => k + 1));
+    last.addEventListener("click", () => this.step(() => this.wave.frontCount));
+    play.addEventListener("click", () => (this.timer === null ? this.play() : this.pause()));
+    speed.addEventListener("input", () => {
+      speedShown.textContent = `${speed.value} Wellen/s`;
+    });
+    // The cell under the pointer tells its place and number.
+    field.canvas.addEventListener("mousemove", (event) => {
+      const box = field.canvas.getBoundingClientRect();
+      const col = Math.floor(((event.clientX - box.left) * Width / box.width - Origin) / Pitch);
+      const row = Math.floor(((event.clientY - box.top) * Height / box.height - Origin) / Pitch);
+      const inside = this.showing() && row >= 0 && row < Size && col >= 0 && col < Size;
+      field.canvas.title = inside
+        ? `Zeile ${row + 1}, Spalte ${col + 1}: ${this.wave.cellName(row * Size + col, this.front)}` : "";
+    });
+    for (const control of [shown, first, back, play, forward, last])
+      control.addEventListener("keydown", (event) => {
+        if (!this.showing() || (event.key !== "ArrowRight" && event.key !== "ArrowLeft"))
+          return;
+        event.preventDefault();
+        this.step((k) => k + (event.key === "ArrowRight" ? 1 : -1));
+      });
+  }
+
+  showing() {
+    return this.controls.shown.checked && this.wave !== null;
+  }
+
+  // A solve has run: its wave may be shown. Null takes the offer back (a new maze or marks).
+  offer(wave) {
+    this.end();
+    this.wave = wave;
+    this.controls.shown.disabled = wave === null;
+  }
+
+  start() {
+    if (this.wave === null)
+      return;
+    this.front = 0;
+    this.show(0, null);
+    this.enablePlayer(true);
+    this.play();
+  }
+
+  // Back to the window's own picture and names, exactly as without the view.
+  end() {
+    this.pause();
+    const { shown, counter } = this.controls;
+    shown.checked = false;
+    this.enablePlayer(false);
+    counter.textContent = "";
+    if (this.field.wave !== null) {
+      this.field.endWave();
+      this.grid.name(AllCells, (k) => plainName(this.field.text(k)));
+    }
+  }
+
+  enablePlayer(on) {
+    const { first, back, play, forward, last, speed } = this.controls;
+    for (const control of [first, back, play, forward, last, speed])
+      control.disabled = !on;
+  }
+
+  // Front k painted, the cells that changed named anew, the counter and the announcer told.
+  show(k, changed) {
+    const wave = this.wave;
+    this.front = k;
+    const repainted = this.field.showWave(wave, k);
+    this.grid.name(changed === null || repainted === null ? AllCells : repainted,
+                   (cell) => wave.cellName(cell, k));
+    this.controls.counter.textContent = wave.counter(k);
+    this.grid.announce(wave.announcement(k));
+  }
+
+  // A step by hand pauses the player.
+  step(to) {
+    if (!this.showing())
+      return;
+    this.pause();
+    const k = Math.max(0, Math.min(this.wave.frontCount, to(this.front)));
+    if (k !== this.front)
+      this.show(k, []);
+  }
+
+  play() {
+    if (this.wave.frontCount === 0)
+      return;
+    if (this.front === this.wave.frontCount)
+      this.show(0, []); // from the start again
+    this.controls.play.textContent = "Anhalten";
+    const next = () => {
+      this.show(this.front + 1, []);
+      if (this.front >= this.wave.frontCount)
+        this.pause();
+      else
+        this.timer = setTimeout(next, 1000 / Number(this.controls.speed.value));
+    };
+    this.timer = setTimeout(next, 1000 / Number(this.controls.speed.value));
+  }
+
+  pause() {
+    if (this.timer !== null)
+      clearTimeout(this.timer);
+    this.timer = null;
+    this.controls.play.textContent = "Abspielen";
+  }
+}
