@@ -4,7 +4,9 @@ the text picture's walls, marks and path, cell for cell, with the marks lettered
 title naming the steps, seeds and outcome, and the text output's line on standard error when
 the last solve finds no path; it renders to a PNG of the field's size.
 
-Usage: svg_test.py LABYRINTH_CLI"""
+With --wave, the wave of every maze of the table of mazes (tests/wave_mazes.json).
+
+Usage: svg_test.py LABYRINTH_CLI WAVE_MAZES.json"""
 
 import json
 import struct
@@ -127,20 +129,12 @@ def check_wave(steps):
     return last
 
 
-def seed_where(wanted):
-    for seed in range(1, 100000, 2):
-        j = json.loads(run("--json", f"create={seed}", f"place={seed + 1}", "solve"))
-        if wanted(j):
-            return seed
-    fail("no seed found")
-
-
-touching = seed_where(lambda j: sum(abs(a - b) for a, b in zip(j["start"], j["finish"])) == 1)
-waves = {}
-for seed in (5, 1, touching):
-    waves[seed] = check_wave([f"create={seed}", f"place={seed + 1}", "solve"])
-if waves[5] < 60 or waves[1] < 1 or waves[touching] != 0:
-    fail(f"the seeds did not meet a long wave, a flood without a path and touching marks: {waves}")
+# The table of mazes every edition's wave view is checked with.
+with open(sys.argv[2], encoding="utf-8") as table:
+    mazes = json.load(table)
+waves = {maze["what"]: check_wave(maze["steps"]) for maze in mazes}
+if not any(last > 100 for last in waves.values()) or 0 not in waves.values():
+    fail(f"the table did not meet a long wave and touching marks: {waves}")
 
 with tempfile.TemporaryDirectory() as work:
     for options in (["--svg"], ["--svg", "--wave"]):

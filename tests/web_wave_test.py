@@ -193,8 +193,21 @@ try:
     WebDriverWait(driver, 5).until(lambda d: announced() == "Link kopiert")
     copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
     expect("the link copied", copied, site_address + "index.html?run=create=5,place=6,solve")
-    element("wave-shown").click()
-    element("wave-last").click()
+    # From the keyboard: Tab from the last button reaches the toggle, Space checks it, Tab goes
+    # on to the player, whose buttons Enter presses.
+    element("cmd_WorkLab").send_keys(Keys.TAB)
+    expect("focus after the buttons", driver.switch_to.active_element.get_attribute("id"), "wave-shown")
+    driver.switch_to.active_element.send_keys(Keys.SPACE)
+    expect("Space on the toggle", element("wave-shown").is_selected(), True)
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    expect("focus after the toggle", driver.switch_to.active_element.get_attribute("id"), "wave-first")
+    driver.switch_to.active_element.send_keys(Keys.ENTER)
+    expect("Enter on Erste", text("wave-counter"), "Welle 0 von 67")
+    for _ in range(4):
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+    expect("focus four on", driver.switch_to.active_element.get_attribute("id"), "wave-last")
+    driver.switch_to.active_element.send_keys(Keys.ENTER)
+    expect("Enter on Letzte", text("wave-counter"), "Welle 67 von 67")
     png = saved("labyrinth.png", element("save-png").click)
     # A cell of front 1 off the path, in the colour the SVG gives front 1, and the ground.
     j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")

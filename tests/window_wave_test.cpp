@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include <map>
@@ -251,6 +252,15 @@ class WindowWaveTest : public QObject {
                          ? QString::fromUtf8(maze::kindOf(maze::cell::Path).fill.data(), 7)
                          : QString::fromStdString(maze::waveColour(e.highest / 2, e.highest)));
             QVERIFY(differingFromPlainLabels(window) > 0);
+
+            // The pointer over that cell: its place and name.
+            QHelpEvent help(QEvent::ToolTip, slot.center(), window.mapToGlobal(slot.center()));
+            QApplication::sendEvent(&window, &help);
+            QCOMPARE(QToolTip::text(), QStringLiteral("Zeile %1, Spalte %2: %3")
+                                           .arg(middle / 50 + 1)
+                                           .arg(middle % 50 + 1)
+                                           .arg(expectedName(e, static_cast<int>(middle),
+                                                             e.highest)));
         }
 
         // Escape ends it, and the picture is the plain labels' again.
