@@ -2,8 +2,9 @@
 # Takes a screenshot of the real program under Xvfb, clicked until a maze is solved (seeded, so
 # that the picture is the same each time it is taken):
 # docs/screenshot.png of build/labyrinth, or with --windows docs/screenshot-windows.png of
-# build-windows/labyrinth.exe under Wine.
-# Usage: scripts/screenshot.sh [--windows]
+# build-windows/labyrinth.exe under Wine; with --wave docs/screenshot-wave.png of build/labyrinth
+# showing the solve's wave at its last front.
+# Usage: scripts/screenshot.sh [--windows | --wave]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=common.sh
@@ -17,6 +18,9 @@ if [ "${1:-}" = --windows ]; then
   export WINEPREFIX=$root/build-windows/wineprefix WINEDEBUG=-all
   "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
   program=("$wine" "$root/build-windows/labyrinth.exe" --seed 3)
+elif [ "${1:-}" = --wave ]; then
+  output=$root/docs/screenshot-wave.png
+  program=("$root/build/labyrinth" --seed 3)
 else
   output=$root/docs/screenshot.png
   program=("$root/build/labyrinth" --seed 3)
@@ -51,6 +55,14 @@ for attempt in $(seq 30); do
     [ "$(changed_pixels "$work/marked.png" "$work/now.png" "$field")" -gt 0 ] && break
   done
   sleep 0.3
+  if [ "${1:-}" = --wave ]; then
+    # The field's menu from the keyboard, its first entry "Welle zeigen"; the wave plays at 20
+    # fronts a second and then stays at its last front.
+    press_keys shift+F10
+    sleep 0.5
+    press_keys Down Return
+    sleep 9
+  fi
   # The whole window as a person sees it, frame and title bar included.
   frame=$(xwininfo -id "$window" -children | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
   grab "${frame:-$window}" "$output"
