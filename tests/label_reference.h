@@ -4,9 +4,11 @@
 // plain widget of the window's size and font, each label placed, sized and stacked as a
 // toolkit label is. The window's own light labels must paint exactly what these paint.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -67,6 +69,15 @@ inline Difference compare(const QImage& a, const QImage& b) {
                     d.first = {col, row};
             }
     return d;
+}
+
+// What a window has painted of the field on its screen, after the events of the last click
+// were handled.
+inline QImage onScreen(QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId(), 0, 0, FieldArea.width(), FieldArea.height())
+        .toImage();
 }
 
 } // namespace label_reference

@@ -88,15 +88,6 @@ void generateAndPlace(TLabyrinth& window, bool solve = false) {
         QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
 }
 
-// What the window has painted on its screen, after the events of the last click were handled.
-QImage onScreen(TLabyrinth& window) {
-    QCoreApplication::processEvents();
-    return window.screen()
-        ->grabWindow(window.winId(), 0, 0, label_reference::FieldArea.width(),
-                     label_reference::FieldArea.height())
-        .toImage();
-}
-
 // The field painted by itself into an image on the window's ground, as a saved picture is.
 QImage paintedIntoAnImage(const TLabyrinth& window) {
     QImage image(label_reference::FieldArea.size(), QImage::Format_RGB32);
@@ -114,7 +105,7 @@ void expectPictureOfPlainLabels(TLabyrinth& window, label_reference::PlainLabelP
     const QImage expected = plain.grab(label_reference::FieldArea).toImage();
     for (const auto& [how, picture] :
          {std::pair{"rendered", window.grab(label_reference::FieldArea).toImage()},
-          std::pair{"on screen", onScreen(window)},
+          std::pair{"on screen", label_reference::onScreen(window)},
           std::pair{"painted into an image", paintedIntoAnImage(window)}}) {
         const auto d = label_reference::compare(picture, expected);
         if (d.pixels != 0)

@@ -112,18 +112,10 @@ QStringList wrongNames(const TLabyrinth& window, const Expected& e, int k) {
     return wrong;
 }
 
-QImage onScreen(TLabyrinth& window) {
-    QCoreApplication::processEvents();
-    return window.screen()
-        ->grabWindow(window.winId(), 0, 0, label_reference::FieldArea.width(),
-                     label_reference::FieldArea.height())
-        .toImage();
-}
-
 int differingFromPlainLabels(TLabyrinth& window) {
     label_reference::PlainLabelPicture plain(window);
     plain.showTexts(window_support::labelTexts(window));
-    return label_reference::compare(onScreen(window),
+    return label_reference::compare(label_reference::onScreen(window),
                                     plain.grab(label_reference::FieldArea).toImage())
         .pixels;
 }
@@ -246,7 +238,8 @@ class WindowWaveTest : public QObject {
             const bool middleOnPath = e.found && e.texts[static_cast<int>(middle)] == "X";
             const QRect slot = window.labField()->cellSlot(static_cast<int>(middle) / 50,
                                                            static_cast<int>(middle) % 50);
-            const QColor painted = onScreen(window).pixelColor(slot.topLeft() + QPoint(1, 1));
+            const QColor painted =
+                label_reference::onScreen(window).pixelColor(slot.topLeft() + QPoint(1, 1));
             QCOMPARE(painted.name(),
                      middleOnPath
                          ? QString::fromUtf8(maze::kindOf(maze::cell::Path).fill.data(), 7)
@@ -256,11 +249,11 @@ class WindowWaveTest : public QObject {
             // The pointer over that cell: its place and name.
             QHelpEvent help(QEvent::ToolTip, slot.center(), window.mapToGlobal(slot.center()));
             QApplication::sendEvent(&window, &help);
-            QCOMPARE(QToolTip::text(), QStringLiteral("Zeile %1, Spalte %2: %3")
-                                           .arg(middle / 50 + 1)
-                                           .arg(middle % 50 + 1)
-                                           .arg(expectedName(e, static_cast<int>(middle),
-                                                             e.highest)));
+            QCOMPARE(QToolTip::text(),
+                     QStringLiteral("Zeile %1, Spalte %2: %3")
+                         .arg(middle / 50 + 1)
+                         .arg(middle % 50 + 1)
+                         .arg(expectedName(e, static_cast<int>(middle), e.highest)));
         }
 
         // Escape ends it, and the picture is the plain labels' again.
