@@ -5,6 +5,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace maze {
 
@@ -26,16 +27,26 @@ int scanKey(int index) {
 }
 
 // Clears wave numbers and path marks of an earlier solve and returns how many "F" cells exist.
+// Eight cells at a time, written as vectors so that every compiler makes them so: GCC's and
+// Clang's vector types give SSE2 on x86-64 and SIMD128 in WebAssembly, whose compiler leaves a
+// plain loop of selects scalar.
 int clearEarlierSolve(CellCode* cells) {
-    // Counted in 16 bits, as wide as a cell, so that the loop runs on whole vectors of cells.
-    static_assert(MazeGrid::StorageSize <= UINT16_MAX);
-    std::uint16_t finishes = 0;
-    for (int i = 0; i < MazeGrid::StorageSize; ++i) {
-        const CellCode c = cells[i];
-        finishes = static_cast<std::uint16_t>(finishes + (c == cell::Finish));
-        cells[i] = (cell::isWave(c) || c == cell::Path) ? cell::Empty : c;
+    using Cells8 = CellCode __attribute__((vector_size(16)));
+    static_assert(MazeGrid::StorageSize % 8 == 0);
+    static_assert(cell::Empty == -1, "a cleared cell is all ones: the cell or-ed with its mask");
+    Cells8 finishes{};
+    for (int i = 0; i < MazeGrid::StorageSize; i += 8) {
+        Cells8 c;
+        std::memcpy(&c, cells + i, sizeof c);
+        const Cells8 cleared = (c > 0) | (c == cell::Path); // all ones where the cell is cleared
+        finishes -= (c == cell::Finish);                    // a true lane is -1
+        c |= cleared;
+        std::memcpy(cells + i, &c, sizeof c);
     }
-    return finishes;
+    int count = 0;
+    for (int lane = 0; lane < 8; ++lane)
+        count += finishes[lane];
+    return count;
 }
 
 // Every "F" of the grid: the finish test accepts any of them. Normally there is exactly one.
