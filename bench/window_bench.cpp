@@ -114,7 +114,6 @@ void BM_WaveFrontStep(benchmark::State& s) {
         window.showWaveFront(front);
         QCoreApplication::processEvents();
     }
-    s.counters["fronts"] = last;
 }
 BENCHMARK(BM_WaveFrontStep)->Unit(benchmark::kMillisecond);
 
