@@ -155,7 +155,7 @@ void LabField::paintWave(QPainter& painter, const QRect& dirty) const {
     static const QColor block = colourOf(maze::Colours.block);
     static const QColor current = colourOf(maze::Colours.front);
     static const QColor path = colourOf(maze::kindOf(maze::cell::Path).fill);
-    const QString& blockText = QString::fromUtf8(maze::markText(maze::cell::Block));
+    static const QString blockText = QString::fromUtf8(maze::markText(maze::cell::Block));
     const bool pathShown = waveView->showsPath(front);
     for (int k = 0; k < labelCount(); ++k) {
         const QRect slot = cellSlot(rowOfLabel(k), columnOfLabel(k));
