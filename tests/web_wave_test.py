@@ -6,7 +6,7 @@ announcer say each step, the arrow keys step, and the saved SVG is labyrinth-cli
 byte (plain, and with --wave at the last front); the address follows every click without new
 history entries, bad addresses are named and nothing is replayed, "Link kopieren" copies the
 address, and "PNG speichern" saves the field at twice its size. Prints the time to paint one
-front (median over the long maze's fronts).
+front (median over the long maze's fronts), and the canvas stepped to a front equals one painted whole there.
 
 Usage: web_wave_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
 
@@ -165,6 +165,27 @@ try:
                   times.push(performance.now() - start);
                 }
                 return times;""", highest)
+            # Stepping repaints only the cells that change: the canvas at a front reached step
+            # by step, back and forth, equals one painted whole (?redraw=full) at that front.
+            def canvas_at(query, there):
+                load(query)
+                element("wave-shown").click()
+                return driver.execute_async_script("""
+                    const [path, done] = [arguments[0], arguments[arguments.length - 1]];
+                    const byId = (id) => document.getElementById(id);
+                    byId('wave-first').click();
+                    for (const step of path) byId(step).click();
+                    const canvas = byId('LabCells');
+                    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                    crypto.subtle.digest('SHA-256', pixels).then((d) =>
+                      done(Array.from(new Uint8Array(d), (b) => b.toString(16).padStart(2, '0')).join('')));""",
+                    there)
+            k = highest // 2
+            stepped = canvas_at("?run=" + ",".join(steps),
+                                ["wave-last"] + ["wave-back"] * (highest - k - 3) + ["wave-first"]
+                                + ["wave-forward"] * k)
+            whole = canvas_at("?run=" + ",".join(steps) + "&redraw=full", ["wave-forward"] * k)
+            expect(f"{what}: the canvas at front {k} stepped against painted whole", stepped, whole)
             if SHOT:
                 element("wave-first").click()
                 for _ in range(highest // 2):
