@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """Reads the running Labyrinth window as a screen reader does, through AT-SPI: presses its
 buttons through their accessible actions and, after each, reads the maze table cell by cell and
-compares every cell with the maze labyrinth-cli computes for the same seeds.
+compares every cell with the maze labyrinth-cli computes for the same seeds; then chooses
+"Welle zeigen" in the field's menu with Shift+F10, Down and Return, and reads the wave at its
+last front, every cell named with its number, and the table's description saying the end.
 
 Usage: read_accessible_table.py LABYRINTH_CLI SEED"""
 
+import subprocess
 import sys
 import time
 
 import pyatspi
 
-from expected_cells import cli_json, fail, names
+from expected_cells import cli_json, fail, names, wave_names, wave_numbers
 
 CLI, SEED = sys.argv[1], int(sys.argv[2])
 
@@ -105,5 +108,27 @@ for caption, expected in steps:
     began = time.monotonic()
     compare(caption, read_table(table), expected)
     times.append(time.monotonic() - began)
+
+# The wave view, from the keyboard as a screen-reader user opens the menu.
+# Without a window manager nothing gives the window the keyboard: xdotool does.
+found = subprocess.run(["xdotool", "search", "--name", "^Labyrinth$"], check=True,
+                       capture_output=True, text=True, timeout=10).stdout.split()
+subprocess.run(["xdotool", "windowfocus", found[0]], check=True, timeout=10)
+# Qt leaves popup menus out of the application's accessible tree (a screen reader hears them
+# through focus events), so the entry is chosen with the keys a screen-reader user presses.
+subprocess.run(["xdotool", "key", "shift+F10"], check=True, timeout=10)
+time.sleep(1.0)  # the menu opens well within it, under the sanitizers too
+subprocess.run(["xdotool", "key", "Down", "Return"], check=True, timeout=10)
+j = cli_json(CLI, create, place, "solve")
+_, _, highest = wave_numbers(j)
+wanted_end = f"Weg gefunden: {j['path_cells'][-1]} Felder"
+for _ in range(highest + 100):
+    if table.description == wanted_end:
+        break
+    time.sleep(0.05)
+else:
+    fail(f"the table's description is {table.description!r}, not {wanted_end!r}, after the wave")
+flat = wave_names(j, highest)
+compare("the wave's last front", read_table(table), [flat[r * 50:(r + 1) * 50] for r in range(50)])
 print("PASS: table read after each button, 2500 cells each; seconds per reading: "
-      + ", ".join(f"{t:.2f}" for t in times))
+      + ", ".join(f"{t:.2f}" for t in times) + f"; the wave's {highest} fronts, named and said")
