@@ -117,6 +117,14 @@ QRect LabField::slotsRect() const {
     return cellSlot(0, 0).united(cellSlot(rows - 1, columns - 1));
 }
 
+// The squares lie on the pitch from the first one on.
+std::optional<std::pair<int, int>> LabField::cellAt(QPoint at) const {
+    if (!slotsRect().contains(at))
+        return std::nullopt;
+    const QPoint from = at - cellSlot(0, 0).topLeft();
+    return std::pair{from.y() / pitch, from.x() / pitch};
+}
+
 void LabField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paint(painter, event->rect());

@@ -12,6 +12,8 @@
 #include <QColor>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -58,6 +60,8 @@ class LabField : public QWidget {
     QRect cellSlot(int row, int column) const;
     // The squares of all cells together.
     QRect slotsRect() const;
+    // The cell whose square holds `at` (window coordinates), as {row, column}; none outside.
+    std::optional<std::pair<int, int>> cellAt(QPoint at) const;
 
     // The wave view: the cells the wave had reached by front `front` are filled in the colour
     // of their number under their labels, the current front in its own colour, the " " cells

@@ -121,12 +121,8 @@ class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface
         return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = field()->mapFromGlobal(QPoint(x, y));
-        for (int row = 0; row < rowCount(); ++row)
-            for (int column = 0; column < columnCount(); ++column)
-                if (field()->cellSlot(row, column).contains(at))
-                    return cellAt(row, column);
-        return nullptr;
+        const auto cell = field()->cellAt(field()->mapFromGlobal(QPoint(x, y)));
+        return cell ? cellAt(cell->first, cell->second) : nullptr;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {

@@ -112,18 +112,17 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
 bool TLabyrinth::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || !waveShown())
         return QWidget::event(event);
-    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-    for (int row = 0; row < maze::GridSize; ++row)
-        for (int col = 0; col < maze::GridSize; ++col)
-            if (LabCells->cellSlot(row, col).contains(at)) {
-                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                                   QStringLiteral("Zeile %1, Spalte %2: %3")
-                                       .arg(row + 1)
-                                       .arg(col + 1)
-                                       .arg(LabCells->cellName(row, col)),
-                                   this, LabCells->cellSlot(row, col));
-                return true;
-            }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto cell = LabCells->cellAt(help->pos())) {
+        const auto [row, col] = *cell;
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("Zeile %1, Spalte %2: %3")
+                               .arg(row + 1)
+                               .arg(col + 1)
+                               .arg(LabCells->cellName(row, col)),
+                           this, LabCells->cellSlot(row, col));
+        return true;
+    }
     QToolTip::hideText();
     event->ignore();
     return true;

@@ -65,9 +65,9 @@ EMSCRIPTEN_KEEPALIVE int labSolve(PageSession* page) {
     return outcome.result == maze::SolveResult::Found ? outcome.pathCells : -1;
 }
 
-// Steps as labyrinth-cli run takes them, one per line, run on a new session only where every
-// one is a step and their order allows them all: 0 then; k > 0 where step k is none, -k where
-// the order refuses step k, and nothing is run.
+// Steps as labyrinth-cli run takes them, one per line, run only where every one is a step and
+// their order allows them all: 0 then; k > 0 where step k is none, -k where the order refuses
+// step k, and nothing is run.
 EMSCRIPTEN_KEEPALIVE int labReplay(PageSession* page, const char* lines) {
     std::vector<maze::Step> steps;
     std::string_view rest(lines);
@@ -81,14 +81,12 @@ EMSCRIPTEN_KEEPALIVE int labReplay(PageSession* page, const char* lines) {
     }
     if (const auto refused = maze::firstRefusedStep(steps))
         return -static_cast<int>(refused->index) - 1;
-    for (const maze::Step& step : steps) {
-        if (step.kind == maze::StepKind::Solve)
-            labSolve(page);
-        else {
-            page->wave.reset();
-            maze::runSteps(page->session, {step});
-        }
-    }
+    maze::WaveRecord record;
+    maze::runSteps(page->session, steps, &record);
+    // A wave to show only where the maze shown was solved: the last step is a solve.
+    page->wave.reset();
+    if (!steps.empty() && steps.back().kind == maze::StepKind::Solve)
+        page->wave.emplace(std::move(record), page->session.solves().back());
     return 0;
 }
 

@@ -62,13 +62,11 @@ async function start() {
   }
   const player = new WavePlayer({ field, grid, controls });
   const afterStep = connectSharing({ maze, field, player, controls, grid });
-  connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
+  const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";
   replay(maze, field, grid, player, address.steps);
   buttons.createLab.disabled = false;
-  buttons.createStarFin.disabled = !maze.mayPlace();
-  buttons.workLab.disabled = !maze.maySolve();
-  afterStep();
+  followSteps();
   buttons.createLab.focus(); // as in the window, Space makes a maze at once
 }
 

@@ -1,6 +1,7 @@
 // The window's three buttons: each click runs one step of the maze and shows its result; the
 // buttons offer exactly the steps that may come next, and an unsolvable maze gets the message.
 // Every step ends the wave view, a solve offers its wave, and `afterStep` hears of each.
+// Returns what brings the buttons and `afterStep` up to date, for steps replayed without clicks.
 
 const PathMark = "X";
 
@@ -36,7 +37,6 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     grid.announce("Start und Ziel gesetzt");
   });
   workLab.addEventListener("click", () => {
-    player.offer(null);
     const length = maze.solve();
     player.offer(maze.wave());
     followSteps();
@@ -50,4 +50,5 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     grid.announce(`Weg gefunden: ${length} Felder`);
   });
   message.addEventListener("close", () => workLab.focus());
+  return followSteps;
 }
