@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <climits>
 #include <cstdint>
@@ -18,8 +19,37 @@ namespace {
 constexpr std::array<int, 4> NeighbourOrder{MazeGrid::Down, MazeGrid::Up, MazeGrid::Right,
                                             MazeGrid::Left};
 
-// One slot more than the field has cells: spreading writes a slot before it knows it keeps it.
-using Frontier = std::array<std::uint16_t, CellCount + 1>;
+// Spreading appends a cell's floor neighbours with one store of four slots, whether it keeps
+// one of them or four: three slots more than the field has cells.
+using Frontier = std::array<std::uint16_t, CellCount + 3>;
+
+// For each set of floor neighbours (bit j for NeighbourOrder[j]), their offsets packed into the
+// low 16-bit lanes of one word, so that a cell appends all of them with one store instead of
+// four. The offsets are stored plus Stride, all of them positive, so that adding the cell's
+// index minus Stride to every lane at once never carries from one lane into the next.
+struct PackedNeighbours {
+    std::array<std::uint64_t, 16> lanes{};
+    std::array<std::uint8_t, 16> count{};
+};
+
+constexpr PackedNeighbours packNeighbours() {
+    PackedNeighbours packed;
+    for (unsigned set = 0; set < 16; ++set) {
+        int kept = 0;
+        for (int j = 0; j < 4; ++j) {
+            if ((set >> j & 1) == 0)
+                continue;
+            const auto biased = static_cast<std::uint64_t>(NeighbourOrder[j] + MazeGrid::Stride);
+            packed.lanes[set] |= biased << (16 * kept++);
+        }
+        packed.count[set] = static_cast<std::uint8_t>(kept);
+    }
+    return packed;
+}
+
+constexpr PackedNeighbours Packed = packNeighbours();
+constexpr std::uint64_t EveryLane = 0x0001'0001'0001'0001;
+static_assert(std::endian::native == std::endian::little, "lane 0 is the first slot in memory");
 
 // The wave passes scan the field down each column in turn; this is a cell's place in that scan.
 int scanKey(int index) {
@@ -174,14 +204,18 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             if (stopKey != INT_MAX && scanKey(from) >= stopKey)
                 continue;
             // Without branches: whether a neighbour is floor is a coin toss the processor
-            // cannot predict, so every neighbour is written and kept only if it was floor.
-            for (const int offset : NeighbourOrder) {
-                const int to = from + offset;
+            // cannot predict, so every neighbour is written, and the floor ones are appended.
+            unsigned floors = 0;
+            for (int j = 0; j < 4; ++j) {
+                const int to = from + NeighbourOrder[j];
                 const bool floor = cells[to] == cell::Empty;
                 cells[to] = floor ? following : cells[to];
-                next[nextSize] = static_cast<std::uint16_t>(to);
-                nextSize += floor;
+                floors |= static_cast<unsigned>(floor) << j;
             }
+            const std::uint64_t appended =
+                Packed.lanes[floors] + static_cast<std::uint64_t>(from - MazeGrid::Stride) * EveryLane;
+            std::memcpy(next + nextSize, &appended, sizeof appended);
+            nextSize += Packed.count[floors];
         }
         if constexpr (Recording)
             if (nextSize > 0)
