@@ -213,7 +213,8 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
                 floors |= static_cast<unsigned>(floor) << j;
             }
             const std::uint64_t appended =
-                Packed.lanes[floors] + static_cast<std::uint64_t>(from - MazeGrid::Stride) * EveryLane;
+                Packed.lanes[floors] +
+                static_cast<std::uint64_t>(from - MazeGrid::Stride) * EveryLane;
             std::memcpy(next + nextSize, &appended, sizeof appended);
             nextSize += Packed.count[floors];
         }
