@@ -9,6 +9,7 @@ namespace {
 constexpr int Shift = 397; // MT19937's middle word distance
 constexpr int Size = LabRandom::StateSize;
 constexpr std::uint32_t Matrix = 0x9908b0dfu;
+constexpr std::uint32_t Multiplier = 1812433253u; // of the standard seeding
 constexpr std::uint32_t UpperBit = 0x80000000u;
 constexpr std::uint32_t LowerBits = 0x7fffffffu;
 
@@ -30,13 +31,31 @@ LabRandom::LabRandom(std::uint32_t seed) {
     state_[0] = seed;
 }
 
+// Word i is x = 1812433253 · (w ⊕ (w ≫ 30)) + i, w the word before it: a chain of a shift, an
+// exclusive or, a product and a sum from word to word. The shift reads only the top two bits of
+// w, and adding i (below 624) changes those only where it carries into bit 30, in about one seed
+// of 5,000. So the top bits are taken from the product before i is added, and the sum leaves
+// the chain: five processor cycles a word instead of six. Where a sum did carry, the words are
+// made again the plain way.
 void LabRandom::seedThrough(int words) {
-    std::uint32_t previous = state_[static_cast<std::size_t>(seeded_ - 1)];
-    for (int i = seeded_; i < words; ++i) {
-        previous = 1812433253u * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(i);
-        state_[static_cast<std::size_t>(i)] = previous;
+    const int first = seeded_;
+    if (words <= first)
+        return;
+    const auto seedWord = [](std::uint32_t w) { return Multiplier * (w ^ (w >> 30)); };
+    std::uint32_t product = seedWord(state_[static_cast<std::size_t>(first - 1)]);
+    std::uint32_t carried = 0;
+    for (int i = first; i < words; ++i) {
+        const std::uint32_t word = product + static_cast<std::uint32_t>(i);
+        state_[static_cast<std::size_t>(i)] = word;
+        carried |= word ^ product;
+        product = Multiplier * (word ^ (product >> 30));
     }
-    seeded_ = std::max(seeded_, words);
+    if (carried >> 30 != 0) [[unlikely]] {
+        for (int i = first; i < words; ++i)
+            state_[static_cast<std::size_t>(i)] =
+                seedWord(state_[static_cast<std::size_t>(i - 1)]) + static_cast<std::uint32_t>(i);
+    }
+    seeded_ = words;
 }
 
 // Twists the block's words from `first` on. Words before 227 combine with old words only;

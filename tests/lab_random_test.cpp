@@ -24,6 +24,48 @@ TEST(LabRandom, GivesExactlyTheStandardMersenneTwisterStream) {
     }
 }
 
+// Seeds whose standard seeding, at some word, carries into the top two bits when it adds the
+// word's index, and that word; the seeding takes those bits from the product before the sum.
+std::vector<std::pair<std::uint32_t, int>> seedsThatCarry(int wanted, int fromWord, int toWord) {
+    std::vector<std::pair<std::uint32_t, int>> found;
+    for (std::uint32_t seed = 0; static_cast<int>(found.size()) < wanted; ++seed) {
+        std::uint32_t word = seed;
+        for (int i = 1; i < toWord; ++i) {
+            const std::uint32_t product = 1812433253u * (word ^ (word >> 30));
+            word = product + static_cast<std::uint32_t>(i);
+            if (i >= fromWord && (word >> 30) != (product >> 30)) {
+                found.emplace_back(seed, i);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(LabRandom, SeedsWhoseSeedingCarriesIntoTheTopBitsGiveTheStandardStreamToo) {
+    // Early words are seeded a few at a time for single draws, late ones all at once for a
+    // batch: carries in both parts, each drawn both ways.
+    auto seeds = seedsThatCarry(4, 1, 398);
+    const auto late = seedsThatCarry(4, 398, 624);
+    seeds.insert(seeds.end(), late.begin(), late.end());
+    for (const auto& [seed, word] : seeds) {
+        maze::LabRandom single(seed);
+        maze::LabRandom batched(seed);
+        std::mt19937 engine(seed);
+        std::mt19937 again(seed);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(single.next(), engine())
+                << "seed " << seed << " (carry at word " << word << "), output " << i;
+        for (int drawn = 0; drawn < 700;) {
+            for (const std::uint32_t u : batched.nextBatch(700 - drawn)) {
+                ASSERT_EQ(u, again())
+                    << "seed " << seed << " (carry at word " << word << "), batch output " << drawn;
+                ++drawn;
+            }
+        }
+    }
+}
+
 TEST(LabRandom, ScalesByTheUpperHalfOfTheProduct) {
     for (const std::uint32_t seed : {0u, 1u, 4294967295u}) {
         maze::LabRandom random(seed);
@@ -59,8 +101,10 @@ TEST(LabRandom, BatchesAndSingleDrawsTogetherGiveTheSameStream) {
                     const auto batch = random.nextBatch(left);
                     ASSERT_FALSE(batch.empty());
                     ASSERT_LE(static_cast<int>(batch.size()), left);
-                    for (const std::uint32_t u : batch)
-                        ASSERT_EQ(u, engine()) << "seed " << seed << ", output " << drawn++;
+                    for (const std::uint32_t u : batch) {
+                        ASSERT_EQ(u, engine()) << "seed " << seed << ", output " << drawn;
+                        ++drawn;
+                    }
                     left -= static_cast<int>(batch.size());
                 }
             }
