@@ -58,30 +58,58 @@ void LabRandom::seedThrough(int words) {
     seeded_ = words;
 }
 
-// Twists the block's words from `first` on. Words before 227 combine with old words only;
-// 227 … 622 with words this pass made already, 227 places back, so each loop is free of
-// dependencies within a vector's reach.
-void LabRandom::twistFrom(int first) {
-    std::uint32_t* mt = state_.data();
+namespace {
+
+// Twists the block's words from `first` on and tempers its outputs from `index` on. Words
+// before 227 combine with old words only; 227 … 622 with words this pass made already, 227
+// places back, so each loop is free of dependencies within a vector's reach.
+[[gnu::always_inline]] inline void twistAndTemper(std::uint32_t* mt, std::uint32_t* out, int first,
+                                                  int index) {
     for (int i = first; i < Size - Shift; ++i)
         mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
     for (int i = std::max(first, Size - Shift); i < Size - 1; ++i)
         mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - Size]);
     mt[Size - 1] = twist(mt[Size - 1], mt[0], mt[Shift - 1]);
-    twisted_ = Size;
+    for (int i = index; i < Size; ++i)
+        out[i] = temper(mt[i]);
 }
+
+void twistAndTemperPlain(std::uint32_t* mt, std::uint32_t* out, int first, int index) {
+    twistAndTemper(mt, out, first, index);
+}
+
+// The same loops eight words wide where the processor has AVX2: they are most of what a maze's
+// draws cost once the seeding is done, and the program stays one binary for any x86-64.
+// LABYRINTH_NO_AVX2 builds the plain loops only, as a processor without AVX2 runs them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(LABYRINTH_NO_AVX2)
+[[gnu::target("avx2")]] void twistAndTemperAvx2(std::uint32_t* mt, std::uint32_t* out, int first,
+                                                int index) {
+    twistAndTemper(mt, out, first, index);
+}
+
+using BlockFunction = void (*)(std::uint32_t*, std::uint32_t*, int, int);
+BlockFunction blockFunction() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? twistAndTemperAvx2 : twistAndTemperPlain;
+}
+const BlockFunction twistAndTemperBlock = blockFunction();
+#else
+constexpr auto twistAndTemperBlock = twistAndTemperPlain;
+#endif
+
+} // namespace
 
 // Makes the rest of the current block ready, or the next block once this one is drawn.
 void LabRandom::readyBlock() {
+    int first = 0;
     if (twisted_ < Size) {
         seedThrough(Size);
-        twistFrom(twisted_);
+        first = twisted_;
     } else {
-        twistFrom(0);
         index_ = 0;
     }
-    for (int i = index_; i < Size; ++i)
-        output_[static_cast<std::size_t>(i)] = temper(state_[static_cast<std::size_t>(i)]);
+    twistAndTemperBlock(state_.data(), output_.data(), first, index_);
+    twisted_ = Size;
     ready_ = Size;
 }
 

@@ -45,7 +45,6 @@ class LabRandom {
   private:
     std::uint32_t nextUnready();
     void seedThrough(int words);
-    void twistFrom(int first);
     void readyBlock();
 
     std::array<std::uint32_t, StateSize> state_;
