@@ -25,15 +25,24 @@ constexpr std::uint64_t InteriorSide = maze::LastInterior - maze::FirstInterior 
 constexpr std::uint64_t InteriorCells = InteriorSide * InteriorSide;
 constexpr std::uint64_t ProgressBatch = 1024;
 
+// Counted 16 bits wide, which no count of one grid outgrows, so that the compiler keeps the
+// compares and the sums in vectors; counted into the 64-bit totals, this cost a sixth of a cycle.
 void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
+    static_assert(InteriorCells < 0x10000);
+    std::uint16_t walls = 0;
+    std::uint16_t floors = 0;
+    std::uint16_t blocks = 0;
     for (int row = maze::FirstInterior; row <= maze::LastInterior; ++row) {
-        for (int col = maze::FirstInterior; col <= maze::LastInterior; ++col) {
-            const maze::CellCode c = grid.at(row, col);
-            totals.wallCells += c == maze::cell::Wall;
-            totals.floorCells += c == maze::cell::Empty;
-            totals.blockCells += c == maze::cell::Block;
+        const maze::CellCode* line = &grid.data()[maze::MazeGrid::index(row, maze::FirstInterior)];
+        for (std::uint64_t col = 0; col < InteriorSide; ++col) {
+            walls += line[col] == maze::cell::Wall;
+            floors += line[col] == maze::cell::Empty;
+            blocks += line[col] == maze::cell::Block;
         }
     }
+    totals.wallCells += walls;
+    totals.floorCells += floors;
+    totals.blockCells += blocks;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point began) {
