@@ -56,12 +56,19 @@ int scanKey(int index) {
     return MazeGrid::colOf(index) * GridSize + MazeGrid::rowOf(index);
 }
 
-// Clears wave numbers and path marks of an earlier solve and returns how many "F" cells exist.
-// Eight cells at a time, written as vectors so that every compiler makes them so: GCC's and
-// Clang's vector types give SSE2 on x86-64 and SIMD128 in WebAssembly, whose compiler leaves a
-// plain loop of selects scalar.
-int clearEarlierSolve(CellCode* cells) {
+// The floor cells not reached yet, a byte each (1 for floor). Spreading reads it and clears
+// it, always storing 0: the stored value never waits for the value read, so a neighbour that
+// two wave cells share is no chain from one to the other through memory. The numbers go into
+// the grid after each pass, from the list of cells it reached.
+using OpenFloor = std::array<std::uint8_t, MazeGrid::StorageSize>;
+
+// Clears wave numbers and path marks of an earlier solve, fills `open` with the floor that is
+// left, and returns how many "F" cells exist. Eight cells at a time, written as vectors so that
+// every compiler makes them so: GCC's and Clang's vector types give SSE2 on x86-64 and SIMD128
+// in WebAssembly, whose compiler leaves a plain loop of selects scalar.
+int clearEarlierSolve(CellCode* cells, OpenFloor& open) {
     using Cells8 = CellCode __attribute__((vector_size(16)));
+    using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
     static_assert(MazeGrid::StorageSize % 8 == 0);
     static_assert(cell::Empty == -1, "a cleared cell is all ones: the cell or-ed with its mask");
     Cells8 finishes{};
@@ -72,6 +79,8 @@ int clearEarlierSolve(CellCode* cells) {
         finishes -= (c == cell::Finish);                    // a true lane is -1
         c |= cleared;
         std::memcpy(cells + i, &c, sizeof c);
+        const Bytes8 floor = __builtin_convertvector(c == cell::Empty, Bytes8) & 1;
+        std::memcpy(open.data() + i, &floor, sizeof floor);
     }
     int count = 0;
     for (int lane = 0; lane < 8; ++lane)
@@ -164,7 +173,8 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
            MazeGrid::contains(state.FinRow, state.FinCol));
 
     CellCode* cells = state.LabGrid.data();
-    const int finishCount = clearEarlierSolve(cells);
+    OpenFloor open;
+    const int finishCount = clearEarlierSolve(cells, open);
     const int start = MazeGrid::index(state.StartRow, state.StartCol);
 
     if constexpr (Recording)
@@ -182,7 +192,8 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
     int waveSize = 0;
 
     for (const int offset : NeighbourOrder) {
-        if (cells[start + offset] == cell::Empty) {
+        if (open[start + offset]) {
+            open[start + offset] = 0;
             cells[start + offset] = 1;
             wave[waveSize++] = static_cast<std::uint16_t>(start + offset);
         }
@@ -204,13 +215,13 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             if (stopKey != INT_MAX && scanKey(from) >= stopKey)
                 continue;
             // Without branches: whether a neighbour is floor is a coin toss the processor
-            // cannot predict, so every neighbour is written, and the floor ones are appended.
+            // cannot predict, so every neighbour is taken off the open floor, and the ones that
+            // were on it are appended.
             unsigned floors = 0;
             for (int j = 0; j < 4; ++j) {
                 const int to = from + NeighbourOrder[j];
-                const bool floor = cells[to] == cell::Empty;
-                cells[to] = floor ? following : cells[to];
-                floors |= static_cast<unsigned>(floor) << j;
+                floors |= static_cast<unsigned>(open[static_cast<std::size_t>(to)]) << j;
+                open[static_cast<std::size_t>(to)] = 0;
             }
             const std::uint64_t appended =
                 Packed.lanes[floors] +
@@ -218,6 +229,8 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             std::memcpy(next + nextSize, &appended, sizeof appended);
             nextSize += Packed.count[floors];
         }
+        for (int i = 0; i < nextSize; ++i)
+            cells[next[i]] = following;
         if constexpr (Recording)
             if (nextSize > 0)
                 recordFront(*record, next, nextSize);
