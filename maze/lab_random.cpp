@@ -35,25 +35,27 @@ LabRandom::LabRandom(std::uint32_t seed) {
 // exclusive or, a product and a sum from word to word. The shift reads only the top two bits of
 // w, and adding i (below 624) changes those only where it carries into bit 30, in about one seed
 // of 5,000. So the top bits are taken from the product before i is added, and the sum leaves
-// the chain: five processor cycles a word instead of six. Where a sum did carry, the words are
-// made again the plain way.
+// the chain: five processor cycles a word instead of six. A second loop, off the chain and in
+// vectors, looks for a word whose sum did carry; from there on the words are made again the
+// plain way.
 void LabRandom::seedThrough(int words) {
     const int first = seeded_;
     if (words <= first)
         return;
     const auto seedWord = [](std::uint32_t w) { return Multiplier * (w ^ (w >> 30)); };
-    std::uint32_t product = seedWord(state_[static_cast<std::size_t>(first - 1)]);
-    std::uint32_t carried = 0;
+    std::uint32_t* state = state_.data();
+    std::uint32_t product = seedWord(state[first - 1]);
     for (int i = first; i < words; ++i) {
         const std::uint32_t word = product + static_cast<std::uint32_t>(i);
-        state_[static_cast<std::size_t>(i)] = word;
-        carried |= word ^ product;
+        state[i] = word;
         product = Multiplier * (word ^ (product >> 30));
     }
+    std::uint32_t carried = 0;
+    for (int i = first; i < words; ++i)
+        carried |= state[i] ^ (state[i] - static_cast<std::uint32_t>(i));
     if (carried >> 30 != 0) [[unlikely]] {
         for (int i = first; i < words; ++i)
-            state_[static_cast<std::size_t>(i)] =
-                seedWord(state_[static_cast<std::size_t>(i - 1)]) + static_cast<std::uint32_t>(i);
+            state[i] = seedWord(state[i - 1]) + static_cast<std::uint32_t>(i);
     }
     seeded_ = words;
 }
