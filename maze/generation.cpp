@@ -27,9 +27,16 @@ constexpr RowBits InteriorColumns =
 constexpr RowBits AllColumns = (RowBits{1} << GridSize) - 1;
 
 RowBits wallsOf(const MazeGrid& grid, int row) {
+    // Once a maze has been made the ring is closed: a test the compiler makes in vectors.
+    const CellCode* line = &grid.data()[MazeGrid::index(row, 0)];
+    bool allWalls = true;
+    for (int col = 0; col < GridSize; ++col)
+        allWalls &= line[col] == cell::Wall;
+    if (allWalls)
+        return (RowBits{1} << GridSize) - 1;
     RowBits walls = 0;
     for (int col = 0; col < GridSize; ++col)
-        walls |= RowBits{grid.at(row, col) == cell::Wall} << col;
+        walls |= RowBits{line[col] == cell::Wall} << col;
     return walls;
 }
 
@@ -94,13 +101,24 @@ void CreateLab(LabState& state, std::uint32_t seed) {
         walls[row] = rowWalls;
     }
 
-    // Break every solid block, in scan order. A cell surrounded by walls when its row begins may
-    // stop being so by the time its turn comes (its left neighbour became a block, or was
-    // opened), so each candidate is tested again on the walls as they stand then. Breaking only
-    // removes walls, so no cell becomes a candidate later.
+    // Break every solid block, in scan order. A cell surrounded by walls when the pass begins
+    // may stop being so by the time its turn comes (a neighbour became a block, or was opened),
+    // so each candidate is tested again on the walls as they stand then. Breaking only removes
+    // walls, so no cell becomes a candidate later: the candidates of all rows are found first,
+    // and the rows without any, most of them, are not visited at all (each visit ended in a
+    // loop whose end the processor could not predict).
+    static_assert(GridSize <= 64, "a row of the field is one word, and so is the set of rows");
+    std::array<RowBits, GridSize> candidatesOf;
+    std::uint64_t rowsWithCandidates = 0;
     for (int row = FirstInterior; row <= LastInterior; ++row) {
-        RowBits candidates = walls[row] & walls[row - 1] & walls[row + 1] & (walls[row] << 1) &
-                             (walls[row] >> 1) & InteriorColumns;
+        candidatesOf[row] = walls[row] & walls[row - 1] & walls[row + 1] & (walls[row] << 1) &
+                            (walls[row] >> 1) & InteriorColumns;
+        rowsWithCandidates |= std::uint64_t{candidatesOf[row] != 0} << row;
+    }
+    std::uint64_t rowsWithBlocks = 0;
+    for (; rowsWithCandidates; rowsWithCandidates &= rowsWithCandidates - 1) {
+        const int row = std::countr_zero(rowsWithCandidates);
+        RowBits candidates = candidatesOf[row];
         while (candidates) {
             const int col = std::countr_zero(candidates);
             candidates &= candidates - 1;
@@ -111,6 +129,7 @@ void CreateLab(LabState& state, std::uint32_t seed) {
                 continue;
             walls[row] &= ~bit(col);
             blocks[row] |= bit(col);
+            rowsWithBlocks |= std::uint64_t{1} << row;
             // Random(4) opens below, right, above or left; looked up, as the draw is a coin
             // toss no branch could predict.
             const auto d = static_cast<std::size_t>(random.Random(4));
@@ -130,9 +149,11 @@ void CreateLab(LabState& state, std::uint32_t seed) {
         for (int col = 0; col < GridSize + 6; col += 8, rowWalls >>= 8)
             std::memcpy(line + col, &EightCellsOf[rowWalls & 0xff], sizeof(EightCells));
     }
-    for (int row = FirstInterior; row <= LastInterior; ++row)
+    for (; rowsWithBlocks; rowsWithBlocks &= rowsWithBlocks - 1) {
+        const int row = std::countr_zero(rowsWithBlocks);
         for (RowBits rowBlocks = blocks[row]; rowBlocks; rowBlocks &= rowBlocks - 1)
             cells[MazeGrid::index(row, std::countr_zero(rowBlocks))] = cell::Block;
+    }
 }
 
 } // namespace maze
