@@ -211,15 +211,39 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
     if constexpr (Recording)
         recordFront(*record, wave, waveSize);
 
+    // A wave's numbers go into the grid when the next pass visits its cells, one store each in
+    // the loop that visits them anyway, not in a loop of their own whose end the processor cannot
+    // predict. Only a wave that reaches the finish has them written at once, for the finish test
+    // to read; that it does is seen on the open floor around the finish. With several "F" cells
+    // every wave is numbered at once and tested.
     const Finishes finishes = findFinishes(state, cells, finishCount);
+    const auto floorAroundFinish = [&] {
+        unsigned around = 0;
+        for (int j = 0; j < 4; ++j)
+            around |= static_cast<unsigned>(open[finishes.index[0] + NeighbourOrder[j]]) << j;
+        return around;
+    };
+    const bool oneFinish = finishes.count == 1;
+    unsigned openAroundFinish = oneFinish ? floorAroundFinish() : 0;
+    bool numbered = true;       // wave n's numbers are in the grid: seeding wrote wave 1's
+    bool mayTouchFinish = true; // wave n may touch a finish
+    const auto numberAll = [cells](const std::uint16_t* front, int size, CellCode n) {
+        for (int i = 0; i < size; ++i)
+            cells[front[i]] = n;
+    };
     for (CellCode n = 1;; ++n) {
         // The pass stops at the first cell of wave n that touches a finish; the cells of wave n
         // before it in scan order have spread by then, the others have not.
-        const int stopKey = firstCellTouchingFinish(cells, finishes, n);
-        const CellCode following = static_cast<CellCode>(n + 1);
+        int stopKey = INT_MAX;
+        if (mayTouchFinish) {
+            if (!numbered)
+                numberAll(wave, waveSize, n);
+            stopKey = firstCellTouchingFinish(cells, finishes, n);
+        }
         int nextSize = 0;
         for (int i = 0; i < waveSize; ++i) {
             const int from = wave[i];
+            cells[from] = n;
             if (stopKey != INT_MAX && scanKey(from) >= stopKey)
                 continue;
             // Without branches: whether a neighbour is floor is a coin toss the processor
@@ -237,12 +261,11 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             std::memcpy(next + nextSize, &appended, sizeof appended);
             nextSize += Packed.count[floors];
         }
-        for (int i = 0; i < nextSize; ++i)
-            cells[next[i]] = following;
         if constexpr (Recording)
             if (nextSize > 0)
                 recordFront(*record, next, nextSize);
         if (stopKey != INT_MAX) {
+            numberAll(next, nextSize, static_cast<CellCode>(n + 1));
             const int marked =
                 tracePath<Recording>(cells, MazeGrid::index(state.FinRow, state.FinCol), n,
                                      Recording ? &record->path : nullptr);
@@ -250,6 +273,12 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
         }
         if (nextSize == 0)
             return {SolveResult::NoSolution, 0};
+        if (oneFinish) {
+            const unsigned around = floorAroundFinish();
+            mayTouchFinish = around != openAroundFinish;
+            openAroundFinish = around;
+        }
+        numbered = false;
         std::swap(wave, next);
         waveSize = nextSize;
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using maze::SolveResult;
@@ -36,6 +38,42 @@ TEST(WorkLab, PassStopsAtTheFirstCellInColumnOrderThatTouchesTheFinish) {
     ASSERT_TRUE(reference::WorkLab(expected));
     std::string difference;
     EXPECT_TRUE(reference::sameAs(expected, state, &difference)) << difference;
+}
+
+TEST(WorkLab, WithSeveralFinishesTheFirstOneTheWaveTouchesStopsIt) {
+    // A second "F" farther from the start than the placed one at (7, 7): the placed one is
+    // reached first, and the grid is what the plain rules make of it.
+    maze::LabState farther = fixtures::openRoom();
+    farther.LabGrid.set(9, 2, maze::cell::Finish);
+    reference::Maze expected = reference::fromState(farther);
+    ASSERT_EQ(maze::WorkLab(farther), SolveResult::Found);
+    ASSERT_TRUE(reference::WorkLab(expected));
+    std::string difference;
+    EXPECT_TRUE(reference::sameAs(expected, farther, &difference)) << difference;
+
+    // A second "F" nearer the start: the wave stops at the first wave that touches it, and the
+    // way back from the placed finish finds no numbers to follow. At (4, 4), diagonal to the
+    // start at (5, 5), wave 1 touches it at (5, 4), first in column order, before any wave-1
+    // cell spreads. At (8, 5), below the placed finish in the grid's order, wave 2 touches it at
+    // (7, 5); the wave-2 cells before that in column order, (5, 3), (4, 4), (6, 4) and (3, 5),
+    // spread seven 3s.
+    struct Nearer {
+        int row, col;
+        int highest, atHighest;
+    };
+    for (const Nearer& second : {Nearer{4, 4, 1, 4}, Nearer{8, 5, 3, 7}}) {
+        maze::LabState nearer = fixtures::openRoom();
+        nearer.LabGrid.set(second.row, second.col, maze::cell::Finish);
+        EXPECT_EQ(maze::Solve(nearer), (maze::SolveOutcome{SolveResult::Found, 0}));
+        int highest = 0;
+        nearer.LabGrid.forEachCell(
+            [&](int, int, maze::CellCode c) { highest = std::max(highest, static_cast<int>(c)); });
+        EXPECT_EQ(highest, second.highest)
+            << "second finish at " << second.row << ", " << second.col;
+        EXPECT_EQ(maze::countCells(nearer.LabGrid, static_cast<maze::CellCode>(second.highest)),
+                  second.atHighest)
+            << "second finish at " << second.row << ", " << second.col;
+    }
 }
 
 TEST(WorkLab, MatchesThePlainRulesOnGeneratedMazes) {
