@@ -225,7 +225,6 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
     };
     const bool oneFinish = finishes.count == 1;
     unsigned openAroundFinish = oneFinish ? floorAroundFinish() : 0;
-    bool numbered = true;       // wave n's numbers are in the grid: seeding wrote wave 1's
     bool mayTouchFinish = true; // wave n may touch a finish
     const auto numberAll = [cells](const std::uint16_t* front, int size, CellCode n) {
         for (int i = 0; i < size; ++i)
@@ -236,7 +235,7 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
         // before it in scan order have spread by then, the others have not.
         int stopKey = INT_MAX;
         if (mayTouchFinish) {
-            if (!numbered)
+            if (n > 1) // seeding has written wave 1's
                 numberAll(wave, waveSize, n);
             stopKey = firstCellTouchingFinish(cells, finishes, n);
         }
@@ -278,7 +277,6 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             mayTouchFinish = around != openAroundFinish;
             openAroundFinish = around;
         }
-        numbered = false;
         std::swap(wave, next);
         waveSize = nextSize;
     }
