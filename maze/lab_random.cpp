@@ -36,7 +36,7 @@ LabRandom::LabRandom(std::uint32_t seed) {
 // w, and adding i (below 624) changes those only where it carries into bit 30, in about one seed
 // of 5,000. So the top bits are taken from the product before i is added, and the sum leaves
 // the chain: five processor cycles a word instead of six. A second loop, off the chain and in
-// vectors, looks for a word whose sum did carry; from there on the words are made again the
+// vectors, looks for a word whose sum did carry; where one did, the words are made again the
 // plain way.
 void LabRandom::seedThrough(int words) {
     const int first = seeded_;
@@ -89,14 +89,19 @@ void twistAndTemperPlain(std::uint32_t* mt, std::uint32_t* out, int first, int i
     twistAndTemper(mt, out, first, index);
 }
 
-using BlockFunction = void (*)(std::uint32_t*, std::uint32_t*, int, int);
-BlockFunction blockFunction() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? twistAndTemperAvx2 : twistAndTemperPlain;
+// Chosen on first use, so that a generator made during static initialisation finds it too.
+void twistAndTemperBlock(std::uint32_t* mt, std::uint32_t* out, int first, int index) {
+    using BlockFunction = void (*)(std::uint32_t*, std::uint32_t*, int, int);
+    static const BlockFunction chosen = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? twistAndTemperAvx2 : twistAndTemperPlain;
+    }();
+    chosen(mt, out, first, index);
 }
-const BlockFunction twistAndTemperBlock = blockFunction();
 #else
-constexpr auto twistAndTemperBlock = twistAndTemperPlain;
+void twistAndTemperBlock(std::uint32_t* mt, std::uint32_t* out, int first, int index) {
+    twistAndTemperPlain(mt, out, first, index);
+}
 #endif
 
 } // namespace
