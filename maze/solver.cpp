@@ -59,7 +59,7 @@ int scanKey(int index) {
 // The floor cells not reached yet, a byte each (1 for floor). Spreading reads it and clears
 // it, always storing 0: the stored value never waits for the value read, so a neighbour that
 // two wave cells share is no chain from one to the other through memory. The numbers go into
-// the grid after each pass, from the list of cells it reached.
+// the grid from the waves' lists of cells (see solve).
 using OpenFloor = std::array<std::uint8_t, MazeGrid::StorageSize>;
 
 // Clears wave numbers and path marks of an earlier solve, fills `open` with the floor that is
