@@ -48,6 +48,9 @@ constexpr PackedNeighbours packNeighbours() {
 }
 
 constexpr PackedNeighbours Packed = packNeighbours();
+static_assert(NeighbourOrder ==
+                  std::array{MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left},
+              "spreading reads the neighbours in this order, bit j for NeighbourOrder[j]");
 constexpr std::uint64_t EveryLane = 0x0001'0001'0001'0001;
 static_assert(std::endian::native == std::endian::little, "lane 0 is the first slot in memory");
 
@@ -241,22 +244,23 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
         }
         int nextSize = 0;
         for (int i = 0; i < waveSize; ++i) {
-            const int from = wave[i];
+            const std::size_t from = wave[i];
             cells[from] = n;
-            if (stopKey != INT_MAX && scanKey(from) >= stopKey)
+            if (stopKey != INT_MAX && scanKey(static_cast<int>(from)) >= stopKey)
                 continue;
             // Without branches: whether a neighbour is floor is a coin toss the processor
             // cannot predict, so every neighbour is taken off the open floor, and the ones that
-            // were on it are appended.
-            unsigned floors = 0;
-            for (int j = 0; j < 4; ++j) {
-                const int to = from + NeighbourOrder[j];
-                floors |= static_cast<unsigned>(open[static_cast<std::size_t>(to)]) << j;
-                open[static_cast<std::size_t>(to)] = 0;
-            }
+            // were on it are appended. The sum is the set of floor neighbours, written out so
+            // that the compiler makes it three address computations.
+            std::uint8_t* around = open.data() + from;
+            const unsigned floors = around[MazeGrid::Down] + 2u * around[MazeGrid::Up] +
+                                    4u * around[MazeGrid::Right] + 8u * around[MazeGrid::Left];
+            around[MazeGrid::Down] = 0;
+            around[MazeGrid::Up] = 0;
+            around[MazeGrid::Right] = 0;
+            around[MazeGrid::Left] = 0;
             const std::uint64_t appended =
-                Packed.lanes[floors] +
-                static_cast<std::uint64_t>(from - MazeGrid::Stride) * EveryLane;
+                Packed.lanes[floors] + (from - MazeGrid::Stride) * EveryLane;
             std::memcpy(next + nextSize, &appended, sizeof appended);
             nextSize += Packed.count[floors];
         }
