@@ -3,7 +3,15 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
+#include <climits>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace maze {
 
@@ -27,13 +35,21 @@ constexpr RowBits InteriorColumns =
 constexpr RowBits AllColumns = (RowBits{1} << GridSize) - 1;
 
 RowBits wallsOf(const MazeGrid& grid, int row) {
-    // Once a maze has been made the ring is closed: a test the compiler makes in vectors.
+    // Once a maze has been made the ring is closed, so the row is first tested as a whole, four
+    // cells a word; the last word overlaps the one before it.
     const CellCode* line = &grid.data()[MazeGrid::index(row, 0)];
-    bool allWalls = true;
-    for (int col = 0; col < GridSize; ++col)
-        allWalls &= line[col] == cell::Wall;
-    if (allWalls)
-        return (RowBits{1} << GridSize) - 1;
+    static_assert(cell::Wall == -2 && GridSize % 4 != 0);
+    constexpr std::uint64_t FourWalls = 0xfffe'fffe'fffe'fffe;
+    std::uint64_t differs = 0;
+    for (int col = 0; col <= GridSize - 4; col += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, line + col, sizeof four);
+        differs |= four ^ FourWalls;
+    }
+    std::uint64_t lastFour;
+    std::memcpy(&lastFour, line + GridSize - 4, sizeof lastFour);
+    if ((differs | (lastFour ^ FourWalls)) == 0)
+        return AllColumns;
     RowBits walls = 0;
     for (int col = 0; col < GridSize; ++col)
         walls |= RowBits{line[col] == cell::Wall} << col;
@@ -44,12 +60,36 @@ RowBits wallsOf(const MazeGrid& grid, int row) {
 constexpr std::array<int, 4> OpenedRow{1, 0, -1, 0};
 constexpr std::array<int, 4> OpenedCol{0, 1, 0, -1};
 
-// Eight 0-or-1 bytes as eight bits, byte i to bit i: the multiplication moves each byte's bit
-// into the top byte without two of them meeting.
-RowBits packBytes(const std::uint8_t* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return (word * 0x0102040810204080u) >> 56;
+// Sixteen draws of the fill as wall bits, bit i for draw i: compared, narrowed to bytes and
+// gathered into one mask, four instructions a vector where the processor has them.
+RowBits wallBitsOf16(const std::uint32_t* draws) {
+#if defined(__SSE2__)
+    // SSE2 compares signed only: flipping the top bit of both sides compares them unsigned.
+    const __m128i flip = _mm_set1_epi32(INT32_MIN);
+    const __m128i below = _mm_set1_epi32(static_cast<int>(WallBelow ^ 0x80000000u));
+    __m128i walls[4];
+    for (int v = 0; v < 4; ++v) {
+        __m128i d;
+        std::memcpy(&d, draws + 4 * v, sizeof d);
+        walls[v] = _mm_cmplt_epi32(_mm_xor_si128(d, flip), below);
+    }
+    const __m128i bytes =
+        _mm_packs_epi16(_mm_packs_epi32(walls[0], walls[1]), _mm_packs_epi32(walls[2], walls[3]));
+    return static_cast<unsigned>(_mm_movemask_epi8(bytes));
+#elif defined(__wasm_simd128__)
+    const v128_t below = wasm_u32x4_splat(WallBelow);
+    v128_t walls[4];
+    for (int v = 0; v < 4; ++v)
+        walls[v] = wasm_u32x4_lt(wasm_v128_load(draws + 4 * v), below);
+    const v128_t bytes = wasm_i8x16_narrow_i16x8(wasm_i16x8_narrow_i32x4(walls[0], walls[1]),
+                                                 wasm_i16x8_narrow_i32x4(walls[2], walls[3]));
+    return wasm_i8x16_bitmask(bytes);
+#else
+    RowBits walls = 0;
+    for (int i = 0; i < 16; ++i)
+        walls |= RowBits{draws[i] < WallBelow} << i;
+    return walls;
+#endif
 }
 
 // The cells of eight columns from their wall bits, to be copied eight at a time.
@@ -78,27 +118,26 @@ void CreateLab(LabState& state, std::uint32_t seed) {
     MazeGrid& grid = state.LabGrid;
 
     // The ring as the previous generation left it: the block pass reads it before it is closed.
-    std::array<RowBits, GridSize> walls{};
-    std::array<RowBits, GridSize> blocks{};
+    // Every row of walls is set below before it is read, and a row of blocks only where
+    // rowsWithBlocks says it has some: neither is cleared first.
+    std::array<RowBits, GridSize> walls;
+    std::array<RowBits, GridSize> blocks;
     walls[0] = wallsOf(grid, 0);
     walls[Last] = wallsOf(grid, Last);
 
-    // Random fill, 2304 draws in display order, decided a batch at a time.
-    std::array<std::uint8_t, InteriorCells> isWall;
-    for (int drawn = 0; drawn < InteriorCells;) {
-        const std::span<const std::uint32_t> batch = random.nextBatch(InteriorCells - drawn);
-        std::uint8_t* out = isWall.data() + drawn;
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            out[i] = batch[i] < WallBelow;
-        drawn += static_cast<int>(batch.size());
-    }
-    static_assert(InteriorSide % 8 == 0);
-    for (int row = FirstInterior; row <= LastInterior; ++row) {
-        RowBits rowWalls = ringWallsOf(grid, row);
-        const std::uint8_t* line = isWall.data() + (row - FirstInterior) * InteriorSide;
-        for (int col = 0; col < InteriorSide; col += 8)
-            rowWalls |= packBytes(line + col) << (FirstInterior + col);
-        walls[row] = rowWalls;
+    // Random fill, 2304 draws in display order, decided a batch at a time. A block of the
+    // generator is 13 rows, so every batch is whole rows.
+    static_assert(LabRandom::StateSize % InteriorSide == 0 && InteriorSide % 16 == 0);
+    for (int row = FirstInterior; row <= LastInterior;) {
+        const std::span<const std::uint32_t> batch =
+            random.nextBatch((LastInterior + 1 - row) * InteriorSide);
+        assert(batch.size() % InteriorSide == 0);
+        for (std::size_t done = 0; done < batch.size(); done += InteriorSide, ++row) {
+            RowBits rowWalls = ringWallsOf(grid, row);
+            for (int col = 0; col < InteriorSide; col += 16)
+                rowWalls |= wallBitsOf16(batch.data() + done + col) << (FirstInterior + col);
+            walls[row] = rowWalls;
+        }
     }
 
     // Break every solid block, in scan order. A cell surrounded by walls when the pass begins
@@ -119,6 +158,7 @@ void CreateLab(LabState& state, std::uint32_t seed) {
     for (; rowsWithCandidates; rowsWithCandidates &= rowsWithCandidates - 1) {
         const int row = std::countr_zero(rowsWithCandidates);
         RowBits candidates = candidatesOf[row];
+        RowBits rowBlocks = 0;
         while (candidates) {
             const int col = std::countr_zero(candidates);
             candidates &= candidates - 1;
@@ -128,13 +168,14 @@ void CreateLab(LabState& state, std::uint32_t seed) {
             if (!surrounded)
                 continue;
             walls[row] &= ~bit(col);
-            blocks[row] |= bit(col);
-            rowsWithBlocks |= std::uint64_t{1} << row;
+            rowBlocks |= bit(col);
             // Random(4) opens below, right, above or left; looked up, as the draw is a coin
             // toss no branch could predict.
             const auto d = static_cast<std::size_t>(random.Random(4));
             walls[static_cast<std::size_t>(row + OpenedRow[d])] &= ~bit(col + OpenedCol[d]);
         }
+        blocks[row] = rowBlocks;
+        rowsWithBlocks |= std::uint64_t{rowBlocks != 0} << row;
     }
 
     // Close the ring and write the cells, eight at a time from the wall bits, then the few
