@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint32_t WallChanceOutOf500 = 195;
 constexpr int Last = GridSize - 1;
 constexpr int InteriorSide = LastInterior - FirstInterior + 1;
-constexpr int InteriorCells = InteriorSide * InteriorSide;
 
 // A cell becomes a wall when Random(500) < 195: decided on the output itself.
 constexpr std::uint32_t WallBelow = LabRandom::outputsBelow(WallChanceOutOf500, 500);
