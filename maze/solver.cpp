@@ -243,11 +243,7 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
             stopKey = firstCellTouchingFinish(cells, finishes, n);
         }
         int nextSize = 0;
-        for (int i = 0; i < waveSize; ++i) {
-            const std::size_t from = wave[i];
-            cells[from] = n;
-            if (stopKey != INT_MAX && scanKey(static_cast<int>(from)) >= stopKey)
-                continue;
+        const auto spreadFrom = [&](std::size_t from) {
             // Without branches: whether a neighbour is floor is a coin toss the processor
             // cannot predict, so every neighbour is taken off the open floor, and the ones that
             // were on it are appended. The sum is the set of floor neighbours, written out so
@@ -263,6 +259,20 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
                 Packed.lanes[floors] + (from - MazeGrid::Stride) * EveryLane;
             std::memcpy(next + nextSize, &appended, sizeof appended);
             nextSize += Packed.count[floors];
+        };
+        // The pass that stops is a loop of its own, so that every other pass runs without
+        // the test (WebAssembly's compiler leaves it in the loop).
+        if (stopKey == INT_MAX) {
+            for (int i = 0; i < waveSize; ++i) {
+                cells[wave[i]] = n;
+                spreadFrom(wave[i]);
+            }
+        } else {
+            for (int i = 0; i < waveSize; ++i) {
+                cells[wave[i]] = n;
+                if (scanKey(wave[i]) < stopKey)
+                    spreadFrom(wave[i]);
+            }
         }
         if constexpr (Recording)
             if (nextSize > 0)
