@@ -7,9 +7,13 @@
 #include <climits>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The fill's decisions are made with SSE2 on x86-64 and with SIMD128 in WebAssembly, and with a
+// plain loop elsewhere or where LABYRINTH_PLAIN_LOOPS asks for that.
+#if defined(__SSE2__) && !defined(LABYRINTH_PLAIN_LOOPS)
+#define LABYRINTH_FILL_SSE2
 #include <emmintrin.h>
-#elif defined(__wasm_simd128__)
+#elif defined(__wasm_simd128__) && !defined(LABYRINTH_PLAIN_LOOPS)
+#define LABYRINTH_FILL_SIMD128
 #include <wasm_simd128.h>
 #endif
 
@@ -62,7 +66,7 @@ constexpr std::array<int, 4> OpenedCol{0, 1, 0, -1};
 // Sixteen draws of the fill as wall bits, bit i for draw i: compared, narrowed to bytes and
 // gathered into one mask, four instructions a vector where the processor has them.
 RowBits wallBitsOf16(const std::uint32_t* draws) {
-#if defined(__SSE2__)
+#if defined(LABYRINTH_FILL_SSE2)
     // SSE2 compares signed only: flipping the top bit of both sides compares them unsigned.
     const __m128i flip = _mm_set1_epi32(INT32_MIN);
     const __m128i below = _mm_set1_epi32(static_cast<int>(WallBelow ^ 0x80000000u));
@@ -75,7 +79,7 @@ RowBits wallBitsOf16(const std::uint32_t* draws) {
     const __m128i bytes =
         _mm_packs_epi16(_mm_packs_epi32(walls[0], walls[1]), _mm_packs_epi32(walls[2], walls[3]));
     return static_cast<unsigned>(_mm_movemask_epi8(bytes));
-#elif defined(__wasm_simd128__)
+#elif defined(LABYRINTH_FILL_SIMD128)
     const v128_t below = wasm_u32x4_splat(WallBelow);
     v128_t walls[4];
     for (int v = 0; v < 4; ++v)

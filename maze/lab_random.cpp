@@ -82,8 +82,10 @@ void twistAndTemperPlain(std::uint32_t* mt, std::uint32_t* out, int first, int i
 
 // The same loops eight words wide where the processor has AVX2: they are most of what a maze's
 // draws cost once the seeding is done, and the program stays one binary for any x86-64.
-// LABYRINTH_NO_AVX2 builds the plain loops only, as a processor without AVX2 runs them.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(LABYRINTH_NO_AVX2)
+// LABYRINTH_NO_AVX2 (or LABYRINTH_PLAIN_LOOPS) builds the plain loops only, as a processor
+// without AVX2 runs them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(LABYRINTH_NO_AVX2) &&                     \
+    !defined(LABYRINTH_PLAIN_LOOPS)
 [[gnu::target("avx2")]] void twistAndTemperAvx2(std::uint32_t* mt, std::uint32_t* out, int first,
                                                 int index) {
     twistAndTemper(mt, out, first, index);
