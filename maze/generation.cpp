@@ -63,8 +63,8 @@ RowBits wallsOf(const MazeGrid& grid, int row) {
 constexpr std::array<int, 4> OpenedRow{1, 0, -1, 0};
 constexpr std::array<int, 4> OpenedCol{0, 1, 0, -1};
 
-// Sixteen draws of the fill as wall bits, bit i for draw i: compared, narrowed to bytes and
-// gathered into one mask, four instructions a vector where the processor has them.
+// Sixteen draws of the fill as wall bits, bit i for draw i: compared four at a time, narrowed
+// to sixteen bytes and gathered into one mask, where the processor has vectors for that.
 RowBits wallBitsOf16(const std::uint32_t* draws) {
 #if defined(LABYRINTH_FILL_SSE2)
     // SSE2 compares signed only: flipping the top bit of both sides compares them unsigned.
