@@ -268,11 +268,10 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
                 spreadFrom(wave[i]);
             }
         } else {
-            for (int i = 0; i < waveSize; ++i) {
-                cells[wave[i]] = n;
+            // Numbered already, for the finish test.
+            for (int i = 0; i < waveSize; ++i)
                 if (scanKey(wave[i]) < stopKey)
                     spreadFrom(wave[i]);
-            }
         }
         if constexpr (Recording)
             if (nextSize > 0)
