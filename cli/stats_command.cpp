@@ -109,16 +109,26 @@ StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, 
     std::atomic<std::uint64_t> progress{0};
     std::atomic<unsigned> finished{0};
     std::vector<StatsTotals> parts(threads);
+    // The workers take the cycles in chunks, each as it is ready for more, so that a core slowed
+    // by other work holds up the run by one chunk at most, not by its whole share. Chunks are
+    // whole batches of the progress count, and about eight of them fall to each worker.
+    const std::uint64_t chunk =
+        std::clamp<std::uint64_t>(count / (threads * 8) / ProgressBatch, 1, 16) * ProgressBatch;
+    std::atomic<std::uint64_t> nextFirst{0};
     {
         std::vector<std::jthread> workers;
-        std::uint64_t first = 0;
         for (unsigned t = 0; t < threads; ++t) {
-            const std::uint64_t share = count / threads + (t < count % threads ? 1 : 0);
-            workers.emplace_back([&, t, first, share] {
-                parts[t] = runCycles(seed, first, share, showProgress ? &progress : nullptr, stop);
+            workers.emplace_back([&, t] {
+                for (;;) {
+                    const std::uint64_t first =
+                        nextFirst.fetch_add(chunk, std::memory_order_relaxed);
+                    if (first >= count || (stop && stop->load(std::memory_order_relaxed)))
+                        break;
+                    parts[t] += runCycles(seed, first, std::min(chunk, count - first),
+                                          showProgress ? &progress : nullptr, stop);
+                }
                 finished.fetch_add(1, std::memory_order_release);
             });
-            first += share;
         }
         // About ten redraws a second: often enough to look alive, rarely enough to cost nothing.
         while (showProgress && finished.load(std::memory_order_acquire) < threads &&

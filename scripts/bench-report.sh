@@ -31,14 +31,22 @@ rate() { # THREADS: mazes per second of labyrinth-cli stats
   "$build/labyrinth-cli" stats --json --seed 1 --threads "$1" "$stats_count" |
     awk -F': ' '/mazes_per_second/ {gsub(/,/, "", $2); printf "%.0f", $2}'
 }
-one=$(rate 1)
-two=$(rate 2)
+# One run of stats is at the mercy of the host's neighbours: three of each, taken in turn, and
+# the median of each.
+ones=() twos=()
+for _ in 1 2 3; do
+  ones+=("$(rate 1)")
+  twos+=("$(rate 2)")
+done
+median_of() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+one=$(median_of "${ones[@]}")
+two=$(median_of "${twos[@]}")
 ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
 floor_ratio=$(awk -v c="$(median BM_Cycle us)" -v f="$(median BM_CycleFloor us)" 'BEGIN {printf "%.2f", c / f}')
 peak=$("$build/window-session" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
 
 cat <<TABLE
-Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); medians of $repetitions runs.
+Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); medians of $repetitions runs (stats: of three).
 
 | what | goal | measured | for comparison |
 |---|---|---|---|
