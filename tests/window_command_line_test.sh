@@ -32,8 +32,26 @@ run 0 --version
 [ "$(sed -n 1p "$work/out")" = "labyrinth $2" ] || fail "version line is '$(sed -n 1p "$work/out")'"
 sed -n 2p "$work/out" | grep -q '^License MIT' || fail "no licence line"
 
+# Help that cannot be written is a failure said in one line, never a silent status 1.
+status=0
+"$labyrinth" --help > /dev/full 2> "$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "--help > /dev/full: status $status, not 1"
+one_line "cannot write output: No space left on device"
+
 run 1
 one_line "cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); labyrinth-cli runs without one"
+# A Wayland display that is gone: what its library prints itself is held back, and the one
+# line is all that is said.
+status=0
+env -u DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM WAYLAND_DISPLAY=labyrinth-test-gone \
+  "$labyrinth" > /dev/null 2> "$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "stale WAYLAND_DISPLAY: status $status, not 1"
+one_line "cannot open a display"
+# A display name holding a control character is echoed escaped.
+status=0
+DISPLAY=$':93\e[31m' "$labyrinth" > /dev/null 2> "$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "DISPLAY with ESC: status $status, not 1"
+one_line 'cannot open a display: .*:93\\x1b\[31m'
 # A display that is set but cannot be reached: Qt's reason, status 1, no abort and no core.
 status=0
 DISPLAY=:93 "$labyrinth" > /dev/null 2> "$work/err" || status=$?
@@ -43,7 +61,10 @@ one_line "cannot open a display: .*:93"
 # What the program does not know is said in one line of the same form, and status 2, before any
 # display is looked for: with none, and with one (Qt's offscreen platform).
 see="(see 'labyrinth --help')"
+big=$work/big.qss
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' > "$big"
 while IFS='|' read -r args said; do
+  args=${args//@BIG@/$big} said=${said//@BIG@/$big}
   for platform in "" "-platform offscreen"; do
     # shellcheck disable=SC2086
     run 2 $platform $args
@@ -61,11 +82,26 @@ stray-argument|unexpected argument 'stray-argument'
 --seed=|'' is not a seed (a number from 0 to 4294967295)
 --seed 1 --seed 2|option --seed is given more than once
 -seed 1 --seed=1|option --seed is given more than once
+--version stray|unexpected argument 'stray'
+--help --bogus|unknown option --bogus
+-h --seed|option --seed needs a value
+-stylesheet /dev/zero|style sheet '/dev/zero' is not a plain file
+-stylesheet=/labyrinth-no-such.qss|style sheet '/labyrinth-no-such.qss' does not exist
+-stylesheet @BIG@|style sheet '@BIG@' is larger than 1 MiB
 EOF
-# Typed controls are echoed escaped, the bidirectional ones too.
-run 2 --seed $'\u202e1\e'
-[ "$(cat "$work/err")" = "labyrinth: '\\u202e1\\x1b' is not a seed (a number from 0 to 4294967295) $see" ] ||
-  fail "controls echoed as '$(cat "$work/err")'"
+# Typed controls are echoed escaped, the bidirectional ones too, and so is what cannot be seen
+# or passes for something else: a zero-width space, a line separator, a no-break space.
+while IFS='|' read -r typed shown; do
+  run 2 --seed "$(printf "$typed")"
+  [ "$(cat "$work/err")" = "labyrinth: '$shown' is not a seed (a number from 0 to 4294967295) $see" ] ||
+    fail "'$typed' echoed as '$(cat "$work/err")'"
+done <<'EOF'
+\u202e1\033|\u202e1\x1b
+1\u200b2|1\u200b2
+1\u2028|1\u2028
+1\u00a0|1\xa0
+\ufeff7|\ufeff7
+EOF
 
 # Qt's options go to Qt: the window opens offscreen and keeps running until it is ended.
 env -u DISPLAY "$labyrinth" -platform offscreen --seed 7 2> "$work/err" &

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -80,6 +82,17 @@ void answerNextFileDialog(QObject& context, const QString& path) {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own, as its Save button
     });
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -193,6 +206,103 @@ class WindowMenuTest : public QObject {
                  qPrintable(message));
         QVERIFY(message.size() > 45); // the reason follows
         QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A name typed without its ending gets it before the dialog looks for the file, so an
+    // existing "noconf.png" is asked about, and "No" keeps it.
+    void asksBeforeReplacingANameTypedWithoutItsEnding() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(showExposed(window));
+        QVERIFY(window_support::activate(window));
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("noconf.png");
+        writeFile(existing, "keep");
+
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QVERIFY(window_support::activate(window));
+            QString question;
+            answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+                question = box.text();
+                box.button(answer)->click();
+                // After "No" the file dialog stays open for another name; it is cancelled.
+                QTimer::singleShot(0, &window, [] {
+                    if (auto* dialog =
+                            qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                        dialog->reject();
+                });
+            });
+            answerNextFileDialog(window, folder.filePath("noconf"));
+            QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY2(question.contains("noconf.png"), qPrintable(question));
+            if (answer == QMessageBox::No)
+                QCOMPARE(readFile(existing), QByteArray("keep"));
+        }
+        QVERIFY(!QImage(existing).isNull()); // "Yes" replaced it with the picture
+    }
+
+    // What is not a plain file (here a named pipe; a device node alike) is never replaced.
+    void refusesToReplaceWhatIsNotAPlainFile() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(showExposed(window));
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QTemporaryDir folder;
+        for (const char* name : {"pipe.png", "pipe.svg"}) {
+            const QString pipe = folder.filePath(name);
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            const QString failure = window.savePicture(pipe);
+            QVERIFY2(failure.contains(QStringLiteral("keine gewöhnliche Datei")),
+                     qPrintable(failure));
+            QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        }
+        QDir dir(folder.path());
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"pipe.png", "pipe.svg"}));
+        // A folder of the name is refused the same way.
+        dir.mkdir("folder.png");
+        QVERIFY(!window.savePicture(folder.filePath("folder.png")).isEmpty());
+    }
+
+    // On a full disk (a small tmpfs the test's wrapper filled, named by LABYRINTH_FULL_DISK,
+    // holding keep.png and keep.svg): a PNG small enough to stay in the write buffer until the
+    // end, and an SVG that is not, both fail with the system's reason, and the old files stay.
+    void aFullDiskKeepsTheOldFileAndSaysWhy() {
+        const QString disk = qEnvironmentVariable("LABYRINTH_FULL_DISK");
+        if (disk.isEmpty())
+            QSKIP("needs a full file system: run by the window-save-full-disk test");
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(showExposed(window));
+        QVERIFY(window_support::activate(window));
+        for (QPushButton* step :
+             {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+            QTest::mouseClick(step, Qt::LeftButton);
+        QDir dir(disk);
+        const QStringList before = dir.entryList(QDir::Files);
+        for (const char* name : {"keep.png", "keep.svg"}) {
+            const QString path = dir.filePath(name);
+            const QByteArray old = readFile(path);
+            QVERIFY(!old.isEmpty());
+            const QString failure = window.savePicture(path);
+            QVERIFY2(failure.contains("No space left on device"),
+                     qPrintable(name + (": " + failure)));
+            QCOMPARE(readFile(path), old);
+            QCOMPARE(dir.entryList(QDir::Files), before); // nothing half-written left beside it
+        }
+        // Through the menu's dialog ("replace keep.png?" answered yes), the message names the
+        // reason.
+        QString message;
+        answerMessageBoxWhenOpen(window, [&](QMessageBox& replace) {
+            answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+                message = box.text();
+                box.accept();
+            });
+            replace.button(QMessageBox::Yes)->click();
+        });
+        answerNextFileDialog(window, dir.filePath("keep"));
+        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readFile(dir.filePath("keep.png")).isEmpty(), false);
+        QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: No space left "
+                                         "on device"));
     }
 };
 

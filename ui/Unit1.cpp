@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "LabField.h"
+#include "picture_file.h"
 #include "screen_fit.h"
 #include "ui_Unit1.h"
 
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -169,18 +168,13 @@ void TLabyrinth::copySteps() {
 }
 
 void TLabyrinth::savePictureAs() {
-    QString filter = QStringLiteral("PNG-Bild (*.png)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Bild speichern"), QStringLiteral("labyrinth.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg)"), &filter);
+    QString path = askPicturePath(this);
     if (path.isEmpty())
         return;
-    // A name typed without an ending gets the one of the kind chosen.
-    const bool svgChosen = filter.contains(QStringLiteral("svg"));
-    const QString named = QFileInfo(path).suffix().isEmpty()
-                              ? path + (svgChosen ? QStringLiteral(".svg") : QStringLiteral(".png"))
-                              : path;
-    if (const QString failure = savePicture(named); !failure.isEmpty())
+    // A dialog that hands back a name without an ending (a desktop's own) gets PNG.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    if (const QString failure = savePicture(path); !failure.isEmpty())
         QMessageBox::warning(
             this, QCoreApplication::applicationName(),
             QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
@@ -205,11 +199,7 @@ QString TLabyrinth::savePicture(const QString& path) const {
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
     }
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return writeWholeFile(path, bytes);
 }
 
 bool TLabyrinth::waveShown() const {

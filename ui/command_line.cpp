@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace {
 
@@ -43,20 +44,6 @@ QList<QCommandLineOption> qtOptions() {
     return options;
 }
 
-// Typed text made safe to echo in a one-line message: control and formatting characters (the
-// bidirectional ones among them) become \xNN or \uNNNN.
-QString printable(const QString& text) {
-    QString out;
-    for (const char32_t code : text.toUcs4()) {
-        if (QChar::isPrint(code))
-            out += QString::fromUcs4(&code, 1);
-        else
-            out += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'))
-                                : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QChar(u'0'));
-    }
-    return out;
-}
-
 [[noreturn]] void refuse(const QString& reason) {
     throw BadWindowArguments{reason + SeeHelp};
 }
@@ -71,7 +58,40 @@ QString typedOption(const QStringList& arguments, const QString& name) {
     return QStringLiteral("--") + name;
 }
 
+// Qt reads a style sheet given with -stylesheet whole, whatever it is: a device such as
+// /dev/zero would fill the memory and never open the window. Only a plain file of a sane size
+// is handed on.
+constexpr qint64 MaxStyleSheetBytes = 1 << 20;
+
+void checkStyleSheet(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        refuse(QStringLiteral("style sheet '%1' does not exist").arg(printable(path)));
+    if (!file.isFile())
+        refuse(QStringLiteral("style sheet '%1' is not a plain file").arg(printable(path)));
+    if (file.size() > MaxStyleSheetBytes)
+        refuse(QStringLiteral("style sheet '%1' is larger than 1 MiB").arg(printable(path)));
+}
+
 } // namespace
+
+QString printable(const QString& text) {
+    QString out;
+    for (const char32_t code : text.toUcs4()) {
+        // Besides controls and format characters, the separators that break a line and the
+        // spaces other than the plain one, which would pass for it.
+        const auto category = QChar::category(code);
+        const bool looksAsTyped = QChar::isPrint(code) && category != QChar::Separator_Line &&
+                                  category != QChar::Separator_Paragraph &&
+                                  (category != QChar::Separator_Space || code == u' ');
+        if (looksAsTyped)
+            out += QString::fromUcs4(&code, 1);
+        else
+            out += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'))
+                                : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QChar(u'0'));
+    }
+    return out;
+}
 
 std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -84,13 +104,8 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     parser.addOptions(qtOptions());
     const bool parsed = parser.parse(arguments);
 
-    // Help and version answer whatever else the line holds.
-    if (parser.isSet(help))
-        return WindowPrintout{helpText()};
-    if (parser.isSet(version))
-        return WindowPrintout{QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
-                                             "License MIT: free to use, change and share; "
-                                             "no warranty.\n")};
+    // Help and version answer a line that is otherwise right, as labyrinth-cli does: a slip
+    // beside them is reported, not passed over.
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
@@ -105,6 +120,14 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     if (!parser.positionalArguments().isEmpty())
         refuse(QStringLiteral("unexpected argument '%1'")
                    .arg(printable(parser.positionalArguments().front())));
+    if (parser.isSet(help))
+        return WindowPrintout{helpText()};
+    if (parser.isSet(version))
+        return WindowPrintout{QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
+                                             "License MIT: free to use, change and share; "
+                                             "no warranty.\n")};
+    for (const QString& path : parser.values(QStringLiteral("stylesheet")))
+        checkStyleSheet(path);
 
     WindowOptions options;
     const QStringList seeds = parser.values(seed);

@@ -22,6 +22,11 @@ struct WindowPrintout {
 // Throws BadWindowArguments with a one-line reason.
 std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QStringList& arguments);
 
+// Text from outside (a typed word, an environment variable) made safe to echo in a one-line
+// message: control and formatting characters (the bidirectional ones among them) become \xNN
+// or \uNNNN.
+QString printable(const QString& text);
+
 struct BadWindowArguments {
     QString reason;
 };

@@ -4,22 +4,76 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
 QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) {
+        // As typed, a leading byte order mark included: it is no part of a seed.
+        QStringDecoder decode(QStringDecoder::System, QStringConverter::Flag::ConvertInitialBom);
+        arguments << decode(QByteArrayView(argv[i]));
+    }
     return arguments;
 }
 
 void say(const QString& line) {
     std::fprintf(stderr, "labyrinth: %s\n", qPrintable(line));
 }
+
+#if defined(Q_OS_UNIX)
+// What the display's libraries print themselves while Qt connects (libwayland's "error:
+// XDG_RUNTIME_DIR is invalid", say) is held back: where the connection fails, the one line
+// below is all that is said; where it works, the held lines follow as they were.
+class HeldErrors {
+  public:
+    HeldErrors() {
+        std::fflush(stderr);
+        held = std::tmpfile();
+        if (held)
+            saved = dup(STDERR_FILENO);
+        if (saved >= 0)
+            dup2(fileno(held), STDERR_FILENO);
+    }
+    ~HeldErrors() { release(true); }
+    // Gives standard error back; with `replay`, what was held is written to it first.
+    void release(bool replay) {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+        if (replay) {
+            std::rewind(held);
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, held)) > 0;)
+                std::fwrite(buffer, 1, n, stderr);
+        }
+        std::fclose(held);
+        held = nullptr;
+    }
+
+  private:
+    std::FILE* held = nullptr;
+    int saved = -1;
+};
+#else
+struct HeldErrors {
+    void release(bool) {}
+};
+#endif
+HeldErrors* heldErrors = nullptr;
 
 // Without a display the window cannot open; Qt would abort with a long plea to reinstall.
 bool displayMissing(const QStringList& arguments) {
@@ -39,8 +93,10 @@ bool displayMissing(const QStringList& arguments) {
 QString displayProblem;
 void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
+        if (heldErrors)
+            heldErrors->release(false);
         say(QStringLiteral("cannot open a display: ") +
-            (displayProblem.isEmpty() ? message.section(u'\n', 0, 0) : displayProblem));
+            printable(displayProblem.isEmpty() ? message.section(u'\n', 0, 0) : displayProblem));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -60,8 +116,15 @@ int main(int argc, char* argv[]) {
     try {
         const auto asked = parseWindowCommandLine(arguments);
         if (const auto* printout = std::get_if<WindowPrintout>(&asked)) {
-            std::fputs(qPrintable(printout->text), stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
+            const QByteArray text = printout->text.toLocal8Bit();
+            if (std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) !=
+                    std::size_t(text.size()) ||
+                std::fflush(stdout) != 0) {
+                say(QStringLiteral("cannot write output: ") +
+                    QString::fromLocal8Bit(std::strerror(errno)));
+                return 1;
+            }
+            return 0;
         }
         options = std::get<WindowOptions>(asked);
     } catch (const BadWindowArguments& bad) {
@@ -77,7 +140,11 @@ int main(int argc, char* argv[]) {
     // The desktop entry this window belongs to: its app id on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.labyrinth.Labyrinth"));
     const QtMessageHandler usual = qInstallMessageHandler(whileConnecting);
+    HeldErrors held;
+    heldErrors = &held;
     QApplication application(argc, argv);
+    held.release(true);
+    heldErrors = nullptr;
     qInstallMessageHandler(usual);
 
     // Every size of the icon the resources carry; Qt reads each image's size from its file.
