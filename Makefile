@@ -66,13 +66,15 @@ soak: ## flat memory over two million mazes, and a leak check of 100 window clic
 	cmake --build --preset $(PRESET)
 	ctest --preset soak$(if $(CI),-ci) -j $(CTEST_JOBS)
 
-fuzz: ## the solver fuzzer for FUZZ_SECONDS (default 60), from the seed corpus
+fuzz: ## the solver and command-line fuzzers for FUZZ_SECONDS each (default 60), from their seed corpora
 	@scripts/install-deps.sh reliability
 	cmake --preset fuzz > /dev/null
-	cmake --build --preset fuzz --target solver-fuzzer
-	mkdir -p build-fuzz/corpus
+	cmake --build --preset fuzz --target solver-fuzzer arguments-fuzzer
+	mkdir -p build-fuzz/corpus build-fuzz/arguments-corpus
 	build-fuzz/solver-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build-fuzz/corpus tests/fuzz/corpus
+	build-fuzz/arguments-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=512 \
+	  build-fuzz/arguments-corpus tests/fuzz/arguments-corpus
 
 bench: ## benchmarks in a Release build, then the speed table with today's figures
 	@scripts/install-deps.sh test

@@ -34,7 +34,8 @@ inline constexpr unsigned MaxThreads = 1024;
 std::optional<unsigned> parseThreads(std::string_view text);
 
 // User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
-// characters (bidirectional ones included) and bytes that are not UTF-8 become \xNN.
+// characters, characters that show nothing (bidirectional controls, zero-width ones, line
+// separators) and bytes that are not UTF-8 become \xNN, byte by byte.
 std::string printable(std::string_view text);
 
 } // namespace cli

@@ -162,16 +162,34 @@ InputError unexpectedArguments(const CLI::App& app) {
     return InputError(message, name);
 }
 
-// A required argument is missing: the command's positional names what.
-InputError missingArgument(const CLI::App& app) {
-    const CLI::App* command = parsedCommand(app);
-    for (const CLI::Option* option : command->get_options())
+// A required argument of the command is missing: its positional names what.
+InputError missingArgumentOf(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options())
         if (option->get_positional())
-            return InputError(command->get_name() + " needs " +
+            return InputError(command.get_name() + " needs " +
                                   (option->get_expected_max() > 1 ? "at least one " : "a ") +
                                   option->get_name(),
-                              command->get_name());
-    return InputError(command->get_name() + " needs more arguments", command->get_name());
+                              command.get_name());
+    return InputError(command.get_name() + " needs more arguments", command.get_name());
+}
+
+// A required argument is missing. CLI11 reads a command after "--" too ("-- run create" runs),
+// but does not report it as parsed when its arguments are missing ("-- run"); a word where the
+// command belongs is a misspelt one.
+InputError missingArgument(const CLI::App& app, int argc, const char* const* argv) {
+    if (const CLI::App* command = parsedCommand(app))
+        return missingArgumentOf(*command);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--")
+            continue;
+        for (const CLI::App* command : app.get_subcommands({}))
+            if (command->get_name() == word)
+                return missingArgumentOf(*command);
+        if (word.rfind('-', 0) != 0)
+            return InputError(unknownCommand(app, argv[i]));
+    }
+    return InputError("a command is needed: run or stats");
 }
 
 // --version belongs to the program, not to a command; after a command CLI11 would read it as
@@ -188,6 +206,38 @@ void rejectVersionAfterCommand(const CLI::App& app, int argc, const char* const*
                     "option --version goes before the command, as in 'labyrinth-cli --version'",
                     word);
         return;
+    }
+}
+
+// "--json=0" would switch JSON off and "--help=x" be read as "--help": a flag takes no value.
+// And "--threads= 10" would take the 10 as the thread count, so that COUNT were missing: an
+// option written with "=" has its value there. CLI11 reads both otherwise, so they are
+// refused here, by what CLI11 knows of each option.
+void rejectMisplacedValues(const CLI::App& app, int argc, const char* const* argv) {
+    const CLI::App* command = &app;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--")
+            return;
+        if (command == &app)
+            for (const CLI::App* named : app.get_subcommands({}))
+                if (named->get_name() == word)
+                    command = named;
+        const std::size_t equals = word.find('=');
+        if (word.rfind("--", 0) != 0 || equals == std::string::npos)
+            continue;
+        const std::string name = word.substr(0, equals);
+        const CLI::Option* option = command->get_option_no_throw(name);
+        if (!option && command != &app)
+            option = app.get_option_no_throw(name);
+        if (!option)
+            continue;
+        const std::string commandName = command == &app ? std::string() : command->get_name();
+        if (option->get_expected_max() == 0)
+            throw InputError("option " + name + " takes no value: write '" + name + "' alone",
+                             commandName);
+        if (equals + 1 == word.size())
+            throw InputError("option " + name + " needs a value after '='", commandName);
     }
 }
 
@@ -315,6 +365,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
 
     rejectVersionAfterCommand(app, argc, argv);
+    rejectMisplacedValues(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -330,13 +381,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ExtrasError&) {
         throw unexpectedArguments(app);
     } catch (const CLI::RequiredError&) {
-        throw missingArgument(app);
+        throw missingArgument(app, argc, argv);
     } catch (const CLI::ArgumentMismatch& e) {
         // The only mismatch left is an option without its value.
-        throw InputError("option " + optionNamedIn(e) + " needs a value",
+        throw InputError("option " + printable(optionNamedIn(e)) + " needs a value",
                          nameOf(parsedCommand(app)));
     } catch (const CLI::ParseError& e) {
-        throw InputError(e.what(), nameOf(parsedCommand(app)));
+        // CLI11's own words may quote what was typed.
+        throw InputError(printable(e.what()), nameOf(parsedCommand(app)));
     }
 
     if (*runCommand) {

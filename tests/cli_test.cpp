@@ -53,6 +53,10 @@ TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
     ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_EQ(r.err.rfind("labyrinth-cli: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+    // Nothing typed reaches the terminal as a control character.
+    for (std::size_t i = 0; i + 1 < r.err.size(); ++i)
+        EXPECT_TRUE(static_cast<unsigned char>(r.err[i]) >= 0x20 && r.err[i] != 0x7f)
+            << "byte " << i << " of " << r.err;
     // Every error says where to read more.
     const std::string tail = r.err.substr(r.err.rfind(" (see 'labyrinth-cli ") + 1);
     EXPECT_TRUE(tail == "(see 'labyrinth-cli --help')\n" ||
@@ -146,7 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {"stats", "--seed", "1", "--seed", "2", "5"},
                  "option --seed is given more than once"},
         BadInput{"ZeroThreads", {"stats", "--threads", "0", "5"}, "thread count"},
-        BadInput{"ExtraArgument", {"stats", "5", "6"}, "unexpected argument '6' for stats"}),
+        BadInput{"ExtraArgument", {"stats", "5", "6"}, "unexpected argument '6' for stats"},
+        // A command after "--" is still the command.
+        BadInput{"RunAfterTheMark", {"--", "run"}, "run needs at least one STEP"},
+        BadInput{"StatsAfterTheMark", {"--", "stats"}, "stats needs a COUNT"},
+        BadInput{"StepBeforeTheMark", {"create", "--", "run"}, "unknown command 'create'"},
+        BadInput{"FlagWithAValue", {"run", "--json=0", "create=1"}, "option --json takes no value"},
+        BadInput{"FlagWithTrue", {"run", "--svg=true", "create=1"}, "option --svg takes no value"},
+        BadInput{"FlagWithAnEscape",
+                 {"run", "--wave=\x1b[31mX", "create"},
+                 "option --wave takes no value"},
+        BadInput{"HelpWithAValue", {"--help=x"}, "option --help takes no value"},
+        BadInput{"VersionWithAValue", {"--version=0"}, "option --version takes no value"},
+        BadInput{"EmptyValueAfterEquals",
+                 {"stats", "--threads=", "10"},
+                 "option --threads needs a value after '='"},
+        BadInput{"ZeroWidthSpaceInAStep",
+                 {"run", "cre\xe2\x80\x8b"
+                         "ate"},
+                 "'cre\\xe2\\x80\\x8bate' is not a step"},
+        BadInput{"ByteOrderMarkBeforeAStep",
+                 {"run", "\xef\xbb\xbf"
+                         "create"},
+                 "'\\xef\\xbb\\xbfcreate' is not a step"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 struct BadOutput {

@@ -14,7 +14,7 @@ struct Echo {
     std::string echoed;
 };
 
-TEST(Printable, KeepsCharactersAndEscapesControlsAndBrokenUtf8) {
+TEST(Printable, KeepsCharactersAndEscapesControlsInvisiblesAndBrokenUtf8) {
     const Echo cases[] = {
         {"plain text", "create=5", "create=5"},
         {"umlauts and emoji", "l\xc3\xb6sen \xf0\x9f\x98\x80", "l\xc3\xb6sen \xf0\x9f\x98\x80"},
@@ -43,8 +43,22 @@ TEST(Printable, KeepsCharactersAndEscapesControlsAndBrokenUtf8) {
         {"left-to-right mark U+200E", "\xe2\x80\x8e", "\\xe2\\x80\\x8e"},
         {"right-to-left mark U+200F", "\xe2\x80\x8f", "\\xe2\\x80\\x8f"},
         {"Arabic letter mark U+061C", "\xd8\x9c", "\\xd8\\x9c"},
-        {"neighbours of the marks stay, U+2010 and U+2065", "\xe2\x80\x90\xe2\x81\xa5",
-         "\xe2\x80\x90\xe2\x81\xa5"},
+        {"zero-width space U+200B",
+         "cre\xe2\x80\x8b"
+         "ate",
+         "cre\\xe2\\x80\\x8b"
+         "ate"},
+        {"byte order mark U+FEFF",
+         "\xef\xbb\xbf"
+         "create",
+         "\\xef\\xbb\\xbf"
+         "create"},
+        {"line separator U+2028", "create\xe2\x80\xa8", "create\\xe2\\x80\\xa8"},
+        {"word joiner U+2060", "\xe2\x81\xa0", "\\xe2\\x81\\xa0"},
+        {"soft hyphen U+00AD", "\xc2\xad", "\\xc2\\xad"},
+        {"tag character U+E0041", "\xf3\xa0\x81\x81", "\\xf3\\xa0\\x81\\x81"},
+        {"neighbours of the invisible ones stay, U+2010, U+2027 and U+2070",
+         "\xe2\x80\x90\xe2\x80\xa7\xe2\x81\xb0", "\xe2\x80\x90\xe2\x80\xa7\xe2\x81\xb0"},
     };
     for (const Echo& c : cases)
         EXPECT_EQ(cli::printable(c.typed), c.echoed) << c.what;

@@ -90,7 +90,7 @@ stray-argument|unexpected argument 'stray-argument'
 -stylesheet @BIG@|style sheet '@BIG@' is larger than 1 MiB
 EOF
 # Typed controls are echoed escaped, the bidirectional ones too, and so is what cannot be seen
-# or passes for something else: a zero-width space, a line separator, a no-break space.
+# a zero-width space, a line separator, a byte order mark.
 while IFS='|' read -r typed shown; do
   run 2 --seed "$(printf "$typed")"
   [ "$(cat "$work/err")" = "labyrinth: '$shown' is not a seed (a number from 0 to 4294967295) $see" ] ||
@@ -99,7 +99,6 @@ done <<'EOF'
 \u202e1\033|\u202e1\x1b
 1\u200b2|1\u200b2
 1\u2028|1\u2028
-1\u00a0|1\xa0
 \ufeff7|\ufeff7
 EOF
 

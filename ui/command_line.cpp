@@ -78,12 +78,10 @@ void checkStyleSheet(const QString& path) {
 QString printable(const QString& text) {
     QString out;
     for (const char32_t code : text.toUcs4()) {
-        // Besides controls and format characters, the separators that break a line and the
-        // spaces other than the plain one, which would pass for it.
+        // Besides controls and format characters, the separators that break a line.
         const auto category = QChar::category(code);
         const bool looksAsTyped = QChar::isPrint(code) && category != QChar::Separator_Line &&
-                                  category != QChar::Separator_Paragraph &&
-                                  (category != QChar::Separator_Space || code == u' ');
+                                  category != QChar::Separator_Paragraph;
         if (looksAsTyped)
             out += QString::fromUcs4(&code, 1);
         else
