@@ -8,6 +8,7 @@ labyrinth-cli; the console stays free of errors and warnings.
 
 Usage: web_app_test.py SITE_DIR LABYRINTH_CLI WEB_ZIP [SCREENSHOT_DIR]"""
 
+import hashlib
 import os
 import re
 import sys
@@ -120,22 +121,80 @@ try:
           f"painted window {network_ms:.0f} ms over the network, {cache_ms:.0f} ms from the "
           f"worker's cache ({first_ms:.0f} ms the first time, in a browser just started)")
 
+    # The worker answers for the site's own files alone: another page of the same server, and
+    # one that is missing, are the server's, not Labyrinth.
+    with open(os.path.join(site, "other.html"), "w", encoding="utf-8") as other:
+        other.write("<!DOCTYPE html><title>Another page</title><p>not Labyrinth</p>")
+    server, _ = serve(site, port)
+    open_page(driver, address + "index.html")
+    for path, title in (("other.html", "Another page"), ("blog/", "Error response"),
+                        ("missing.html", "Error response")):
+        driver.get(address + path)
+        expect(f"title of {path} beside the worker", driver.title, title)
+    # The server's own answers, said in the console: the missing pages, and the favicon the
+    # browser asks for on a page without one.
+    for problem in console_problems(driver):
+        if not re.search(r"/(blog/|missing\.html|favicon\.ico) - Failed to load resource: the server "
+                         r"responded with a status of 404", problem["message"]):
+            fail(f"beside the worker: {problem['message']}")
+
+    # A file in the cache that is not the one built (cut short, say) is never handed out: the
+    # worker fetches it again, and the page starts as ever.
+    open_page(driver, address + "index.html")
+    wait_for_worker(driver, f"labyrinth-{version}")
+    driver.execute_async_script("""
+        const [cache, done] = arguments;
+        caches.open(cache).then((kept) => kept.put('labyrinth.js', new Response('(() => {',
+            { headers: { 'Content-Type': 'text/javascript' } }))).then(() => done());""",
+                                f"labyrinth-{version}")
+    open_page(driver, address + f"index.html?seed={SEED}")
+    walk(driver, SEED)
+    kept = driver.execute_async_script("""
+        const [cache, done] = arguments;
+        caches.open(cache).then((kept) => kept.match('labyrinth.js')).then((r) => r.text())
+            .then((text) => done(text.length));""", f"labyrinth-{version}")
+    expect("labyrinth.js kept again whole", kept, os.path.getsize(os.path.join(site, "labyrinth.js")))
+    print("worker: other pages of the server are the server's; a damaged cached file is fetched again")
+
     # A new version on the same server: the open page takes it up on its next load, and the old
-    # version's cache is gone.
-    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as worker:
-        script = worker.read().replace(f'"labyrinth-{version}"', '"labyrinth-next"')
-    with open(os.path.join(site, "service-worker.js"), "w", encoding="utf-8") as worker:
-        worker.write(script)
+    # version's cache is gone. The new index.html's hash goes into the new worker, as the build
+    # writes it.
     with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
-        html = page.read().replace("<title>Labyrinth</title>", "<title>Labyrinth, next</title>")
+        old_html = page.read()
+    html = old_html.replace("<title>Labyrinth</title>", "<title>Labyrinth, next</title>")
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as page:
         page.write(html)
-    server, _ = serve(site, port)
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as worker:
+        script = worker.read().replace(f'"labyrinth-{version}"', '"labyrinth-next"')
+    digest = lambda text: hashlib.sha256(text.encode("utf-8")).hexdigest()
+    if digest(old_html) not in script:
+        fail("the worker does not hold the hash of index.html")
+    script = script.replace(digest(old_html), digest(html))
+    with open(os.path.join(site, "service-worker.js"), "w", encoding="utf-8") as worker:
+        worker.write(script)
     open_page(driver, address + "index.html")
     wait_for_worker(driver, "labyrinth-next")
     open_page(driver, address + "index.html")
     expect("title after the new version", driver.title, "Labyrinth, next")
     server.shutdown()
+
+    # Where the page's script is cut short (and no worker stands in), the page says so instead
+    # of loading for ever.
+    damaged = os.path.join(work.name, "damaged")
+    copy_site(SITE, damaged)
+    with open(os.path.join(damaged, "labyrinth.js"), "r+b") as script_file:
+        script_file.truncate(os.path.getsize(os.path.join(damaged, "labyrinth.js")) // 2)
+    server, damaged_address = serve(damaged)
+    driver.get(damaged_address + "index.html")
+    WebDriverWait(driver, 10).until(ready)
+    status = driver.execute_script("return document.getElementById('status').textContent")
+    if not status.startswith("Die Seite konnte nicht starten: ihre Datei labyrinth.js"):
+        fail(f"a cut-off labyrinth.js: the status says {status!r}")
+    problems = [p["message"] for p in console_problems(driver)]
+    if len(problems) != 1 or "labyrinth.js" not in problems[0] or "SyntaxError" not in problems[0]:
+        fail(f"console of the cut-off script: {problems}")
+    server.shutdown()
+    print("damaged: a cut-off script is said on the page")
 
     # Opened from the unpacked zip as a file: every step works, and the console stays quiet.
     unpacked = os.path.join(work.name, "unpacked")

@@ -286,11 +286,14 @@ try:
         impatient.quit()
 
     # A seed that is none: named on the page, and nothing is drawn from it.
-    for query, named in (("abc", "abc"), ("-1", "-1"), ("4294967296", "4294967296"), ("", ""),
-                         ("1&seed=2", "1, 2")):
+    for query, said in (("abc", "„abc“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
+                        ("-1", "„-1“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
+                        ("4294967296", "„4294967296“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
+                        ("", "„“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
+                        ("1&seed=2", "Der Startwert ist mehr als einmal angegeben („1, 2“); die "
+                                     "Adresse darf nur einen nennen.")):
         load(f"?seed={query}")
-        expect(f"status for ?seed={query}", driver.find_element(By.ID, "status").text,
-               f"„{named}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).")
+        expect(f"status for ?seed={query}", driver.find_element(By.ID, "status").text, said)
         expect(f"buttons for ?seed={query}", states(), [False, False, False])
 
     # Without its module the page says so in one sentence, and the buttons stay disabled.

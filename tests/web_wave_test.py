@@ -255,7 +255,16 @@ try:
     for query, named in (("plaze", "„plaze“ als Schritt 1"), ("create=abc", "„create=abc“ als Schritt 1"),
                          ("create,place=4294967296", "„place=4294967296“ als Schritt 2"),
                          ("create,solve=3", "„solve=3“ als Schritt 2"), ("create,,solve", "„“ als Schritt 2"),
-                         ("solve", "Schritt 1 „solve“"), ("create,place,place", "Schritt 3 „place“")):
+                         ("solve", "Schritt 1 „solve“"), ("create,place,place", "Schritt 3 „place“"),
+                         # Bytes that have no place in a step are named, in the step they are in.
+                         ("create=5,place=6%00,solve", "„place=6\\x00“ (mit dem Steuerzeichen U+0000) als Schritt 2"),
+                         ("create%0Afoo,place", "„create\\x0afoo“ (mit dem Steuerzeichen U+000A) als Schritt 1"),
+                         ("create,pl%E2%80%8Bace", "„pl\\u200bace“ (mit dem unsichtbaren Zeichen U+200B) als Schritt 2"),
+                         # A long wrong step is quoted in part.
+                         ("create,x" + "y" * 1000, "„x" + "y" * 39 + "…“ als Schritt 2"),
+                         # More than a replay takes: too many steps, or too long a text.
+                         ("create" + ",solve" * 16384, "Die Adresse nennt 16.385 Schritte; nachgespielt werden höchstens 1.000."),
+                         ("create=" + "1" * 130000, "Die Schritte der Adresse sind 130.007 Zeichen lang; nachgespielt werden höchstens 18.000.")):
         load(f"?run={query}")
         if named not in text("status") or "Nichts wurde nachgespielt." not in text("status"):
             fail(f"?run={query}: the status says {text('status')!r}")
@@ -263,6 +272,32 @@ try:
         expect(f"?run={query}: the buttons", [element(n).is_enabled() for n in
                                               ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab")],
                [True, False, False])
+    # Steps without seeds count on from the first, as labyrinth-cli run's do.
+    load("?run=create,place,solve")
+    seeds = driver.execute_script("return location.search")
+    found = __import__("re").fullmatch(r"\?run=create=(\d+),place=(\d+),solve", seeds)
+    if not found or int(found.group(2)) != int(found.group(1)) + 1:
+        fail(f"?run=create,place,solve replayed as {seeds}")
+    # The page's own address stays one it can replay: past the steps an address takes, it
+    # holds the fewest that make the maze shown, the first create kept since a maze drawn after
+    # another comes out otherwise. (Clicked from a long address, since Chromium drops address
+    # changes that come faster than a person clicks.)
+    pairs = [f"create={7 + 2 * i},place={8 + 2 * i}" for i in range(499)]
+    load("?run=" + ",".join(pairs) + ",solve")
+    expect("the status of 999 steps", text("status"), "")
+    element("cmd_WorkLab").click()
+    steps = driver.execute_script("return location.search")[len("?run="):].split(",")
+    expect("the address of 1,000 steps", (len(steps), steps[-2:]), (1000, ["solve", "solve"]))
+    element("cmd_WorkLab").click()
+    expect("the address of 1,001 steps", driver.execute_script("return location.search"),
+           "?run=create=7,create=1003,place=1004,solve")
+    shown = grid_names()
+    driver.refresh()
+    WebDriverWait(driver, 10).until(ready)
+    expect("the status after reloading it", text("status"), "")
+    problem = first_wrong(grid_names(), shown)
+    if problem:
+        fail(f"the compact address reloaded: {problem}")
     expect("console errors and warnings", console_problems(driver), [])
     print("PASS: the wave in every maze of the table, the address, the link, the pictures, bad addresses")
 finally:

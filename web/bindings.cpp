@@ -27,6 +27,8 @@ struct PageSession {
     // The last solve's wave, while the maze it was solved on is shown.
     std::optional<maze::WaveView> wave;
     std::array<std::uint16_t, maze::CellCount> numbers{};
+    bool seeded = false;               // the page's address gave the first seed
+    std::vector<std::string> replayed; // the address's steps, handed in one by one
 };
 
 const char* kept(PageSession* page, std::string text) {
@@ -41,8 +43,9 @@ extern "C" {
 // Steps take seeds from the tick counter; with `seeded`, the first takes `first` and each later
 // one the seed before it + 1, as `labyrinth --seed N` does.
 EMSCRIPTEN_KEEPALIVE PageSession* labNewSession(int seeded, std::uint32_t first) {
-    auto* page = new PageSession{maze::Session(), {}, {}, {}, {}, {}};
-    if (seeded)
+    auto* page = new PageSession();
+    page->seeded = seeded != 0;
+    if (page->seeded)
         page->session = maze::Session::countingOn(first);
     return page;
 }
@@ -65,22 +68,30 @@ EMSCRIPTEN_KEEPALIVE int labSolve(PageSession* page) {
     return outcome.result == maze::SolveResult::Found ? outcome.pathCells : -1;
 }
 
-// Steps as labyrinth-cli run takes them, one per line, run only where every one is a step and
+// The address's steps, handed in one at a time with their length, so that any byte of one
+// (a NUL or a line break among them) stays inside it.
+EMSCRIPTEN_KEEPALIVE void labReplayAdd(PageSession* page, const char* bytes, int length) {
+    page->replayed.emplace_back(bytes, static_cast<std::size_t>(length));
+}
+
+// Runs the steps handed in, as labyrinth-cli run takes them, only where every one is a step and
 // their order allows them all: 0 then; k > 0 where step k is none, -k where the order refuses
-// step k, and nothing is run.
-EMSCRIPTEN_KEEPALIVE int labReplay(PageSession* page, const char* lines) {
+// step k, and nothing is run. Unless the address gave a seed, the first step without one takes
+// the tick counter and each later one the seed before it + 1, as in labyrinth-cli run.
+EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
+    const std::vector<std::string> texts = std::move(page->replayed);
+    page->replayed.clear();
     std::vector<maze::Step> steps;
-    std::string_view rest(lines);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const auto step = maze::parseStep(rest.substr(0, end));
+    for (const std::string& text : texts) {
+        const auto step = maze::parseStep(text);
         if (!step)
             return static_cast<int>(steps.size()) + 1;
         steps.push_back(*step);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     if (const auto refused = maze::firstRefusedStep(steps))
         return -static_cast<int>(refused->index) - 1;
+    if (!page->seeded)
+        page->session = maze::Session::countingOn();
     maze::WaveRecord record;
     maze::runSteps(page->session, steps, &record);
     // A wave to show only where the maze shown was solved: the last step is a solve.

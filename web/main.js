@@ -6,7 +6,7 @@
 // script (labyrinth.js), so that it runs opened from a file too.
 
 import { AccessibleGrid } from "./accessible-grid.js";
-import { readAddress, replayRefusal } from "./address.js";
+import { lengthRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
 import { Field } from "./field.js";
 import { fitWindow } from "./fit.js";
 import { loadMaze } from "./maze-module.js";
@@ -31,10 +31,14 @@ const controls = {
 
 // The steps of the address, replayed where they are all steps in an order the window allows;
 // else the page says which one is wrong and starts without them.
-function replay(maze, field, grid, player, steps) {
+function replay(maze, field, grid, player, { steps, tooLong }) {
+  if (tooLong !== null) {
+    status.textContent = lengthRefusal(tooLong);
+    return;
+  }
   if (steps.length === 0)
     return;
-  const refused = maze.replay(steps);
+  const refused = unseenInSteps(steps) ?? maze.replay(steps);
   if (refused !== null) {
     status.textContent = replayRefusal(steps, refused);
     return;
@@ -43,10 +47,18 @@ function replay(maze, field, grid, player, steps) {
   player.offer(maze.wave());
 }
 
+// The page's script has run: the check in startup-check.js need not speak.
+globalThis.labyrinthPageStarted = true;
+
 async function start() {
   const address = readAddress();
   const field = new Field(byId("LabCells"), address);
   fitWindow(byId("frame"), field);
+  if (address.seedGivenTwice) {
+    status.textContent = `Der Startwert ist mehr als einmal angegeben („${address.badSeed}“); ` +
+      "die Adresse darf nur einen nennen.";
+    return;
+  }
   if (address.badSeed !== null) {
     status.textContent = `„${address.badSeed}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
     return;
@@ -64,7 +76,7 @@ async function start() {
   const afterStep = connectSharing({ maze, field, player, controls, grid });
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";
-  replay(maze, field, grid, player, address.steps);
+  replay(maze, field, grid, player, address);
   buttons.createLab.disabled = false;
   followSteps();
   buttons.createLab.focus(); // as in the window, Space makes a maze at once

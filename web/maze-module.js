@@ -26,8 +26,17 @@ export async function loadMaze(firstSeed) {
     },
     // Runs steps written as labyrinth-cli run takes them, where all are steps in an order the
     // window allows; else nothing runs and the answer says which step is wrong and how.
+    // Each step goes in as its own bytes, in the module's heap (not its small stack).
     replay: (steps) => {
-      const answer = module.ccall("labReplay", "number", ["number", "string"], [session, steps.join("\n")]);
+      const encoder = new TextEncoder();
+      for (const step of steps) {
+        const bytes = encoder.encode(step);
+        const at = module._malloc(Math.max(bytes.length, 1));
+        module.HEAPU8.set(bytes, at);
+        module._labReplayAdd(session, at, bytes.length);
+        module._free(at);
+      }
+      const answer = module._labReplayRun(session);
       if (answer === 0)
         return null;
       return { step: Math.abs(answer), notAStep: answer > 0 };

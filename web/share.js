@@ -1,18 +1,33 @@
 // Keeping and sharing a maze: the address holds the steps so far as labyrinth-cli run writes
 // them (?run=create=5,place=6,solve), replaced in place after every step, so that the address
-// is the maze; "Link kopieren" copies it; the pictures are saved as files: the SVG
+// is the maze (past the steps an address replays, the fewest that make it); "Link kopieren" copies it; the pictures are saved as files: the SVG
 // labyrinth-cli prints for the same steps, and the field as PNG at twice its size, both with
 // the wave as far as it is shown.
 
+import { MaxSteps } from "./address.js";
 import { Field } from "./field.js";
 
 // The window's ground, behind the saved field.
 const Ground = "#efefef";
 
+// The steps an address holds: all so far, or, where they are more than an address replays,
+// the fewest that make the maze shown again. Every seed is written out, so those are the steps
+// since the last create, with repeated solves as one (each solve starts from a clean grid),
+// after the first create where there were others before: a new maze is drawn on a grid whose
+// ring an earlier one has closed, and its blocks come out otherwise than on the empty grid.
+export function stepsForAddress(stepsLine) {
+  const steps = stepsLine.split(" ");
+  if (steps.length <= MaxSteps)
+    return steps;
+  const lastCreate = steps.findLastIndex((step) => step.startsWith("create"));
+  const maze = steps.slice(lastCreate).filter((step, i, all) => step !== "solve" || all[i - 1] !== "solve");
+  return lastCreate === 0 ? maze : [steps[0], ...maze];
+}
+
 // The address for the steps so far, the page's other wishes (?redraw=full) kept.
 export function addressFor(stepsLine, search = location.search) {
   const kept = new URLSearchParams(search).get("redraw") === "full" ? "&redraw=full" : "";
-  return `?run=${stepsLine.split(" ").join(",")}${kept}`;
+  return `?run=${stepsForAddress(stepsLine).join(",")}${kept}`;
 }
 
 export function keepInAddress(stepsLine) {
