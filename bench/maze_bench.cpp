@@ -3,7 +3,7 @@
 
 #include <maze/lab_random.h>
 #include <maze/operations.h>
-#include <reference_maze.h>
+#include <maze/rules/text_maze.h>
 
 #include <benchmark/benchmark.h>
 
@@ -77,13 +77,13 @@ void BM_WorkLabSolvable(benchmark::State& s) {
 BENCHMARK(BM_WorkLabSolvable);
 
 void BM_PlainRulesCycle(benchmark::State& s) {
-    reference::Maze maze;
-    reference::CreateLab(maze, 0);
+    maze::rules::Maze maze;
+    maze::rules::CreateLab(maze, 0);
     std::uint32_t seed = 1;
     for (auto _ : s) {
-        reference::CreateLab(maze, seed);
-        reference::CreateStarFin(maze, seed + 1);
-        benchmark::DoNotOptimize(reference::WorkLab(maze));
+        maze::rules::CreateLab(maze, seed);
+        maze::rules::CreateStarFin(maze, seed + 1);
+        benchmark::DoNotOptimize(maze::rules::WorkLab(maze));
         seed += 2;
     }
 }

@@ -1,3 +1,4 @@
+#include "fill_decisions.h"
 #include "lab_random.h"
 #include "operations.h"
 
@@ -7,26 +8,12 @@
 #include <climits>
 #include <cstring>
 
-// The fill's decisions are made with SSE2 on x86-64 and with SIMD128 in WebAssembly, and with a
-// plain loop elsewhere or where LABYRINTH_PLAIN_LOOPS asks for that.
-#if defined(__SSE2__) && !defined(LABYRINTH_PLAIN_LOOPS)
-#define LABYRINTH_FILL_SSE2
-#include <emmintrin.h>
-#elif defined(__wasm_simd128__) && !defined(LABYRINTH_PLAIN_LOOPS)
-#define LABYRINTH_FILL_SIMD128
-#include <wasm_simd128.h>
-#endif
-
 namespace maze {
 
 namespace {
 
-constexpr std::uint32_t WallChanceOutOf500 = 195;
 constexpr int Last = GridSize - 1;
 constexpr int InteriorSide = LastInterior - FirstInterior + 1;
-
-// A cell becomes a wall when Random(500) < 195: decided on the output itself.
-constexpr std::uint32_t WallBelow = LabRandom::outputsBelow(WallChanceOutOf500, 500);
 
 // The walls of one row as bits, bit c for column c: the block pass tests five cells at a time.
 using RowBits = std::uint64_t;
@@ -63,38 +50,6 @@ RowBits wallsOf(const MazeGrid& grid, int row) {
 constexpr std::array<int, 4> OpenedRow{1, 0, -1, 0};
 constexpr std::array<int, 4> OpenedCol{0, 1, 0, -1};
 
-// Sixteen draws of the fill as wall bits, bit i for draw i: compared four at a time, narrowed
-// to sixteen bytes and gathered into one mask, where the processor has vectors for that.
-RowBits wallBitsOf16(const std::uint32_t* draws) {
-#if defined(LABYRINTH_FILL_SSE2)
-    // SSE2 compares signed only: flipping the top bit of both sides compares them unsigned.
-    const __m128i flip = _mm_set1_epi32(INT32_MIN);
-    const __m128i below = _mm_set1_epi32(static_cast<int>(WallBelow ^ 0x80000000u));
-    __m128i walls[4];
-    for (int v = 0; v < 4; ++v) {
-        __m128i d;
-        std::memcpy(&d, draws + 4 * v, sizeof d);
-        walls[v] = _mm_cmplt_epi32(_mm_xor_si128(d, flip), below);
-    }
-    const __m128i bytes =
-        _mm_packs_epi16(_mm_packs_epi32(walls[0], walls[1]), _mm_packs_epi32(walls[2], walls[3]));
-    return static_cast<unsigned>(_mm_movemask_epi8(bytes));
-#elif defined(LABYRINTH_FILL_SIMD128)
-    const v128_t below = wasm_u32x4_splat(WallBelow);
-    v128_t walls[4];
-    for (int v = 0; v < 4; ++v)
-        walls[v] = wasm_u32x4_lt(wasm_v128_load(draws + 4 * v), below);
-    const v128_t bytes = wasm_i8x16_narrow_i16x8(wasm_i16x8_narrow_i32x4(walls[0], walls[1]),
-                                                 wasm_i16x8_narrow_i32x4(walls[2], walls[3]));
-    return wasm_i8x16_bitmask(bytes);
-#else
-    RowBits walls = 0;
-    for (int i = 0; i < 16; ++i)
-        walls |= RowBits{draws[i] < WallBelow} << i;
-    return walls;
-#endif
-}
-
 // The cells of eight columns from their wall bits, to be copied eight at a time.
 struct EightCells {
     CellCode cell[8];
@@ -116,6 +71,7 @@ RowBits ringWallsOf(const MazeGrid& grid, int row) {
 
 } // namespace
 
+// The rules, readable: maze/rules/create_lab.cpp.
 void CreateLab(LabState& state, std::uint32_t seed) {
     LabRandom random(seed);
     MazeGrid& grid = state.LabGrid;
@@ -138,7 +94,7 @@ void CreateLab(LabState& state, std::uint32_t seed) {
         for (std::size_t done = 0; done < batch.size(); done += InteriorSide, ++row) {
             RowBits rowWalls = ringWallsOf(grid, row);
             for (int col = 0; col < InteriorSide; col += 16)
-                rowWalls |= wallBitsOf16(batch.data() + done + col) << (FirstInterior + col);
+                rowWalls |= fill::wallBitsOf16(batch.data() + done + col) << (FirstInterior + col);
             walls[row] = rowWalls;
         }
     }

@@ -1,4 +1,5 @@
 #include "operations.h"
+#include "solver_clear.h"
 
 #include <algorithm>
 #include <array>
@@ -57,46 +58,6 @@ static_assert(std::endian::native == std::endian::little, "lane 0 is the first s
 // The wave passes scan the field down each column in turn; this is a cell's place in that scan.
 int scanKey(int index) {
     return MazeGrid::colOf(index) * GridSize + MazeGrid::rowOf(index);
-}
-
-// The floor cells not reached yet, a byte each (1 for floor). Spreading reads it and clears
-// it, always storing 0: the stored value never waits for the value read, so a neighbour that
-// two wave cells share is no chain from one to the other through memory. The numbers go into
-// the grid from the waves' lists of cells (see solve).
-using OpenFloor = std::array<std::uint8_t, MazeGrid::StorageSize>;
-
-// Clears wave numbers and path marks of an earlier solve, fills `open` with the floor that is
-// left, and returns how many "F" cells exist. Sixteen cells at a time, written as vectors so
-// that every compiler makes them so: GCC's and Clang's vector types give SSE2 on x86-64 and
-// SIMD128 in WebAssembly, whose compiler leaves a plain loop of selects scalar. Sixteen, so that
-// the bytes of `open` are one whole vector too: WebAssembly has no vectors of eight bytes.
-int clearEarlierSolve(CellCode* cells, OpenFloor& open) {
-    using Cells8 = CellCode __attribute__((vector_size(16)));
-    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-    static_assert(MazeGrid::StorageSize % 16 == 0);
-    static_assert(cell::Empty == -1, "a cleared cell is all ones: the cell or-ed with its mask");
-    Cells8 finishes{};
-    const auto clear = [&](CellCode* eight) {
-        Cells8 c;
-        std::memcpy(&c, eight, sizeof c);
-        const Cells8 cleared = (c > 0) | (c == cell::Path); // all ones where the cell is cleared
-        finishes -= (c == cell::Finish);                    // a true lane is -1
-        c |= cleared;
-        std::memcpy(eight, &c, sizeof c);
-        return reinterpret_cast<Bytes16>(c == cell::Empty); // both bytes of a floor cell 0xff
-    };
-    for (int i = 0; i < MazeGrid::StorageSize; i += 16) {
-        const Bytes16 low = clear(cells + i);
-        const Bytes16 high = clear(cells + i + 8);
-        const Bytes16 floor = __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
-                                                      20, 22, 24, 26, 28, 30) &
-                              1;
-        std::memcpy(open.data() + i, &floor, sizeof floor);
-    }
-    int count = 0;
-    for (int lane = 0; lane < 8; ++lane)
-        count += finishes[lane];
-    return count;
 }
 
 // Every "F" of the grid: the finish test accepts any of them. Normally there is exactly one.
@@ -176,6 +137,7 @@ int tracePath(CellCode* cells, int position, CellCode n, std::vector<std::uint16
 
 } // namespace
 
+// The rules, readable: maze/rules/work_lab.cpp.
 // The solver, with the record's bookkeeping compiled in only where one is kept, so that solving
 // without one runs exactly the code it would without records at all.
 template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record) {
@@ -184,8 +146,8 @@ template <bool Recording> SolveOutcome solve(LabState& state, WaveRecord* record
            MazeGrid::contains(state.FinRow, state.FinCol));
 
     CellCode* cells = state.LabGrid.data();
-    OpenFloor open;
-    const int finishCount = clearEarlierSolve(cells, open);
+    solver::OpenFloor open;
+    const int finishCount = solver::clearEarlierSolve(cells, open);
     const int start = MazeGrid::index(state.StartRow, state.StartCol);
 
     if constexpr (Recording)

@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "reference_maze.h"
+#include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
 
@@ -18,13 +18,13 @@ bool nextToRing(int row, int col) {
 TEST(CreateLab, MatchesThePlainRulesCellForCellOnFreshAndClosedRings) {
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         maze::LabState state;
-        reference::Maze expected;
+        maze::rules::Maze expected;
         for (int generation = 0; generation < 3; ++generation) {
             const std::uint32_t s = seed * 7919u + static_cast<std::uint32_t>(generation);
             maze::CreateLab(state, s);
-            reference::CreateLab(expected, s);
+            maze::rules::CreateLab(expected, s);
             std::string difference;
-            ASSERT_TRUE(reference::sameAs(expected, state, &difference))
+            ASSERT_TRUE(maze::rules::sameAs(expected, state, &difference))
                 << "seed " << s << ", generation " << generation << ": " << difference;
         }
     }

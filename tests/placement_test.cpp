@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "reference_maze.h"
+#include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
 
@@ -15,15 +15,15 @@ using maze::cell::Start;
 
 TEST(CreateStarFin, MatchesThePlainRulesOnGeneratedMazes) {
     maze::LabState state;
-    reference::Maze expected;
+    maze::rules::Maze expected;
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         maze::CreateLab(state, seed);
-        reference::CreateLab(expected, seed);
+        maze::rules::CreateLab(expected, seed);
         for (const std::uint32_t placeSeed : {seed + 1, seed * 31 + 17}) {
             ASSERT_TRUE(maze::CreateStarFin(state, placeSeed));
-            reference::CreateStarFin(expected, placeSeed);
+            maze::rules::CreateStarFin(expected, placeSeed);
             std::string difference;
-            ASSERT_TRUE(reference::sameAs(expected, state, &difference))
+            ASSERT_TRUE(maze::rules::sameAs(expected, state, &difference))
                 << "seeds " << seed << "/" << placeSeed << ": " << difference;
         }
     }
@@ -68,9 +68,9 @@ TEST(CreateStarFin, RejectsRingBlocksAndWallsUntilItHitsTheFloor) {
                                                      {placed.FinRow, placed.FinCol}};
         EXPECT_EQ(marks, (std::set<std::pair<int, int>>{{2, 7}, {3, 4}})) << seed;
 
-        reference::Maze expected = reference::fromState(state);
-        reference::CreateStarFin(expected, seed);
-        EXPECT_TRUE(reference::sameAs(expected, placed)) << seed;
+        maze::rules::Maze expected = maze::rules::fromState(state);
+        maze::rules::CreateStarFin(expected, seed);
+        EXPECT_TRUE(maze::rules::sameAs(expected, placed)) << seed;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "reference_maze.h"
+#include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
 
@@ -34,10 +34,10 @@ TEST(WorkLab, PassStopsAtTheFirstCellInColumnOrderThatTouchesTheFinish) {
     EXPECT_EQ(state.LabGrid.text(6, 8), "") << "its wave-3 neighbours all come after the stop";
     EXPECT_EQ(state.LabGrid.text(7, 6), "3");
 
-    reference::Maze expected = reference::fromState(fixtures::openRoom());
-    ASSERT_TRUE(reference::WorkLab(expected));
+    maze::rules::Maze expected = maze::rules::fromState(fixtures::openRoom());
+    ASSERT_TRUE(maze::rules::WorkLab(expected));
     std::string difference;
-    EXPECT_TRUE(reference::sameAs(expected, state, &difference)) << difference;
+    EXPECT_TRUE(maze::rules::sameAs(expected, state, &difference)) << difference;
 }
 
 TEST(WorkLab, WithSeveralFinishesTheFirstOneTheWaveTouchesStopsIt) {
@@ -45,11 +45,11 @@ TEST(WorkLab, WithSeveralFinishesTheFirstOneTheWaveTouchesStopsIt) {
     // reached first, and the grid is what the plain rules make of it.
     maze::LabState farther = fixtures::openRoom();
     farther.LabGrid.set(9, 2, maze::cell::Finish);
-    reference::Maze expected = reference::fromState(farther);
+    maze::rules::Maze expected = maze::rules::fromState(farther);
     ASSERT_EQ(maze::WorkLab(farther), SolveResult::Found);
-    ASSERT_TRUE(reference::WorkLab(expected));
+    ASSERT_TRUE(maze::rules::WorkLab(expected));
     std::string difference;
-    EXPECT_TRUE(reference::sameAs(expected, farther, &difference)) << difference;
+    EXPECT_TRUE(maze::rules::sameAs(expected, farther, &difference)) << difference;
 
     // A second "F" nearer the start: the wave stops at the first wave that touches it, and the
     // way back from the placed finish finds no numbers to follow. At (4, 4), diagonal to the
@@ -78,18 +78,18 @@ TEST(WorkLab, WithSeveralFinishesTheFirstOneTheWaveTouchesStopsIt) {
 
 TEST(WorkLab, MatchesThePlainRulesOnGeneratedMazes) {
     maze::LabState state;
-    reference::Maze expected;
+    maze::rules::Maze expected;
     int found = 0;
     for (std::uint32_t seed = 0; seed < 400; ++seed) {
         maze::CreateLab(state, seed);
-        reference::CreateLab(expected, seed);
+        maze::rules::CreateLab(expected, seed);
         ASSERT_TRUE(maze::CreateStarFin(state, seed + 1));
-        reference::CreateStarFin(expected, seed + 1);
+        maze::rules::CreateStarFin(expected, seed + 1);
         const bool result = maze::WorkLab(state) == SolveResult::Found;
-        ASSERT_EQ(result, reference::WorkLab(expected)) << seed;
+        ASSERT_EQ(result, maze::rules::WorkLab(expected)) << seed;
         found += result;
         std::string difference;
-        ASSERT_TRUE(reference::sameAs(expected, state, &difference)) << seed << ": " << difference;
+        ASSERT_TRUE(maze::rules::sameAs(expected, state, &difference)) << seed << ": " << difference;
     }
     EXPECT_GT(found, 100);
     EXPECT_LT(found, 300);

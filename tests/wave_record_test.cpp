@@ -4,7 +4,7 @@
 // finish's (n) one step at a time.
 
 #include "fixtures.h"
-#include "reference_maze.h"
+#include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
 
@@ -28,8 +28,8 @@ int checkRecord(const maze::LabState& marked, std::uint32_t seed) {
     maze::LabState state = marked;
     maze::WaveRecord record;
     const maze::SolveOutcome outcome = maze::Solve(state, &record);
-    reference::Maze expected = reference::fromState(marked);
-    const bool found = reference::WorkLab(expected);
+    maze::rules::Maze expected = maze::rules::fromState(marked);
+    const bool found = maze::rules::WorkLab(expected);
     EXPECT_EQ(outcome.result == maze::SolveResult::Found, found) << seed;
 
     // The plain rules' numbers, and its path cells.

@@ -2,7 +2,7 @@
 // the start), and what each step says, against the plain second implementation's numbers.
 
 #include "fixtures.h"
-#include "reference_maze.h"
+#include <maze/rules/text_maze.h>
 
 #include <maze/wave_view.h>
 
@@ -25,8 +25,8 @@ TEST(WaveView, NumbersAreTheRulesNumbersWithThePathNumberedFromTheStart) {
         maze::CreateLab(state, seed);
         ASSERT_TRUE(maze::CreateStarFin(state, seed + 1));
         const maze::WaveView view = solved(state);
-        reference::Maze expected = reference::fromState(state);
-        const bool found = reference::WorkLab(expected);
+        maze::rules::Maze expected = maze::rules::fromState(state);
+        const bool found = maze::rules::WorkLab(expected);
         ASSERT_EQ(view.found(), found) << seed;
         int pathSeen = 0;
         for (int k = 0; k < maze::CellCount; ++k) {

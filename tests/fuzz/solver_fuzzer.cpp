@@ -2,9 +2,11 @@
 // earlier solve included, "S" and "F" on interior cells, and further "F" cells anywhere) and
 // solves it twice. The solver must end, stay inside the grid, find a way exactly when a
 // breadth-first search reaches an "F", answer the same twice, and, with one "F", draw a
-// shortest path.
+// shortest path and leave every cell as the readable rules (maze/rules) do.
 
 #include "bfs_model.h"
+
+#include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
 
@@ -65,10 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 : "found, but the finish is not reachable");
     // With several "F" cells the finish test takes any of them, while the way back starts at
     // the recorded one; there is no shortest path to check then.
-    if (maze::countCells(before.LabGrid, maze::cell::Finish) == 1)
+    if (maze::countCells(before.LabGrid, maze::cell::Finish) == 1) {
         if (const std::string problem = bfs_model::checkPath(before, state, expected);
             !problem.empty())
             fail(problem);
+        // Cell for cell as the rules, on the same grid with its ring closed, as every generated
+        // grid has it (the rules look past the ring's cells otherwise): the same numbers, where
+        // the last pass stopped included, and the same path.
+        maze::LabState ringed = before;
+        maze::closeRing(ringed.LabGrid);
+        maze::rules::Maze rules = maze::rules::fromState(ringed);
+        const maze::SolveResult fast = maze::WorkLab(ringed);
+        if (maze::rules::WorkLab(rules) != (fast == maze::SolveResult::Found))
+            fail("the rules give another outcome");
+        if (std::string difference; !maze::rules::sameAs(rules, ringed, &difference))
+            fail("not as the rules: " + difference);
+    }
 
     const maze::LabState solved = state;
     if (maze::WorkLab(state) != first || !(state == solved))
