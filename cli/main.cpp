@@ -44,8 +44,7 @@ struct Printed {
 };
 
 Printed runOutput(const cli::RunOptions& options) {
-    maze::WaveRecord wave;
-    const maze::Session run = cli::runSteps(options.steps, options.wave ? &wave : nullptr);
+    const maze::Session run = cli::runCheckedSteps(options.steps, options.wave);
     if (options.json)
         return {cli::toJson(run).dump() + '\n', {}};
     const std::vector<maze::SolveOutcome>& solves = run.solves();
@@ -56,10 +55,7 @@ Printed runOutput(const cli::RunOptions& options) {
         std::string typed;
         for (const cli::Step& step : options.steps)
             typed += (typed.empty() ? "" : " ") + step.text;
-        const maze::WaveView view =
-            options.wave ? maze::WaveView(std::move(wave), solves.back()) : maze::WaveView();
-        return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed),
-                             options.wave ? &view : nullptr),
+        return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed), run.wave().get()),
                 unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
     }
     std::string text;

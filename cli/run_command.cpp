@@ -28,12 +28,13 @@ void checkSolvedAtTheEnd(const std::vector<Step>& steps) {
         throw InputError("--wave needs the last maze solved: end the steps with 'solve'", "run");
 }
 
-maze::Session runSteps(const std::vector<Step>& steps, maze::WaveRecord* wave) {
+maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave) {
     checkSequence(steps);
-    if (wave)
+    if (keepWave)
         checkSolvedAtTheEnd(steps);
     maze::Session run = maze::Session::countingOn();
-    maze::runSteps(run, steps, wave);
+    run.keepWaves(keepWave);
+    maze::runSteps(run, steps);
     return run;
 }
 

@@ -15,8 +15,9 @@ namespace cli {
 // anything has run, for steps out of the window's order: 'create' first, 'place' once on each
 // new maze, 'solve' on marks. The first step without a seed takes the tick counter, each later
 // one the seed before it + 1.
-// With a record, the last solve notes its wave there; the last maze must then be solved.
-maze::Session runSteps(const std::vector<Step>& steps, maze::WaveRecord* wave = nullptr);
+// With `keepWave`, the session keeps the last solve's wave (Session::wave()); the last maze
+// must then be solved.
+maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave = false);
 
 // What a cell looks like in the window: '#', 'S', 'F', 'X', or ' ' for everything else.
 char pictureChar(maze::CellCode c);

@@ -73,7 +73,7 @@ std::uint32_t Session::create(std::optional<std::uint32_t> seed) {
     seeds_.push_back(used);
     note("create=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Create);
-    solvedNow_.reset();
+    forgetWave();
     return used;
 }
 
@@ -86,18 +86,30 @@ std::uint32_t Session::place(std::optional<std::uint32_t> seed) {
     seeds_.push_back(used);
     note("place=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Place);
-    solvedNow_.reset();
+    forgetWave();
     return used;
 }
 
-SolveOutcome Session::solve(WaveRecord* record) {
+SolveOutcome Session::solve() {
     if (!allows(StepKind::Solve))
         return {SolveResult::NoSolution, 0};
-    const SolveOutcome outcome = Solve(state_, record);
+    SolveOutcome outcome{};
+    if (keepWaves_) {
+        WaveRecord record;
+        outcome = Solve(state_, &record);
+        timeline_ = std::make_shared<const Timeline>(state_, record, outcome);
+        wave_ = std::make_shared<const WaveView>(std::move(record), outcome);
+    } else {
+        outcome = Solve(state_);
+    }
     solves_.push_back(outcome);
     note("solve");
-    solvedNow_ = outcome;
     return outcome;
+}
+
+void Session::forgetWave() {
+    wave_.reset();
+    timeline_.reset();
 }
 
 void Session::note(std::string_view step) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "operations.h"
+#include "timeline.h"
+#include "wave_view.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +50,11 @@ class Session {
     // Each returns the seed it used.
     std::uint32_t create(std::optional<std::uint32_t> seed = std::nullopt);
     std::uint32_t place(std::optional<std::uint32_t> seed = std::nullopt);
-    // Given a record, the solver notes each front and the path there.
-    SolveOutcome solve(WaveRecord* record = nullptr);
+    // Where solves keep their wave (as the window, the page and --svg --wave need it), each
+    // solve notes its fronts and its path, and the session holds them with the solve's timeline
+    // until the next step: wave() and timeline(). A session that only counts (stats) keeps none.
+    void keepWaves(bool keep = true) { keepWaves_ = keep; }
+    SolveOutcome solve();
 
     const LabState& state() const { return state_; }
     // The steps so far as labyrinth-cli run takes them, every seed written out
@@ -56,12 +62,16 @@ class Session {
     const std::string& stepsLine() const { return stepsLine_; }
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
     const std::vector<SolveOutcome>& solves() const { return solves_; }
-    // The outcome of the last solve of the maze shown now, if it was solved.
-    std::optional<SolveOutcome> lastSolve() const { return solvedNow_; }
+    // The wave of the last solve of the maze shown now, and everything that solve did step by
+    // step: null before a solve, after a step that changes the maze or its marks, or where
+    // waves are not kept. Shared, so that a view showing them keeps them while it is open.
+    const std::shared_ptr<const WaveView>& wave() const { return wave_; }
+    const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
 
   private:
     std::uint32_t seedFor(std::optional<std::uint32_t> seed);
     void note(std::string_view step);
+    void forgetWave();
 
     LabState state_;
     Phase phase_ = Phase::Empty;
@@ -72,7 +82,9 @@ class Session {
     std::vector<std::uint32_t> seeds_;
     std::string stepsLine_;
     std::vector<SolveOutcome> solves_;
-    std::optional<SolveOutcome> solvedNow_;
+    bool keepWaves_ = false;
+    std::shared_ptr<const WaveView> wave_;
+    std::shared_ptr<const Timeline> timeline_;
 };
 
 } // namespace maze

@@ -47,7 +47,7 @@ std::optional<RefusedStep> firstRefusedStep(const std::vector<Step>& steps) {
     return std::nullopt;
 }
 
-void runSteps(Session& session, const std::vector<Step>& steps, WaveRecord* record) {
+void runSteps(Session& session, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Create:
@@ -57,7 +57,7 @@ void runSteps(Session& session, const std::vector<Step>& steps, WaveRecord* reco
             session.place(step.seed);
             break;
         case Step::Kind::Solve:
-            session.solve(record);
+            session.solve();
             break;
         }
     }

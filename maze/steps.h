@@ -32,7 +32,7 @@ struct RefusedStep {
 };
 std::optional<RefusedStep> firstRefusedStep(const std::vector<Step>& steps);
 
-// Runs the steps on the session, which the order must allow; a record notes the last solve.
-void runSteps(Session& session, const std::vector<Step>& steps, WaveRecord* record = nullptr);
+// Runs the steps on the session, which the order must allow.
+void runSteps(Session& session, const std::vector<Step>& steps);
 
 } // namespace maze

@@ -50,7 +50,8 @@ TEST(Session, RunsTheOperationsOnItsMazeAndReportsEachSolve) {
         EXPECT_EQ(maze::Solve(byHand), outcome);
         EXPECT_EQ(session.state(), byHand);
         EXPECT_EQ(session.phase(), Phase::Marked);
-        EXPECT_EQ(session.lastSolve(), outcome);
+        EXPECT_EQ(session.wave(), nullptr); // waves not kept: nothing held
+        EXPECT_EQ(session.timeline(), nullptr);
         EXPECT_EQ(session.seeds(), (std::vector<std::uint32_t>{create, place}));
         EXPECT_EQ(session.solves(), std::vector<maze::SolveOutcome>{outcome});
         EXPECT_EQ(maze::describe(outcome),
@@ -60,7 +61,6 @@ TEST(Session, RunsTheOperationsOnItsMazeAndReportsEachSolve) {
 
         // A new maze has not been solved, and a step out of order changes nothing.
         session.create(create + 10);
-        EXPECT_FALSE(session.lastSolve());
         const maze::LabState fresh = session.state();
         EXPECT_EQ(session.solve().result, maze::SolveResult::NoSolution);
         EXPECT_EQ(session.state(), fresh);
@@ -94,6 +94,48 @@ TEST(Session, StepsWithoutASeedReadTheSourceOrCountOn) {
     mixed.create(20);
     mixed.place();
     EXPECT_EQ(mixed.seeds(), (std::vector<std::uint32_t>{9, 50, 20, 21}));
+}
+
+} // namespace
+
+namespace {
+
+// The one owner of the wave shown: the session holds the last solve's wave and timeline for the
+// maze shown, and lets go of them with the next step that changes the maze or its marks.
+TEST(Session, HoldsTheWaveAndTimelineOfTheLastSolveOfTheMazeShown) {
+    maze::Session session = maze::Session::countingOn(5);
+    session.keepWaves();
+    session.create();
+    EXPECT_EQ(session.wave(), nullptr);
+    session.place();
+    EXPECT_EQ(session.wave(), nullptr);
+    const maze::SolveOutcome outcome = session.solve();
+    ASSERT_NE(session.wave(), nullptr);
+    ASSERT_NE(session.timeline(), nullptr);
+    EXPECT_EQ(session.wave()->found(), outcome.result == maze::SolveResult::Found);
+    EXPECT_EQ(session.wave()->pathCells(), outcome.pathCells);
+    EXPECT_EQ(session.timeline()->events().back().rule, maze::Rule::Outcome);
+    EXPECT_EQ(session.timeline()->events().back().number, outcome.pathCells);
+
+    // The same maze, solved on its own with a record, has the same wave.
+    maze::LabState byHand;
+    maze::CreateLab(byHand, 5);
+    ASSERT_TRUE(maze::CreateStarFin(byHand, 6));
+    maze::WaveRecord record;
+    maze::Solve(byHand, &record);
+    ASSERT_EQ(session.wave()->frontCount(), record.frontCount());
+    const maze::WaveView alone(record, outcome);
+    for (int k = 0; k < maze::CellCount; ++k)
+        ASSERT_EQ(session.wave()->number(k), alone.number(k)) << k;
+
+    // Solving again makes a new one; a view that still shows the old one keeps it.
+    const std::shared_ptr<const maze::WaveView> shown = session.wave();
+    session.solve();
+    EXPECT_NE(session.wave(), shown);
+    EXPECT_EQ(shown->frontCount(), record.frontCount());
+    session.create();
+    EXPECT_EQ(session.wave(), nullptr);
+    EXPECT_EQ(session.timeline(), nullptr);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ const QString& textOf(maze::CellCode code) {
 
 TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()), session(std::move(seeds)) {
+    session.keepWaves(); // for the wave view
     ui->setupUi(this);
     move(DesignedPlace); // placed as designed, not centred
 
@@ -215,17 +216,17 @@ void TLabyrinth::setWaveShown(bool shown) {
         LabCells->announce({});
         return;
     }
-    LabCells->showWave(lastWave, 0);
-    LabCells->announce(QString::fromStdString(lastWave->announcement(0)));
+    LabCells->showWave(session.wave(), 0);
+    LabCells->announce(QString::fromStdString(session.wave()->announcement(0)));
     emit waveFrontShown(0);
-    if (lastWave->frontCount() > 0)
+    if (session.wave()->frontCount() > 0)
         waveTimer->start();
 }
 
 void TLabyrinth::stepWave() {
     const int next = LabCells->waveFront() + 1;
     showFront(next);
-    if (next >= lastWave->frontCount())
+    if (next >= LabCells->wave()->frontCount())
         waveTimer->stop(); // it stays at the last front
 }
 
@@ -233,12 +234,13 @@ void TLabyrinth::showWaveFront(int k) {
     if (!waveShown())
         return;
     waveTimer->stop();
-    showFront(std::clamp(k, 0, lastWave->frontCount()));
+    showFront(std::clamp(k, 0, LabCells->wave()->frontCount()));
 }
 
 void TLabyrinth::showFront(int k) {
-    LabCells->showWave(lastWave, k);
-    LabCells->announce(QString::fromStdString(lastWave->announcement(k)));
+    const std::shared_ptr<const maze::WaveView> wave = session.wave();
+    LabCells->showWave(wave, k);
+    LabCells->announce(QString::fromStdString(wave->announcement(k)));
     emit waveFrontShown(k);
 }
 
@@ -336,14 +338,12 @@ void TLabyrinth::followSteps() {
 }
 
 void TLabyrinth::cmd_CreateLabClick() {
-    lastWave.reset();
     session.create();
     ShowAllCells();
     followSteps();
 }
 
 void TLabyrinth::cmd_CreateStarFinClick() {
-    lastWave.reset();
     session.place();
     ShowAllCells();
     // A disabled button hands the focus on along the tab chain, which wraps round to
@@ -355,9 +355,7 @@ void TLabyrinth::cmd_CreateStarFinClick() {
 }
 
 void TLabyrinth::cmd_WorkLabClick() {
-    maze::WaveRecord record;
-    const maze::SolveOutcome outcome = session.solve(&record);
-    lastWave = std::make_shared<const maze::WaveView>(std::move(record), outcome);
+    const maze::SolveOutcome outcome = session.solve();
     if (outcome.result == maze::SolveResult::Found) {
         ShowPathCells();
         return;

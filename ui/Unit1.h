@@ -51,7 +51,7 @@ class TLabyrinth : public QWidget {
     // The wave view of the last solve, as the field's menu entry "Welle zeigen" starts and
     // ends it: it plays front by front at FrontsPerSecond, then stays at the last front.
     static constexpr int FrontsPerSecond = 20;
-    bool mayShowWave() const { return lastWave != nullptr; }
+    bool mayShowWave() const { return session.wave() != nullptr; }
     bool waveShown() const;
     void setWaveShown(bool shown);
     // Shows front k of the wave view at once and holds it there: the player stops.
@@ -92,6 +92,5 @@ class TLabyrinth : public QWidget {
     bool formShown = false;
     bool frameFitted = false;     // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr; // the cell labels, made by FormShow
-    std::shared_ptr<const maze::WaveView> lastWave; // of the maze shown, once solved
     QTimer* waveTimer = nullptr;
 };

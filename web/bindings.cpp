@@ -24,8 +24,6 @@ struct PageSession {
     std::array<maze::CellCode, maze::CellCount> cells{};
     std::string svg;
     std::string text; // the last text asked for, kept until the next
-    // The last solve's wave, while the maze it was solved on is shown.
-    std::optional<maze::WaveView> wave;
     std::array<std::uint16_t, maze::CellCount> numbers{};
     bool seeded = false;               // the page's address gave the first seed
     std::vector<std::string> replayed; // the address's steps, handed in one by one
@@ -47,24 +45,21 @@ EMSCRIPTEN_KEEPALIVE PageSession* labNewSession(int seeded, std::uint32_t first)
     page->seeded = seeded != 0;
     if (page->seeded)
         page->session = maze::Session::countingOn(first);
+    page->session.keepWaves();
     return page;
 }
 
 EMSCRIPTEN_KEEPALIVE void labCreate(PageSession* page) {
-    page->wave.reset();
     page->session.create();
 }
 
 EMSCRIPTEN_KEEPALIVE void labPlace(PageSession* page) {
-    page->wave.reset();
     page->session.place();
 }
 
 // The path's length, or -1 when the finish cannot be reached.
 EMSCRIPTEN_KEEPALIVE int labSolve(PageSession* page) {
-    maze::WaveRecord record;
-    const maze::SolveOutcome outcome = page->session.solve(&record);
-    page->wave.emplace(std::move(record), outcome);
+    const maze::SolveOutcome outcome = page->session.solve();
     return outcome.result == maze::SolveResult::Found ? outcome.pathCells : -1;
 }
 
@@ -90,14 +85,12 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
     }
     if (const auto refused = maze::firstRefusedStep(steps))
         return -static_cast<int>(refused->index) - 1;
-    if (!page->seeded)
+    if (!page->seeded) {
         page->session = maze::Session::countingOn();
-    maze::WaveRecord record;
-    maze::runSteps(page->session, steps, &record);
-    // A wave to show only where the maze shown was solved: the last step is a solve.
-    page->wave.reset();
-    if (!steps.empty() && steps.back().kind == maze::StepKind::Solve)
-        page->wave.emplace(std::move(record), page->session.solves().back());
+        page->session.keepWaves();
+    }
+    // The session keeps the wave where the maze shown was solved: the last step is a solve.
+    maze::runSteps(page->session, steps);
     return 0;
 }
 
@@ -108,28 +101,29 @@ EMSCRIPTEN_KEEPALIVE const char* labStepsLine(PageSession* page) {
 
 // The last solve's wave: its highest number N, or -1 where the maze shown is not solved.
 EMSCRIPTEN_KEEPALIVE int labWaveFronts(const PageSession* page) {
-    return page->wave ? page->wave->frontCount() : -1;
+    return page->session.wave() ? page->session.wave()->frontCount() : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE int labWaveFound(const PageSession* page) {
-    return page->wave && page->wave->found() ? 1 : 0;
+    return page->session.wave() && page->session.wave()->found() ? 1 : 0;
 }
 
 // Each cell's wave number in display order, 0 where the wave never came (the path's cells
 // numbered from the start): a view into the module's memory until the next step.
 EMSCRIPTEN_KEEPALIVE const std::uint16_t* labWaveNumbers(PageSession* page) {
+    const maze::WaveView* wave = page->session.wave().get();
     for (int k = 0; k < maze::CellCount; ++k)
         page->numbers[static_cast<std::size_t>(k)] =
-            static_cast<std::uint16_t>(page->wave ? page->wave->number(k) : 0);
+            static_cast<std::uint16_t>(wave ? wave->number(k) : 0);
     return page->numbers.data();
 }
 
 // What the wave view says at front k: 0 its announcement, 1 its counter; 2 the colour of wave
 // number k, 3 what a screen reader calls cell `cell` at front k.
 EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k, int cell) {
-    if (!page->wave)
+    if (!page->session.wave())
         return kept(page, {});
-    const maze::WaveView& wave = *page->wave;
+    const maze::WaveView& wave = *page->session.wave();
     switch (what) {
     case 0:
         return kept(page, wave.announcement(k));
@@ -164,7 +158,7 @@ EMSCRIPTEN_KEEPALIVE const maze::CellCode* labCells(PageSession* page) {
 // (0 or more), the wave drawn up to it, as --svg --wave draws it at the last.
 EMSCRIPTEN_KEEPALIVE const char* labSvg(PageSession* page, int front) {
     const maze::Session& session = page->session;
-    const maze::WaveView* wave = front >= 0 && page->wave ? &*page->wave : nullptr;
+    const maze::WaveView* wave = front >= 0 ? session.wave().get() : nullptr;
     page->svg = picture::svg(session.state().LabGrid,
                              picture::runTitle(session, session.stepsLine()), wave, front);
     return page->svg.c_str();

@@ -1,0 +1,200 @@
+#include "timeline.h"
+
+#include <algorithm>
+#include <array>
+
+namespace maze {
+
+namespace {
+
+struct Step {
+    Side side;
+    int dRow, dCol;
+};
+constexpr Step BelowStep{Side::Below, 1, 0}, AboveStep{Side::Above, -1, 0},
+    RightStep{Side::Right, 0, 1}, LeftStep{Side::Left, 0, -1};
+// Seeding, the finish test and the trace look below, above, right, left; spreading writes left,
+// below, right, above.
+constexpr std::array<Step, 4> TestOrder{BelowStep, AboveStep, RightStep, LeftStep};
+constexpr std::array<Step, 4> SpreadOrder{LeftStep, BelowStep, RightStep, AboveStep};
+
+std::int16_t at(int row, int col) {
+    return static_cast<std::int16_t>(displayIndex(row, col));
+}
+
+// The pass's scan goes down each column in turn.
+int scanKey(int k) {
+    return colOfDisplayIndex(k) * GridSize + rowOfDisplayIndex(k);
+}
+
+} // namespace
+
+Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcome outcome) {
+    const MazeGrid& grid = solved.LabGrid;
+    std::array<int, CellCount> number{}; // each cell's wave number, 0 where the wave never came
+    for (int n = 1; n <= record.frontCount(); ++n)
+        for (const std::uint16_t k : record.front(n))
+            number[k] = n;
+    // What a cell held before the solve wrote into it: floor where it wrote a number or "X".
+    const auto before = [&](int row, int col) {
+        const CellCode c = grid.at(row, col);
+        return number[static_cast<std::size_t>(displayIndex(row, col))] > 0 || c == cell::Path
+                   ? cell::Empty
+                   : c;
+    };
+    const auto isFinish = [&](int row, int col) { return grid.at(row, col) == cell::Finish; };
+    const auto add = [&](TimelineEvent event) { events_.push_back(event); };
+    const bool found = outcome.result == SolveResult::Found;
+    const auto finish = [&] {
+        traceBegin_ = traceBegin_ == 0 ? static_cast<int>(events_.size()) : traceBegin_;
+        add({.rule = Rule::Outcome, .hit = found, .number = outcome.pathCells});
+    };
+
+    add({.rule = Rule::Clear});
+    const int sr = solved.StartRow, sc = solved.StartCol;
+    const std::int16_t start = at(sr, sc);
+    bool besideStart = false;
+    for (const Step& s : TestOrder)
+        besideStart = besideStart || isFinish(sr + s.dRow, sc + s.dCol);
+    add({.rule = Rule::FinishBesideStart, .hit = besideStart, .at = start});
+    if (besideStart) {
+        finish();
+        return;
+    }
+
+    bool seeded = false;
+    for (const Step& s : TestOrder) {
+        const int row = sr + s.dRow, col = sc + s.dCol;
+        const bool floor = before(row, col) == cell::Empty;
+        seeded = seeded || floor;
+        add({.rule = Rule::SeedTest,
+             .side = s.side,
+             .hit = floor,
+             .at = start,
+             .cell = at(row, col),
+             .wrote = floor ? CellCode{1} : CellCode{0},
+             .seen = before(row, col),
+             .number = 1});
+    }
+    if (!seeded) {
+        finish();
+        return;
+    }
+
+    // The passes. The record holds each front's cells; the order in which a pass writes them
+    // follows from the rules: its cells of wave n down each column, each writing its floor
+    // neighbours left, below, right, above that no cell before it wrote.
+    const int stopPass = found ? outcome.pathCells : 0;
+    std::vector<bool> written(CellCount, false);
+    for (int n = 1; n <= record.frontCount(); ++n) {
+        passBegins_.push_back(static_cast<int>(events_.size()));
+        add({.rule = Rule::PassBegins, .number = n});
+        std::vector<std::uint16_t> wave(record.front(n).begin(), record.front(n).end());
+        std::sort(wave.begin(), wave.end(), [](int a, int b) { return scanKey(a) < scanKey(b); });
+        int numbered = 0;
+        bool stopped = false;
+        for (const std::uint16_t k : wave) {
+            const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
+            if (n == stopPass && (isFinish(row + 1, col) || isFinish(row - 1, col) ||
+                                  isFinish(row, col + 1) || isFinish(row, col - 1))) {
+                add({.rule = Rule::FinishTest,
+                     .hit = true,
+                     .at = static_cast<std::int16_t>(k),
+                     .number = n});
+                stopped = true;
+                break;
+            }
+            for (const Step& s : SpreadOrder) {
+                const int q = displayIndex(row + s.dRow, col + s.dCol);
+                if (!MazeGrid::contains(row + s.dRow, col + s.dCol) ||
+                    number[static_cast<std::size_t>(q)] != n + 1 ||
+                    written[static_cast<std::size_t>(q)])
+                    continue;
+                written[static_cast<std::size_t>(q)] = true;
+                ++numbered;
+                add({.rule = Rule::Spread,
+                     .side = s.side,
+                     .at = static_cast<std::int16_t>(k),
+                     .cell = static_cast<std::int16_t>(q),
+                     .wrote = static_cast<CellCode>(n + 1),
+                     .number = n});
+            }
+        }
+        add({.rule = Rule::PassEnds, .hit = numbered > 0, .number = numbered});
+        if (stopped)
+            break;
+    }
+    if (!found) {
+        finish();
+        return;
+    }
+
+    // The trace, from the finish: the cells it tests hold their wave numbers still, but for
+    // the path's cells it has marked already, whose numbers are higher than any it seeks.
+    traceBegin_ = static_cast<int>(events_.size());
+    std::vector<bool> marked(CellCount, false);
+    int row = solved.FinRow, col = solved.FinCol;
+    int n = stopPass;
+    do {
+        const int sweepStart = n;
+        for (const Step& s : TestOrder) {
+            const int r = row + s.dRow, c = col + s.dCol;
+            const auto q = static_cast<std::size_t>(displayIndex(r, c));
+            const CellCode seen = marked[q]       ? cell::Path
+                                  : number[q] > 0 ? static_cast<CellCode>(number[q])
+                                                  : grid.at(r, c);
+            const bool hit = seen == n;
+            add({.rule = Rule::TraceTest,
+                 .side = s.side,
+                 .hit = hit,
+                 .at = at(row, col),
+                 .cell = at(r, c),
+                 .seen = seen,
+                 .number = n});
+            if (!hit)
+                continue;
+            add({.rule = Rule::TraceMove,
+                 .side = s.side,
+                 .hit = true,
+                 .at = at(row, col),
+                 .cell = at(r, c),
+                 .wrote = cell::Path,
+                 .number = n});
+            marked[q] = true;
+            row = r;
+            col = c;
+            --n;
+        }
+        if (n == sweepStart)
+            break; // no way back: only a grid with several "F" cells can get here
+    } while (n != 0);
+    finish();
+}
+
+std::string_view ruleName(Rule rule) {
+    switch (rule) {
+    case Rule::Clear:
+        return "clear";
+    case Rule::FinishBesideStart:
+        return "finish-beside-start";
+    case Rule::SeedTest:
+        return "seed-test";
+    case Rule::PassBegins:
+        return "pass-begins";
+    case Rule::FinishTest:
+        return "finish-test";
+    case Rule::Spread:
+        return "spread";
+    case Rule::PassEnds:
+        return "pass-ends";
+    case Rule::TraceTest:
+        return "trace-test";
+    case Rule::TraceMove:
+        return "trace-move";
+    case Rule::Outcome:
+        return "outcome";
+    }
+    return "";
+}
+
+} // namespace maze
