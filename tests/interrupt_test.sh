@@ -8,25 +8,29 @@ cli=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 count=1000000000000
-# The runs of this test, and no wrapper shell around them: their command lines start with the
-# program. Whatever happens, none is left running.
-runs="^$cli stats --seed 9 "
-trap 'pkill -f "$runs" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The processes this test starts, by their ids; whatever happens, none is left running.
+started=()
+trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-# Waits until a stats run of this test is running, and prints its process id.
+# Waits until the run started on the terminal has written its process id (the shell there
+# replaces itself with the program, keeping its id), and prints it.
 running_stats() {
-  local pid
   for _ in $(seq 100); do
-    pid=$(pgrep -f -n -- "$runs") && { echo "$pid"; return 0; }
+    if [ -s "$work/pid" ]; then
+      cat "$work/pid"
+      return 0
+    fi
     sleep 0.05
   done
   return 1
 }
 
-script -qec "stty cols 80; '$cli' stats --seed 9 --threads 2 $count > '$work/out'" \
+script -qec "stty cols 80; echo \$\$ > '$work/pid'; exec '$cli' stats --seed 9 --threads 2 $count > '$work/out'" \
   "$work/terminal" > /dev/null &
 session=$!
+started+=("$session")
 pid=$(running_stats) || fail "the run did not start"
+started+=("$pid")
 sleep 1.5 # long enough for the progress line to be drawn
 kill -INT "$pid"
 status=0
@@ -48,6 +52,7 @@ message=$(tail -n 1 <<<"$last")
 
 "$cli" stats --seed 9 $count > /dev/null 2> "$work/term.err" &
 pid=$!
+started+=("$pid")
 sleep 0.5
 kill -TERM "$pid"
 status=0

@@ -263,6 +263,43 @@ class WindowWaveTest : public QObject {
         QCOMPARE(wrongNames(window, e, -1).size(), 0);
     }
 
+    // Before the last front the path's "X" labels are not drawn: a path cell the wave has not
+    // reached yet looks exactly as it did before the solve; at the last front it shows its "X".
+    void thePathAppearsOnlyAtTheLastFront() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        walk(window, {"create=5", "place=6"});
+        const QImage beforeTheSolve = label_reference::onScreen(window);
+        walk(window, {"solve"});
+        const Expected e = fromCli({"create=5", "place=6", "solve"});
+        QVERIFY(e.found && e.pathCells > 2);
+        window.setWaveShown(true);
+        const auto slotOf = [&](int k) { return window.labField()->cellSlot(k / 50, k % 50); };
+        const auto looksAsBefore = [&](const QImage& now, int k) {
+            const QRect slot = slotOf(k);
+            return now.copy(slot) == beforeTheSolve.copy(slot);
+        };
+        for (const int front : {1, e.highest - 1, e.highest}) {
+            window.showWaveFront(front);
+            const QImage now = label_reference::onScreen(window);
+            int unreachedPathCells = 0;
+            for (int k = 0; k < maze::CellCount; ++k) {
+                if (e.texts[k] != "X")
+                    continue;
+                if (e.numbers[static_cast<std::size_t>(k)] > front) {
+                    ++unreachedPathCells;
+                    QVERIFY2(looksAsBefore(now, k),
+                             qPrintable(
+                                 QStringLiteral("front %1: path cell %2 shows").arg(front).arg(k)));
+                } else if (front == e.highest) {
+                    QVERIFY2(!looksAsBefore(now, k), "at the last front the path is drawn");
+                }
+            }
+            QCOMPARE(unreachedPathCells > 0, front < e.pathCells);
+        }
+    }
+
     // Unchecking the entry and clicking a button end the view too, mid-play.
     void uncheckingOrAButtonEndsTheView() {
         TLabyrinth window(seedList({1799, 1800}));
