@@ -5,19 +5,13 @@
 
 namespace maze {
 
-namespace {
-
-int channel(std::string_view colour, int i) {
-    const auto digit = [&](int at) {
-        const char c = colour[static_cast<std::size_t>(at)];
-        return c <= '9' ? c - '0' : c - 'a' + 10;
-    };
-    return digit(1 + 2 * i) * 16 + digit(2 + 2 * i);
+std::string hex(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return text;
 }
 
-} // namespace
-
-std::string waveColour(int number, int highest) {
+Rgb waveColour(int number, int highest) {
     const auto& stops = Colours.wave;
     const double last = static_cast<double>(stops.size() - 1);
     const double at = highest <= 1 ? 0.0
@@ -25,14 +19,12 @@ std::string waveColour(int number, int highest) {
                                          static_cast<double>(highest - 1);
     const auto below = static_cast<std::size_t>(std::min(at, last - 1));
     const double share = at - static_cast<double>(below);
-    char text[8];
-    int rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        const double a = channel(stops[below], i), b = channel(stops[below + 1], i);
-        rgb[i] = static_cast<int>(a + (b - a) * share + 0.5);
-    }
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
-    return text;
+    const auto mix = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a + (b - a) * share + 0.5);
+    };
+    const Rgb& a = stops[below];
+    const Rgb& b = stops[below + 1];
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
 } // namespace maze

@@ -3,18 +3,31 @@
 #include "grid.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace maze {
 
-// Colours as "#rrggbb", the same in every picture of the maze: the SVG, the page, the window's
-// saved pictures.
+// A colour as its three channels, the same in every picture of the maze: the SVG, the page,
+// the window and its saved pictures. Pictures that are text (SVG, the page's styles) write it
+// as "#rrggbb" (hex()).
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+constexpr Rgb rgb(std::uint32_t hex) {
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+            static_cast<std::uint8_t>(hex)};
+}
+std::string hex(Rgb colour);
+
 struct Palette {
-    std::string_view ground;              // behind the field
-    std::array<std::string_view, 9> wave; // the wave by its number, first to last front
-    std::string_view block;               // " " cells where the wave is shown: never flooded
-    std::string_view front;               // the front just reached, while stepping through
+    Rgb ground;              // behind the field
+    std::array<Rgb, 9> wave; // the wave by its number, first to last front
+    Rgb block;               // " " cells where the wave is shown: never flooded
+    Rgb front;               // the front just reached, while stepping through
 };
 
 // What a cell can be: its text, what the picture shows for it, its name for screen readers (in
@@ -25,18 +38,18 @@ struct CellKind {
     std::string_view text;   // the cell's exact text
     char shown;              // what the picture shows: the text, or ' ' for what looks blank
     std::string_view spoken; // what a screen reader says for it
-    std::string_view fill;   // its square's colour; empty for cells drawn as background
+    std::optional<Rgb> fill; // its square's colour; none for cells drawn as background
 };
 
 // Every mark, in code order from Empty down to Path. Wave numbers are shown blank, named "leer"
 // and drawn as floor.
 inline constexpr std::array<CellKind, 6> CellKinds{{
-    {cell::Empty, "", ' ', "leer", ""},
-    {cell::Wall, "#", '#', "Wand", "#2e3436"},
-    {cell::Block, " ", ' ', "leer", ""},
-    {cell::Start, "S", 'S', "Start", "#4e9a06"},
-    {cell::Finish, "F", 'F', "Ziel", "#cc0000"},
-    {cell::Path, "X", 'X', "Weg", "#3465a4"},
+    {cell::Empty, "", ' ', "leer", std::nullopt},
+    {cell::Wall, "#", '#', "Wand", rgb(0x2e3436)},
+    {cell::Block, " ", ' ', "leer", std::nullopt},
+    {cell::Start, "S", 'S', "Start", rgb(0x4e9a06)},
+    {cell::Finish, "F", 'F', "Ziel", rgb(0xcc0000)},
+    {cell::Path, "X", 'X', "Weg", rgb(0x3465a4)},
 }};
 static_assert(CellKinds.size() == -cell::LowestMark);
 static_assert(
@@ -51,15 +64,16 @@ static_assert(
 // The wave's colours run from dark violet through blue and green to yellow (viridis): ordered
 // by lightness, so that near and far read alike in colour, in greyscale and to colour-blind
 // eyes. The front just reached is orange, a hue the gradient never takes, at its edge.
-inline constexpr Palette Colours{"#ffffff",
-                                 {"#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80",
-                                  "#5ec962", "#addc30", "#fde725"},
-                                 "#babdb6",
-                                 "#f57900"};
+inline constexpr Palette Colours{rgb(0xffffff),
+                                 {rgb(0x440154), rgb(0x472d7b), rgb(0x3b528b), rgb(0x2c728e),
+                                  rgb(0x21918c), rgb(0x28ae80), rgb(0x5ec962), rgb(0xaddc30),
+                                  rgb(0xfde725)},
+                                 rgb(0xbabdb6),
+                                 rgb(0xf57900)};
 
 // The colour of wave number `number` where the highest is `highest`: the palette's stops spread
 // evenly from 1 to `highest`, mixed linearly between them.
-std::string waveColour(int number, int highest);
+Rgb waveColour(int number, int highest);
 
 // The kind of a cell that holds no wave number; a wave number counts as floor.
 constexpr const CellKind& kindOf(CellCode c) {

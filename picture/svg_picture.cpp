@@ -75,11 +75,11 @@ std::string markLetters(const maze::MazeGrid& grid) {
 
 // Every front of the wave up to `last`, a group each, numbered as the wave: "front-1", …
 std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveView& wave, int last) {
-    std::string fronts = "<g id=\"blocks\" fill=\"" + std::string(maze::Colours.block) + "\">\n" +
+    std::string fronts = "<g id=\"blocks\" fill=\"" + maze::hex(maze::Colours.block) + "\">\n" +
                          squaresOf(grid, maze::cell::Block) + "</g>\n<g id=\"wave\">\n";
     for (int k = 1; k <= last; ++k) {
         fronts += "<g id=\"front-" + std::to_string(k) + "\" fill=\"" +
-                  maze::waveColour(k, wave.frontCount()) + "\">\n";
+                  maze::hex(maze::waveColour(k, wave.frontCount())) + "\">\n";
         for (const std::uint16_t cell : wave.front(k))
             fronts += square(maze::rowOfDisplayIndex(cell), maze::colOfDisplayIndex(cell));
         fronts += "</g>\n";
@@ -98,7 +98,7 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
                            side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + " " + side +
                            "\">\n<title>" + escaped(title) +
                            "</title>\n<rect id=\"background\" width=\"" + side + "\" height=\"" +
-                           side + "\" fill=\"" + std::string(maze::Colours.ground) + "\"/>\n";
+                           side + "\" fill=\"" + maze::hex(maze::Colours.ground) + "\"/>\n";
     const int last = !wave       ? 0
                      : front < 0 ? wave->frontCount()
                                  : std::min(front, wave->frontCount());
@@ -109,7 +109,7 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
         if (wave && group.code == maze::cell::Path && !wave->showsPath(last))
             continue;
         document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
-                    std::string(maze::kindOf(group.code).fill) + "\">\n" +
+                    maze::hex(*maze::kindOf(group.code).fill) + "\">\n" +
                     squaresOf(grid, group.code) + "</g>\n";
     }
     return document + markLetters(grid) + "</svg>\n";

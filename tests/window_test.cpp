@@ -280,14 +280,26 @@ class WindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         label_reference::PlainLabelPicture plain(window);
 
-        const QStringList texts{"", " ", "#", "S", "F", "X", "7", "42", "2304"};
+        // Every cell code, with the text a plain label shows for it.
+        const std::vector<std::pair<maze::CellCode, QString>> codes{{maze::cell::Empty, ""},
+                                                                    {maze::cell::Block, " "},
+                                                                    {maze::cell::Wall, "#"},
+                                                                    {maze::cell::Start, "S"},
+                                                                    {maze::cell::Finish, "F"},
+                                                                    {maze::cell::Path, "X"},
+                                                                    {7, "7"},
+                                                                    {42, "42"},
+                                                                    {2304, "2304"}};
         QRandomGenerator random(2024);
         QStringList shown(maze::CellCount, QString());
         for (const int changes : {2500, 300, 2}) {
             for (int i = 0; i < changes; ++i) {
                 const int k = static_cast<int>(random.bounded(maze::CellCount));
-                shown[k] = texts[static_cast<int>(random.bounded(texts.size()))];
-                field->setLabelText(k, shown[k]);
+                const auto& [code, text] =
+                    codes[random.bounded(static_cast<quint32>(codes.size()))];
+                shown[k] = text;
+                field->setLabel(k, code);
+                QCOMPARE(field->label(k).text, text);
             }
             field->updateChanged();
             plain.showTexts(shown);

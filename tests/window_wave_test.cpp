@@ -242,8 +242,9 @@ class WindowWaveTest : public QObject {
                 label_reference::onScreen(window).pixelColor(slot.topLeft() + QPoint(1, 1));
             QCOMPARE(painted.name(),
                      middleOnPath
-                         ? QString::fromUtf8(maze::kindOf(maze::cell::Path).fill.data(), 7)
-                         : QString::fromStdString(maze::waveColour(e.highest / 2, e.highest)));
+                         ? QString::fromStdString(maze::hex(*maze::kindOf(maze::cell::Path).fill))
+                         : QString::fromStdString(
+                               maze::hex(maze::waveColour(e.highest / 2, e.highest))));
             QVERIFY(differingFromPlainLabels(window) > 0);
 
             // The pointer over that cell: its place and name.

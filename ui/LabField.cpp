@@ -22,13 +22,19 @@ bool inksNothing(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-QColor colourOf(std::string_view hex) {
-    return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+QColor colourOf(maze::Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
 }
 
-const QString& pathText() {
-    static const QString text = QString::fromUtf8(maze::markText(maze::cell::Path));
-    return text;
+// The label text of every cell that holds no wave number, made once from the maze's table.
+const QString& textOf(maze::CellCode code) {
+    static const auto texts = [] {
+        std::array<QString, 1 - maze::cell::LowestMark> made; // indexed by -code
+        for (maze::CellCode c = maze::cell::Empty; c >= maze::cell::LowestMark; --c)
+            made[static_cast<std::size_t>(-c)] = QString::fromUtf8(maze::markText(c));
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(-code)];
 }
 
 } // namespace
@@ -66,11 +72,13 @@ void LabField::addLabel(QPoint pos) {
     coverLabel(labels.back().rect());
 }
 
-void LabField::setLabelText(int k, const QString& text) {
+void LabField::setLabel(int k, maze::CellCode code) {
     LabCell& cell = labels[static_cast<std::size_t>(k)];
-    if (cell.text == text)
+    if (cell.code == code)
         return;
+    const QString text = maze::cell::isWave(code) ? QString::number(code) : textOf(code);
     const QRect before = cell.rect();
+    cell.code = code;
     cell.text = text;
     cell.size = measure(text);
     coverLabel(cell.rect());
@@ -155,15 +163,14 @@ void LabField::markChanged(int k) {
 
 // Until the path is drawn over the wave, its cells show their front's colour and no "X".
 bool LabField::hidesLabel(int k) const {
-    return !waveView->showsPath(front) && label(k).text == pathText();
+    return !waveView->showsPath(front) && label(k).code == maze::cell::Path;
 }
 
 // The squares under the labels, all before any text, since texts reach past their square.
 void LabField::paintWave(QPainter& painter, const QRect& dirty) const {
     static const QColor block = colourOf(maze::Colours.block);
     static const QColor current = colourOf(maze::Colours.front);
-    static const QColor path = colourOf(maze::kindOf(maze::cell::Path).fill);
-    static const QString blockText = QString::fromUtf8(maze::markText(maze::cell::Block));
+    static const QColor path = colourOf(*maze::kindOf(maze::cell::Path).fill);
     const bool pathShown = waveView->showsPath(front);
     for (int k = 0; k < labelCount(); ++k) {
         const QRect slot = cellSlot(rowOfLabel(k), columnOfLabel(k));
@@ -171,12 +178,12 @@ void LabField::paintWave(QPainter& painter, const QRect& dirty) const {
             continue;
         const int number = waveView->number(k);
         if (number != 0 && number <= front) {
-            const bool onPath = pathShown && label(k).text == pathText();
+            const bool onPath = pathShown && label(k).code == maze::cell::Path;
             painter.fillRect(slot, onPath ? path
                                    : number == front
                                        ? current
                                        : frontColours[static_cast<std::size_t>(number)]);
-        } else if (label(k).text == blockText) {
+        } else if (label(k).code == maze::cell::Block) {
             painter.fillRect(slot, block);
         }
     }
@@ -221,11 +228,14 @@ void LabField::endWave() {
 
 QString LabField::cellName(int row, int column) const {
     const int k = row * columns + column;
-    const QByteArray shown = label(k).text.toUtf8();
-    const std::string_view plain = maze::spokenName(std::string_view(shown.data(), shown.size()));
+    const maze::CellCode code = label(k).code;
+    // A wave number shown (a cell numbered before its maze was shown) is said as it is.
+    const std::string number = maze::cell::isWave(code) ? std::to_string(code) : std::string();
+    const std::string_view plain =
+        maze::cell::isWave(code) ? std::string_view(number) : maze::kindOf(code).spoken;
     if (!waveView)
         return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
-    return QString::fromStdString(waveView->cellName(k, front, plain, label(k).text == pathText()));
+    return QString::fromStdString(waveView->cellName(k, front, plain, code == maze::cell::Path));
 }
 
 void LabField::announce(const QString& text) {

@@ -18,12 +18,15 @@
 
 class QPainter;
 
-// One cell label of the maze picture: a text at a position, sized to its text. It is a light
-// label, with no window or events of its own: the field it belongs to paints it.
+// One cell label of the maze picture: a text at a position, sized to its text, and the cell
+// code it shows, from which everything else about it is read (its spoken name, its colour in
+// the wave view). It is a light label, with no window or events of its own: the field it
+// belongs to paints it.
 struct LabCell {
     QPoint pos;
     QSize size;
     QString text;
+    maze::CellCode code = maze::cell::Empty;
 
     QRect rect() const { return {pos, size}; }
 };
@@ -47,8 +50,9 @@ class LabField : public QWidget {
 
     // A new label with empty text at a window position; labels are numbered as they are added.
     void addLabel(QPoint pos);
-    // Gives label k a new text and size, and notes what it covered and covers.
-    void setLabelText(int k, const QString& text);
+    // Label k shows the cell code `code`: the text of its kind (maze/cell_kinds.h), or a wave
+    // number's digits. Its size follows, and what it covered and covers is noted for repainting.
+    void setLabel(int k, maze::CellCode code);
     // Notes label k for repainting although its text stays, as when its look changes.
     void markChanged(int k);
     // Asks for one repaint of everything the labels changed since the last call covered.

@@ -36,17 +36,6 @@ constexpr int CellPitch = 10;
 constexpr int FieldOrigin = 10;
 constexpr int LastLeft = 501; // a row ends when the running left position passes this
 
-// The label text of every cell that holds no wave number, made once from the maze's table.
-const QString& textOf(maze::CellCode code) {
-    static const auto texts = [] {
-        std::array<QString, 1 - maze::cell::LowestMark> made; // indexed by -code
-        for (maze::CellCode c = maze::cell::Empty; c >= maze::cell::LowestMark; --c)
-            made[static_cast<std::size_t>(-c)] = QString::fromUtf8(maze::markText(c));
-        return made;
-    }();
-    return texts[static_cast<std::size_t>(-code)];
-}
-
 } // namespace
 
 TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
@@ -302,18 +291,17 @@ void TLabyrinth::ShowAllCells() {
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        LabCells->setLabelText(k, maze::cell::isWave(code) ? QString::number(code) : textOf(code));
+        LabCells->setLabel(k, code);
     }
     LabCells->updateChanged();
     announceNewPicture();
 }
 
 void TLabyrinth::ShowPathCells() {
-    const QString& path = textOf(maze::cell::Path);
     for (int k = 0; k < maze::CellCount; ++k)
         if (labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
             maze::cell::Path)
-            LabCells->setLabelText(k, path);
+            LabCells->setLabel(k, maze::cell::Path);
     LabCells->updateChanged();
     announceNewPicture();
 }

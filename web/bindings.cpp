@@ -130,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k,
     case 1:
         return kept(page, wave.counter(k));
     case 2:
-        return kept(page, maze::waveColour(k, wave.frontCount()));
+        return kept(page, maze::hex(maze::waveColour(k, wave.frontCount())));
     default: {
         const maze::CellCode code = page->session.state().LabGrid.at(maze::rowOfDisplayIndex(cell),
                                                                      maze::colOfDisplayIndex(cell));

@@ -24,14 +24,15 @@ int main() {
     for (const maze::CellKind& kind : maze::CellKinds)
         std::printf("  [%d, { text: %s, shown: %s, spoken: %s, fill: %s }],\n", kind.code,
                     quoted(kind.text).c_str(), quoted(std::string(1, kind.shown)).c_str(),
-                    quoted(kind.spoken).c_str(), quoted(kind.fill).c_str());
+                    quoted(kind.spoken).c_str(),
+                    quoted(kind.fill ? maze::hex(*kind.fill) : std::string()).c_str());
     std::printf("]);\n\nexport const WaveColours = [");
-    for (const std::string_view colour : maze::Colours.wave)
-        std::printf("%s%s", colour == maze::Colours.wave.front() ? "" : ", ",
-                    quoted(colour).c_str());
+    for (std::size_t i = 0; i < maze::Colours.wave.size(); ++i)
+        std::printf("%s%s", i == 0 ? "" : ", ", quoted(maze::hex(maze::Colours.wave[i])).c_str());
     std::printf("];\nexport const Ground = %s;\nexport const BlockColour = %s;\n"
                 "export const FrontColour = %s;\n",
-                quoted(maze::Colours.ground).c_str(), quoted(maze::Colours.block).c_str(),
-                quoted(maze::Colours.front).c_str());
+                quoted(maze::hex(maze::Colours.ground)).c_str(),
+                quoted(maze::hex(maze::Colours.block)).c_str(),
+                quoted(maze::hex(maze::Colours.front)).c_str());
     return 0;
 }
