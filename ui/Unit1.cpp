@@ -4,6 +4,7 @@
 #include "picture_file.h"
 #include "screen_fit.h"
 #include "ui_Unit1.h"
+#include "wave_player.h"
 
 #include <maze/cell_kinds.h>
 #include <picture/svg_picture.h>
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -60,9 +60,6 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // as a context menu event of its own.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { showFieldMenu(focusedCentre()); });
-    waveTimer = new QTimer(this);
-    waveTimer->setInterval(1000 / FrontsPerSecond);
-    connect(waveTimer, &QTimer::timeout, this, &TLabyrinth::stepWave);
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -91,7 +88,7 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape && waveShown()) {
-        setWaveShown(false);
+        wavePlayer->press(maze::Player::Key::Escape);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -193,44 +190,21 @@ QString TLabyrinth::savePicture(const QString& path) const {
 }
 
 bool TLabyrinth::waveShown() const {
-    return LabCells && LabCells->wave();
+    return wavePlayer && wavePlayer->showing();
 }
 
 void TLabyrinth::setWaveShown(bool shown) {
     if (shown == waveShown() || (shown && !mayShowWave()))
         return;
-    if (!shown) {
-        waveTimer->stop();
-        LabCells->endWave();
-        LabCells->announce({});
-        return;
-    }
-    LabCells->showWave(session.wave(), 0);
-    LabCells->announce(QString::fromStdString(session.wave()->announcement(0)));
-    emit waveFrontShown(0);
-    if (session.wave()->frontCount() > 0)
-        waveTimer->start();
-}
-
-void TLabyrinth::stepWave() {
-    const int next = LabCells->waveFront() + 1;
-    showFront(next);
-    if (next >= LabCells->wave()->frontCount())
-        waveTimer->stop(); // it stays at the last front
+    if (shown)
+        wavePlayer->start(session.wave());
+    else
+        wavePlayer->end();
 }
 
 void TLabyrinth::showWaveFront(int k) {
-    if (!waveShown())
-        return;
-    waveTimer->stop();
-    showFront(std::clamp(k, 0, LabCells->wave()->frontCount()));
-}
-
-void TLabyrinth::showFront(int k) {
-    const std::shared_ptr<const maze::WaveView> wave = session.wave();
-    LabCells->showWave(wave, k);
-    LabCells->announce(QString::fromStdString(wave->announcement(k)));
-    emit waveFrontShown(k);
+    if (waveShown())
+        wavePlayer->stepTo(k);
 }
 
 void TLabyrinth::showEvent(QShowEvent* event) {
@@ -279,6 +253,8 @@ void TLabyrinth::FormShow() {
         }
     }
     LabCells->show();
+    wavePlayer = new WavePlayer(LabCells, this);
+    connect(wavePlayer, &WavePlayer::frontShown, this, &TLabyrinth::waveFrontShown);
 }
 
 const LabCell& TLabyrinth::labCell(int k) const {

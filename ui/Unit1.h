@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maze/player.h>
 #include <maze/session.h>
 #include <maze/wave_view.h>
 
@@ -13,7 +14,7 @@
 class LabField;
 struct LabCell;
 class QPushButton;
-class QTimer;
+class WavePlayer;
 
 namespace Ui {
 class TLabyrinth;
@@ -50,7 +51,7 @@ class TLabyrinth : public QWidget {
 
     // The wave view of the last solve, as the field's menu entry "Welle zeigen" starts and
     // ends it: it plays front by front at FrontsPerSecond, then stays at the last front.
-    static constexpr int FrontsPerSecond = 20;
+    static constexpr int FrontsPerSecond = maze::Player::FirstSpeed;
     bool mayShowWave() const { return session.wave() != nullptr; }
     bool waveShown() const;
     void setWaveShown(bool shown);
@@ -84,13 +85,11 @@ class TLabyrinth : public QWidget {
     QPoint focusedCentre() const;
     void savePictureAs();
     void copySteps();
-    void stepWave();
-    void showFront(int k);
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
     bool formShown = false;
-    bool frameFitted = false;     // once framed, the frame was fitted to the screen
-    LabField* LabCells = nullptr; // the cell labels, made by FormShow
-    QTimer* waveTimer = nullptr;
+    bool frameFitted = false;         // once framed, the frame was fitted to the screen
+    LabField* LabCells = nullptr;     // the cell labels, made by FormShow
+    WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
 };

@@ -1,17 +1,14 @@
 // The field for screen readers: an ARIA grid of 50 rows of 50 cells, each named as the window's
 // accessible table names it, kept in step with the picture, and a polite announcer for clicks.
 
-import { CellKinds } from "./cell-kinds.js";
+import { Cell, CellKinds } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
-// What a screen reader says for a shown text; anything that looks blank is "leer".
-const Spoken = new Map([...CellKinds.values()]
-  .filter((kind) => kind.shown !== " ")
-  .map((kind) => [kind.text, kind.spoken]));
-const Blank = CellKinds.get(-1).spoken;
+const Blank = CellKinds.get(Cell.Empty).spoken;
 
-export function plainName(text) {
-  return Spoken.get(text) ?? Blank;
+// What a screen reader says for a label's code, as the window's table says it.
+export function plainName(code) {
+  return CellKinds.get(code).spoken;
 }
 
 export class AccessibleGrid {
@@ -36,9 +33,9 @@ export class AccessibleGrid {
     }
   }
 
-  // The cells whose shown text changed, named anew.
-  rename(changed, textOf) {
-    this.name(changed, (k) => plainName(textOf(k)));
+  // The cells whose label changed, named anew.
+  rename(changed, codeOf) {
+    this.name(changed, (k) => plainName(codeOf(k)));
   }
 
   // The cells given, named by `nameOf` (the wave view's names carry the wave numbers).

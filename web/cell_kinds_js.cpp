@@ -4,6 +4,7 @@
 #include <maze/cell_kinds.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -26,7 +27,12 @@ int main() {
                     quoted(kind.text).c_str(), quoted(std::string(1, kind.shown)).c_str(),
                     quoted(kind.spoken).c_str(),
                     quoted(kind.fill ? maze::hex(*kind.fill) : std::string()).c_str());
-    std::printf("]);\n\nexport const WaveColours = [");
+    std::printf("]);\n\n// The marks' codes by name.\nexport const Cell = Object.freeze({\n");
+    const char* names[] = {"Empty", "Wall", "Block", "Start", "Finish", "Path"};
+    static_assert(std::size(names) == maze::CellKinds.size());
+    for (std::size_t i = 0; i < maze::CellKinds.size(); ++i)
+        std::printf("  %s: %d,\n", names[i], maze::CellKinds[i].code);
+    std::printf("});\n\nexport const WaveColours = [");
     for (std::size_t i = 0; i < maze::Colours.wave.size(); ++i)
         std::printf("%s%s", i == 0 ? "" : ", ", quoted(maze::hex(maze::Colours.wave[i])).c_str());
     std::printf("];\nexport const Ground = %s;\nexport const BlockColour = %s;\n"

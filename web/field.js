@@ -1,9 +1,11 @@
 // The field: 2500 one-character labels at the window's 10-pixel pitch, painted on one canvas.
+// Each label keeps the code of the cell it shows; its text and colour come from the library's
+// table (cell-kinds.js).
 // Only the rows whose labels changed are painted again, each label in label order, so that
 // overlapping labels stack as they do in the window. In the wave view the cells the wave has
 // reached are filled under the labels in the colour of their number.
 
-import { BlockColour, CellKinds, FrontColour } from "./cell-kinds.js";
+import { BlockColour, Cell, CellKinds, FrontColour } from "./cell-kinds.js";
 
 export const Size = 50;
 export const Pitch = 10;
@@ -15,9 +17,7 @@ const FontSize = 12;
 const FontFamily = "system-ui, sans-serif";
 // Past a few rows, painting every label once costs less than three rows for each.
 const MostRowsRedrawn = 8;
-const PathMark = CellKinds.get(-6).text;
-const PathColour = CellKinds.get(-6).fill;
-const BlockMark = CellKinds.get(-3).text;
+const PathColour = CellKinds.get(Cell.Path).fill;
 
 export class Field {
   // `fullRedraws`: paint everything on every change, which the partial redraw must equal
@@ -25,7 +25,7 @@ export class Field {
   constructor(canvas, { fullRedraws = false } = {}) {
     this.canvas = canvas;
     this.fullRedraws = fullRedraws;
-    this.shown = new Array(Size * Size).fill("");
+    this.shown = new Array(Size * Size).fill(Cell.Empty); // the code each label shows
     this.wave = null; // the wave view: the library's wave and the front shown
     this.front = 0;
     canvas.style.width = `${Width}px`;
@@ -52,18 +52,19 @@ export class Field {
     this.drawAll();
   }
 
-  text(k) {
+  code(k) {
     return this.shown[k];
   }
 
-  // Shows the new texts; returns the display indices whose text changed.
-  show(texts) {
+  // Shows the new codes, marks only (a wave number shows as floor); returns the display
+  // indices whose label changed.
+  show(codes) {
     const changed = [];
     const rows = new Set();
-    texts.forEach((text, k) => {
-      if (this.shown[k] === text)
+    codes.forEach((code, k) => {
+      if (this.shown[k] === code)
         return;
-      this.shown[k] = text;
+      this.shown[k] = code;
       changed.push(k);
       const row = Math.floor(k / Size);
       rows.add(row);
@@ -77,10 +78,11 @@ export class Field {
   }
 
   drawLabel(k) {
-    const text = this.shown[k];
+    const code = this.shown[k];
     // In the wave view the path's marks appear with the path, at the last front.
-    if (this.wave && text === PathMark && !this.wave.showsPath(this.front))
+    if (this.wave && code === Cell.Path && !this.wave.showsPath(this.front))
       return;
+    const text = CellKinds.get(code).text;
     if (text.trim() !== "")
       this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
                             (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
@@ -102,11 +104,11 @@ export class Field {
     const number = this.wave.numbers[k];
     let colour = null;
     if (number !== 0 && number <= this.front) {
-      if (this.shown[k] === PathMark && this.wave.showsPath(this.front))
+      if (this.shown[k] === Cell.Path && this.wave.showsPath(this.front))
         colour = PathColour;
       else
         colour = number === this.front ? FrontColour : this.wave.colours[number];
-    } else if (this.shown[k] === BlockMark) {
+    } else if (this.shown[k] === Cell.Block) {
       colour = BlockColour;
     }
     if (colour === null)
@@ -139,7 +141,7 @@ export class Field {
     }
     if (wave.showsPath(before) !== wave.showsPath(front))
       for (let k = 0; k < Size * Size; ++k)
-        if (this.shown[k] === PathMark)
+        if (this.shown[k] === Cell.Path)
           changed.push(k);
     for (const k of changed)
       this.redrawCell(k);

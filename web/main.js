@@ -13,7 +13,7 @@ import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
 import { WavePlayer } from "./wave-player.js";
-import { connectSteps, shownTexts } from "./window-steps.js";
+import { connectSteps, shownCodes } from "./window-steps.js";
 
 const status = document.getElementById("status");
 const byId = (id) => document.getElementById(id);
@@ -43,7 +43,7 @@ function replay(maze, field, grid, player, { steps, tooLong }) {
     status.textContent = replayRefusal(steps, refused);
     return;
   }
-  grid.rename(field.show(shownTexts(maze.texts())), (k) => field.text(k));
+  grid.rename(field.show(shownCodes(maze.codes())), (k) => field.code(k));
   player.offer(maze.wave());
 }
 

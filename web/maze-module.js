@@ -1,7 +1,6 @@
 // The maze library in WebAssembly (labyrinth-maze.js loads it): one session of steps, its cells
 // read in one call, and the last solve's wave as the library describes it.
 
-import { CellKinds } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
 const PlaceAllowed = 1;
@@ -44,11 +43,8 @@ export async function loadMaze(firstSeed) {
     stepsLine: () => module.UTF8ToString(module._labStepsLine(session)),
     mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
-    // Every cell's text as the window's label shows it, in display order.
-    texts: () => {
-      const codes = new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size);
-      return Array.from(codes, (code) => (code > 0 ? String(code) : CellKinds.get(code).text));
-    },
+    // Every cell's code, in display order: its wave number, or its mark (cell-kinds.js).
+    codes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size)),
     // The last solve's wave, while its maze is shown: its fronts, each cell's number and colour,
     // and what it says at each front; null before a solve.
     wave: () => {

@@ -73,7 +73,7 @@ export class WavePlayer {
     counter.textContent = "";
     if (this.field.wave !== null) {
       this.field.endWave();
-      this.grid.name(AllCells, (k) => plainName(this.field.text(k)));
+      this.grid.name(AllCells, (k) => plainName(this.field.code(k)));
     }
   }
 

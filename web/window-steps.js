@@ -3,16 +3,16 @@
 // Every step ends the wave view, a solve offers its wave, and `afterStep` hears of each.
 // Returns what brings the buttons and `afterStep` up to date, for steps replayed without clicks.
 
-const PathMark = "X";
+import { Cell } from "./cell-kinds.js";
 
-// The texts the window shows for the maze after its steps: its marks, never the wave numbers.
-export function shownTexts(texts) {
-  return texts.map((text) => (/^\d+$/.test(text) ? "" : text));
+// What the window's labels show of the maze after its steps: its marks, never the wave numbers.
+export function shownCodes(codes) {
+  return codes.map((code) => (code > 0 ? Cell.Empty : code));
 }
 
 export function connectSteps({ maze, field, grid, buttons, message, player, afterStep }) {
   const { createLab, createStarFin, workLab } = buttons;
-  const show = (texts) => grid.rename(field.show(texts), (k) => field.text(k));
+  const show = (codes) => grid.rename(field.show(codes), (k) => field.code(k));
   const followSteps = () => {
     createStarFin.disabled = !maze.mayPlace();
     workLab.disabled = !maze.maySolve();
@@ -22,14 +22,14 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
   createLab.addEventListener("click", () => {
     player.offer(null);
     maze.create();
-    show(maze.texts());
+    show(shownCodes(maze.codes()));
     followSteps();
     grid.announce("Neues Labyrinth erzeugt");
   });
   createStarFin.addEventListener("click", () => {
     player.offer(null);
     maze.place();
-    show(maze.texts());
+    show(shownCodes(maze.codes()));
     const hadFocus = document.activeElement === createStarFin;
     followSteps();
     if (hadFocus)
@@ -45,8 +45,7 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
       return;
     }
     // Only the path is shown; the wave numbers stay unseen.
-    const texts = maze.texts().map((text, k) => (text === PathMark ? PathMark : field.text(k)));
-    show(texts);
+    show(maze.codes().map((code, k) => (code === Cell.Path ? Cell.Path : field.code(k))));
     grid.announce(`Weg gefunden: ${length} Felder`);
   });
   message.addEventListener("close", () => workLab.focus());
