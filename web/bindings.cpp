@@ -3,6 +3,7 @@
 // library's codes: wave numbers as themselves, marks as negative numbers (maze/grid.h).
 
 #include <maze/cell_kinds.h>
+#include <maze/player.h>
 #include <maze/session.h>
 #include <maze/steps.h>
 #include <maze/wave_view.h>
@@ -162,6 +163,70 @@ EMSCRIPTEN_KEEPALIVE const char* labSvg(PageSession* page, int front) {
     page->svg = picture::svg(session.state().LabGrid,
                              picture::runTitle(session, session.stepsLine()), wave, front);
     return page->svg.c_str();
+}
+
+// The wave view's player, by the rules every edition follows (maze/player.h).
+EMSCRIPTEN_KEEPALIVE maze::Player* labPlayerNew(int last, int speed) {
+    return new maze::Player(last, speed);
+}
+
+EMSCRIPTEN_KEEPALIVE void labPlayerDelete(maze::Player* player) {
+    delete player;
+}
+
+// What a control does: 0 first, 1 back, 2 forward, 3 last, 4 play or pause, 5 pause, 6 a tick
+// of the clock. Returns the position.
+EMSCRIPTEN_KEEPALIVE int labPlayerDo(maze::Player* player, int control) {
+    switch (control) {
+    case 0:
+        player->first();
+        break;
+    case 1:
+        player->back();
+        break;
+    case 2:
+        player->forward();
+        break;
+    case 3:
+        player->toLast();
+        break;
+    case 4:
+        player->playOrPause();
+        break;
+    case 5:
+        player->pause();
+        break;
+    case 6:
+        player->tick();
+        break;
+    default:
+        break;
+    }
+    return player->position();
+}
+
+EMSCRIPTEN_KEEPALIVE int labPlayerPosition(const maze::Player* player) {
+    return player->position();
+}
+
+// A key of the view: 0 Left, 1 Right, 2 Home, 3 End, 4 Space, 5 Escape. Returns the answer:
+// 0 moved, 1 playing or paused now, 2 the view is to end, 3 nothing.
+EMSCRIPTEN_KEEPALIVE int labPlayerPress(maze::Player* player, int key) {
+    return static_cast<int>(player->press(static_cast<maze::Player::Key>(key)));
+}
+
+EMSCRIPTEN_KEEPALIVE void labPlayerSetSpeed(maze::Player* player, int stepsPerSecond) {
+    player->setSpeed(stepsPerSecond);
+}
+
+// The player's state as bits: 1 playing, 2 can go back, 4 can go forward, 8 can play.
+EMSCRIPTEN_KEEPALIVE int labPlayerState(const maze::Player* player) {
+    return (player->playing() ? 1 : 0) | (player->canGoBack() ? 2 : 0) |
+           (player->canGoForward() ? 4 : 0) | (player->canPlay() ? 8 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int labPlayerTickMilliseconds(const maze::Player* player) {
+    return player->tickMilliseconds();
 }
 
 } // extern "C"

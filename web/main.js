@@ -72,7 +72,7 @@ async function start() {
       "labyrinth-maze.js im selben Ordner.";
     return;
   }
-  const player = new WavePlayer({ field, grid, controls });
+  const player = new WavePlayer({ maze, field, grid, controls });
   const afterStep = connectSharing({ maze, field, player, controls, grid });
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";

@@ -9,6 +9,8 @@ const Announcement = 0;
 const Counter = 1;
 const Colour = 2;
 const CellName = 3;
+// The keys of the wave view, in the library's order.
+const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 
 export async function loadMaze(firstSeed) {
   // createLabyrinthMaze is the module's loader, a classic script of the page.
@@ -62,6 +64,27 @@ export async function loadMaze(firstSeed) {
         announcement: (k) => waveText(Announcement, k),
         counter: (k) => waveText(Counter, k),
         cellName: (cell, k) => waveText(CellName, k, cell),
+      };
+    },
+    // A player of `last` steps, by the rules every edition follows (maze/player.h); free() it
+    // when done.
+    player: (last, speed) => {
+      const handle = module._labPlayerNew(last, speed);
+      const act = (control) => module._labPlayerDo(handle, control);
+      const state = () => module._labPlayerState(handle);
+      return {
+        first: () => act(0), back: () => act(1), forward: () => act(2), last: () => act(3),
+        playOrPause: () => act(4), pause: () => act(5), tick: () => act(6),
+        position: () => module._labPlayerPosition(handle),
+        // 0 moved, 1 playing or paused now, 2 the view is to end, 3 nothing.
+        press: (key) => module._labPlayerPress(handle, PlayerKeys.indexOf(key)),
+        setSpeed: (stepsPerSecond) => module._labPlayerSetSpeed(handle, stepsPerSecond),
+        playing: () => (state() & 1) !== 0,
+        canGoBack: () => (state() & 2) !== 0,
+        canGoForward: () => (state() & 4) !== 0,
+        canPlay: () => (state() & 8) !== 0,
+        tickMilliseconds: () => module._labPlayerTickMilliseconds(handle),
+        free: () => module._labPlayerDelete(handle),
       };
     },
     // The picture as `labyrinth-cli run --svg` prints it for the same steps; with a front, the

@@ -1,7 +1,8 @@
 // The wave view's player: "Welle zeigen" shows the last solve's wave, which then plays front by
 // front at the chosen speed and stays at the last front; the buttons step, jump and pause, the
 // arrow keys step while a control of the player has the focus, and the counter and the
-// announcer say where the wave stands. Any step of the window ends the view.
+// announcer say where the wave stands. Any step of the window ends the view. What each control
+// does is the library's player (maze/player.h), the window's too; this runs its clock.
 
 import { plainName } from "./accessible-grid.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
@@ -9,22 +10,30 @@ import { Height, Origin, Pitch, Size, Width } from "./field.js";
 const AllCells = [...Array(Size * Size).keys()];
 
 export class WavePlayer {
-  constructor({ field, grid, controls }) {
+  constructor({ maze, field, grid, controls }) {
+    this.maze = maze;
     this.field = field;
     this.grid = grid;
     this.controls = controls;
     this.wave = null; // the last solve's wave, while its maze is shown
+    this.player = null; // its player, while the view is on
     this.front = 0;
     this.timer = null;
     const { shown, first, back, play, forward, last, speed, speedShown } = controls;
     shown.addEventListener("change", () => (shown.checked ? this.start() : this.end()));
-    first.addEventListener("click", () => this.step(() => 0));
-    back.addEventListener("click", () => this.step((k) => k - 1));
-    forward.addEventListener("click", () => this.step((k) => k + 1));
-    last.addEventListener("click", () => this.step(() => this.wave.frontCount));
-    play.addEventListener("click", () => (this.timer === null ? this.play() : this.pause()));
+    first.addEventListener("click", () => this.step((p) => p.first()));
+    back.addEventListener("click", () => this.step((p) => p.back()));
+    forward.addEventListener("click", () => this.step((p) => p.forward()));
+    last.addEventListener("click", () => this.step((p) => p.last()));
+    play.addEventListener("click", () => {
+      if (!this.showing())
+        return;
+      this.player.playOrPause();
+      this.follow();
+    });
     speed.addEventListener("input", () => {
       speedShown.textContent = `${speed.value} Wellen/s`;
+      this.player?.setSpeed(Number(speed.value));
     });
     // The cell under the pointer tells its place and number.
     field.canvas.addEventListener("mousemove", (event) => {
@@ -40,7 +49,8 @@ export class WavePlayer {
         if (!this.showing() || (event.key !== "ArrowRight" && event.key !== "ArrowLeft"))
           return;
         event.preventDefault();
-        this.step((k) => k + (event.key === "ArrowRight" ? 1 : -1));
+        this.player.press(event.key);
+        this.follow();
       });
   }
 
@@ -58,15 +68,19 @@ export class WavePlayer {
   start() {
     if (this.wave === null)
       return;
+    this.player = this.maze.player(this.wave.frontCount, Number(this.controls.speed.value));
     this.front = 0;
     this.show(0, null);
     this.enablePlayer(true);
-    this.play();
+    this.player.playOrPause();
+    this.follow();
   }
 
   // Back to the window's own picture and names, exactly as without the view.
   end() {
-    this.pause();
+    this.stopClock();
+    this.player?.free();
+    this.player = null;
     const { shown, counter } = this.controls;
     shown.checked = false;
     this.enablePlayer(false);
@@ -94,33 +108,30 @@ export class WavePlayer {
     this.grid.announce(wave.announcement(k));
   }
 
-  // A step by hand pauses the player.
-  step(to) {
+  // A control by hand; the player says where it leaves the wave.
+  step(control) {
     if (!this.showing())
       return;
-    this.pause();
-    const k = Math.max(0, Math.min(this.wave.frontCount, to(this.front)));
-    if (k !== this.front)
-      this.show(k, []);
+    control(this.player);
+    this.follow();
   }
 
-  play() {
-    if (this.wave.frontCount === 0)
-      return;
-    if (this.front === this.wave.frontCount)
-      this.show(0, []); // from the start again
-    this.controls.play.textContent = "Anhalten";
-    const next = () => {
-      this.show(this.front + 1, []);
-      if (this.front >= this.wave.frontCount)
-        this.pause();
-      else
-        this.timer = setTimeout(next, 1000 / Number(this.controls.speed.value));
-    };
-    this.timer = setTimeout(next, 1000 / Number(this.controls.speed.value));
+  // The picture, the play button and the clock brought in line with the player.
+  follow() {
+    const position = this.player.position();
+    if (position !== this.front)
+      this.show(position, []);
+    this.controls.play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
+    this.stopClock();
+    if (this.player.playing())
+      this.timer = setTimeout(() => {
+        this.timer = null;
+        this.player.tick();
+        this.follow();
+      }, this.player.tickMilliseconds());
   }
 
-  pause() {
+  stopClock() {
     if (this.timer !== null)
       clearTimeout(this.timer);
     this.timer = null;
