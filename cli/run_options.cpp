@@ -1,0 +1,58 @@
+// The run command: its options, its steps, and the checks of the two together.
+
+#include "run_options.h"
+
+#include "parsed_into.h"
+
+namespace cli {
+
+CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run) {
+    CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
+                               ->group("Commands");
+    formatter.setUsage(runCommand, "[--json | --svg [--wave]] STEP...");
+    runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
+    runCommand->add_flag("--svg", run.svg, "Print the final picture as an SVG document");
+    runCommand->add_flag("--wave", run.wave,
+                         "With --svg: draw the last solve's wave under the path,\n"
+                         "each front in the colour of its wave number");
+    runCommand
+        ->add_option_function<std::vector<std::string>>(
+            "STEP",
+            [&run](const std::vector<std::string>& texts) {
+                Step step{};
+                const auto parse = parsedInto(step, parseStep,
+                                              "a step (create, create=SEED, place, place=SEED or "
+                                              "solve; SEED from 0 to 4294967295)");
+                for (const std::string& text : texts) {
+                    parse(text);
+                    run.steps.push_back(step);
+                }
+            },
+            "create, create=SEED, place, place=SEED or solve, in\n"
+            "the window's order: create first, place once on each\n"
+            "new maze, solve after place; SEED is 0 to 4294967295,\n"
+            "the tick counter without one")
+        ->type_name("")
+        ->required();
+    // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
+    // after it are left over; a positional that never fills (STEP takes every word) keeps "--"
+    // inside the command, so that what follows it are steps, whatever they look like.
+    runCommand->add_option("STEPS-AFTER-MARK", run.unused)->group("");
+    runCommand->footer("Examples:\n"
+                       "  labyrinth-cli run create place solve\n"
+                       "  labyrinth-cli run create=1 place=2 solve\n"
+                       "  labyrinth-cli run --json create=5 place=6 solve solve\n"
+                       "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
+                       "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg");
+
+    return runCommand;
+}
+
+void checkRunOptions(const RunOptions& run) {
+    if (run.json && run.svg)
+        throw InputError("--json and --svg exclude each other: choose one", "run");
+    if (run.wave && !run.svg)
+        throw InputError("--wave draws into the SVG picture: give --svg too", "run");
+}
+
+} // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "arguments.h"
+#include "help_formatter.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// labyrinth-cli run [--json | --svg [--wave]] STEP...
+struct RunOptions {
+    bool json = false;
+    bool svg = false;
+    bool wave = false; // with svg: the last solve's wave under the path
+    std::vector<Step> steps;
+    std::vector<std::string> unused; // never filled; see addRunCommand
+};
+
+CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run);
+// The options that exclude or need each other, once parsed.
+void checkRunOptions(const RunOptions& run);
+
+} // namespace cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "arguments.h"
+#include "help_formatter.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+
+// labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT
+struct StatsOptions {
+    bool json = false;
+    std::optional<std::uint32_t> seed; // none: the tick counter
+    std::optional<unsigned> threads;   // none: the CPUs the process may run on
+    std::uint64_t count = 0;
+};
+
+CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions& stats);
+
+} // namespace cli
