@@ -23,6 +23,8 @@ inline constexpr CellCode Start = -4;  // "S"
 inline constexpr CellCode Finish = -5; // "F"
 inline constexpr CellCode Path = -6;   // "X"
 inline constexpr CellCode LowestMark = Path;
+static_assert(Empty != 0 && Wall != 0 && Block != 0 && Start != 0 && Finish != 0 && Path != 0,
+              "no cell ever holds wave number 0, which the trace seeks after its last step");
 
 constexpr bool isWave(CellCode c) {
     return c > 0;

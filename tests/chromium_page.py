@@ -79,3 +79,24 @@ def ready(driver):
 
 def console_problems(driver):
     return [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+
+
+def grid_names(driver):
+    """The grid's cells' names as a screen reader gets them from Chromium's accessibility tree,
+    row by row; a row holding anything but cells is a failure."""
+    document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+    grid = driver.execute_cdp_cmd("DOM.querySelector",
+                                  {"nodeId": document["root"]["nodeId"], "selector": "#grid"})
+
+    def accessible(role):
+        return driver.execute_cdp_cmd("Accessibility.queryAXTree",
+                                      {"nodeId": grid["nodeId"], "role": role})["nodes"]
+    cells = {node["nodeId"]: node for node in accessible("gridcell")}
+    names = []
+    for row in accessible("row"):
+        for child in row["childIds"]:
+            cell = cells.get(child)
+            if cell is None or cell["ignored"]:
+                raise AssertionError(f"row {row['nodeId']} holds something other than a cell: {child}")
+            names.append(cell["name"]["value"])
+    return names

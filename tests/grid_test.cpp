@@ -67,10 +67,4 @@ TEST(MazeGrid, BlockCellIsNeitherEmptyNorWall) {
     EXPECT_EQ(maze::countCells(grid, maze::cell::Empty), 2499);
 }
 
-TEST(MazeGrid, NoCellEverCountsAsWaveNumberZero) {
-    for (const maze::CellCode c : {maze::cell::Empty, maze::cell::Wall, maze::cell::Block,
-                                   maze::cell::Start, maze::cell::Finish, maze::cell::Path})
-        EXPECT_NE(c, 0) << maze::cellText(c);
-}
-
 } // namespace

@@ -4,6 +4,8 @@
 // plain widget of the window's size and font, each label placed, sized and stacked as a
 // toolkit label is. The window's own light labels must paint exactly what these paint.
 
+#include <maze/window_layout.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -18,7 +20,7 @@
 namespace label_reference {
 
 // The part of the window the cell labels can paint: from its corner down to the buttons.
-inline const QRect FieldArea(0, 0, 514, 519);
+inline const QRect FieldArea(0, 0, maze::window::FieldWidth, maze::window::FieldHeight);
 
 class PlainLabelPicture : public QWidget {
   public:

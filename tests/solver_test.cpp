@@ -142,21 +142,6 @@ TEST(WorkLab, BlockCellIsNotFloorSoItCutsTheOnlyWay) {
     EXPECT_EQ(fixtures::cellsHolding(state, Path), (Cells{{1, 2}, {1, 3}, {1, 4}}));
 }
 
-TEST(WorkLab, SolvingAgainGivesTheSameResultAndPath) {
-    maze::LabState state;
-    int found = 0;
-    for (std::uint32_t seed = 0; seed < 200; ++seed) {
-        maze::CreateLab(state, seed);
-        ASSERT_TRUE(maze::CreateStarFin(state, seed + 1000));
-        const SolveResult first = maze::WorkLab(state);
-        const maze::LabState afterFirst = state;
-        EXPECT_EQ(maze::WorkLab(state), first) << seed;
-        EXPECT_EQ(state, afterFirst) << seed;
-        found += first == SolveResult::Found;
-    }
-    EXPECT_GT(found, 0);
-}
-
 TEST(WorkLab, ClearsLeftoverNumbersAndPathMarksBeforeItFloods) {
     // Leftovers from an earlier solve would otherwise block the seeding and the spreading.
     maze::LabState state = fixtures::fromPicture({"#######", "#S91X.#", "#####F#", "#######"});

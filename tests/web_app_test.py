@@ -24,8 +24,12 @@ from expected_cells import fail, names
 
 SITE, CLI, ZIP = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
-WINDOW = (514, 594)  # the window's client area, as the page shows it unscaled
-FRAME = (514, 698)   # with the wave's controls below it, scaled together
+# The window's client area, as the page shows it unscaled, from the page's own layout module
+# (written from the window's geometry), and the frame with the wave's controls below it.
+_layout = open(os.path.join(SITE, "modules", "layout.js"), encoding="utf-8").read()
+_number = lambda name: int(re.search(rf"\b{name}: (\d+)", _layout).group(1))
+WINDOW = (_number("clientWidth"), _number("clientHeight"))
+FRAME = (WINDOW[0], WINDOW[1] + 104)  # the style sheet's --controls-height
 
 
 def expect(what, got, wanted):
@@ -282,7 +286,8 @@ try:
     for width, height, ratio in zooms[1:]:
         screen(driver, width, height, ratio)
         pixels = ratio * min(1, width / FRAME[0], height / FRAME[1])
-        WebDriverWait(driver, 5).until(lambda d: backing() == [round(514 * pixels), round(519 * pixels)])
+        WebDriverWait(driver, 5).until(lambda d: backing() == [round(_number("fieldWidth") * pixels),
+                                                               round(_number("fieldHeight") * pixels)])
         if field() != wanted[ratio]:
             fail(f"the field repainted at {width} x {height}, {ratio} dppx differs from one opened so")
     print("resolution: the field follows zooms to 2, 3 and 1.5 dppx and back, as sharp as when opened so")

@@ -17,6 +17,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import chromium_page
 import expected_cells
 from chromium_page import (chromium, console_problems, copy_site, load_ms, ready, serve,
                            time_loads)
@@ -69,16 +70,7 @@ def accessible(role):
 
 
 def grid_names():
-    """The cells' names as a screen reader gets them from Chromium, row by row."""
-    cells = {node["nodeId"]: node for node in accessible("gridcell")}
-    names = []
-    for row in accessible("row"):
-        for child in row["childIds"]:
-            cell = cells.get(child)
-            if cell is None or cell["ignored"]:
-                fail(f"row {row['nodeId']} holds something other than a cell: {child}")
-            names.append(cell["name"]["value"])
-    return names
+    return chromium_page.grid_names(driver)
 
 
 def picture():

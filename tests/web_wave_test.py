@@ -22,6 +22,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import chromium_page
 import expected_cells
 from chromium_page import chromium, console_problems, ready, serve
 from expected_cells import fail, names
@@ -60,13 +61,7 @@ def text(name):
 
 
 def grid_names():
-    """The cells' names as Chromium's accessibility tree gives them, row by row."""
-    document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
-    grid = driver.execute_cdp_cmd("DOM.querySelector",
-                                  {"nodeId": document["root"]["nodeId"], "selector": "#grid"})
-    nodes = driver.execute_cdp_cmd("Accessibility.queryAXTree",
-                                   {"nodeId": grid["nodeId"], "role": "gridcell"})["nodes"]
-    return [node["name"]["value"] for node in nodes]
+    return chromium_page.grid_names(driver)
 
 
 def first_wrong(got, wanted):

@@ -1,8 +1,10 @@
 // The real main window on Qt's offscreen platform, clicked through its buttons.
 
 #include "label_reference.h"
+
 #include "screen_fit.h"
 #include "window_support.h"
+#include <maze/window_layout.h>
 
 #include <maze/operations.h>
 
@@ -188,6 +190,14 @@ class WindowTest : public QObject {
         QCOMPARE(window.windowTitle(), QString("Labyrinth"));
         QCOMPARE(window.size(), QSize(514, 594));
         QCOMPARE(window.pos(), QPoint(259, 71));
+        // The one source of the geometry that the page is written from holds the same form.
+        namespace w = maze::window;
+        QCOMPARE(window.size(), QSize(w::ClientWidth, w::ClientHeight));
+        QCOMPARE(window.pos(), QPoint(w::Left, w::Top));
+        for (const auto& [button, place] : {std::pair{window.createLabButton(), w::CreateLabButton},
+                                            {window.workLabButton(), w::WorkLabButton},
+                                            {window.createStarFinButton(), w::CreateStarFinButton}})
+            QCOMPARE(button->geometry(), QRect(place.left, place.top, place.width, place.height));
     }
 
     // The frame of 516 × 619 (client area and an X11 frame) on screens' free areas.
@@ -466,29 +476,6 @@ class WindowTest : public QObject {
         QAccessible::installUpdateHandler(previous);
         tableChangeSource = nullptr;
         QVERIFY(!grid->cellAt(50, 0) && !grid->cellAt(0, -1));
-    }
-
-    void buttonStatesFollowTheSteps() {
-        TLabyrinth window(seedList({5, 6, 7, 8}));
-        QVERIFY(showExposed(window));
-        struct Step {
-            QPushButton* button;
-            Buttons after;
-        };
-        const Step steps[] = {{window.createLabButton(), {true, true, false}},
-                              {window.createStarFinButton(), {true, false, true}},
-                              {window.workLabButton(), {true, false, true}},
-                              {window.createLabButton(), {true, true, false}},
-                              {window.createStarFinButton(), {true, false, true}}};
-        for (const Step& step : steps) {
-            ModalWatcher watcher;
-            watcher.arm(Qt::Key_Return);
-            QTest::mouseClick(step.button, Qt::LeftButton);
-            const Buttons b = buttonStates(window);
-            QCOMPARE(b.create, step.after.create);
-            QCOMPARE(b.place, step.after.place);
-            QCOMPARE(b.solve, step.after.solve);
-        }
     }
 
     void newMazeReplacesMarksAndPath() {

@@ -7,6 +7,7 @@
 #include "wave_player.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/window_layout.h>
 #include <picture/svg_picture.h>
 
 #include <QAccessible>
@@ -30,11 +31,11 @@
 namespace {
 
 // Where the window's frame opens, as designed, when it fits the screen there.
-constexpr QPoint DesignedPlace(259, 71);
+constexpr QPoint DesignedPlace(maze::window::Left, maze::window::Top);
 
-constexpr int CellPitch = 10;
-constexpr int FieldOrigin = 10;
-constexpr int LastLeft = 501; // a row ends when the running left position passes this
+using maze::window::CellPitch;
+using maze::window::FieldOrigin;
+using maze::window::LastLeft; // a row ends when the running left position passes this
 
 } // namespace
 

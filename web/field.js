@@ -6,13 +6,14 @@
 // reached are filled under the labels in the colour of their number.
 
 import { BlockColour, Cell, CellKinds, FrontColour } from "./cell-kinds.js";
+import { Layout } from "./layout.js";
 
 export const Size = 50;
-export const Pitch = 10;
-export const Origin = 10;
+export const Pitch = Layout.cellPitch;
+export const Origin = Layout.fieldOrigin;
 // The canvas covers the field and the labels' text hanging past its last row and column.
-export const Width = 514;
-export const Height = 519;
+export const Width = Layout.fieldWidth;
+export const Height = Layout.fieldHeight;
 const FontSize = 12;
 const FontFamily = "system-ui, sans-serif";
 // Past a few rows, painting every label once costs less than three rows for each.

@@ -4,11 +4,14 @@
 // painted at the screen's own resolution, and again whenever that changes (zoom, another
 // monitor), so that it stays sharp.
 
-// The window's client area and, below it, the wave's controls.
-const WindowWidth = 514;
-const WindowHeight = 594 + 104;
+import { Layout } from "./layout.js";
 
 export function fitWindow(frame, field) {
+  // The window's client area and, below it, the wave's controls, as tall as the style sheet
+  // makes them.
+  const controlsHeight = parseFloat(getComputedStyle(frame).getPropertyValue("--controls-height"));
+  const WindowWidth = Layout.clientWidth;
+  const WindowHeight = Layout.clientHeight + controlsHeight;
   const fit = () => {
     const room = Math.min(window.innerWidth / WindowWidth, window.innerHeight / WindowHeight);
     const scale = Math.min(1, room);
