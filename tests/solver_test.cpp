@@ -89,7 +89,8 @@ TEST(WorkLab, MatchesThePlainRulesOnGeneratedMazes) {
         ASSERT_EQ(result, maze::rules::WorkLab(expected)) << seed;
         found += result;
         std::string difference;
-        ASSERT_TRUE(maze::rules::sameAs(expected, state, &difference)) << seed << ": " << difference;
+        ASSERT_TRUE(maze::rules::sameAs(expected, state, &difference))
+            << seed << ": " << difference;
     }
     EXPECT_GT(found, 100);
     EXPECT_LT(found, 300);
