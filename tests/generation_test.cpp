@@ -30,19 +30,7 @@ TEST(CreateLab, MatchesThePlainRulesCellForCellOnFreshAndClosedRings) {
     }
 }
 
-TEST(CreateLab, LeavesAClosedRingAndOnlyFloorWallsAndBlocksInside) {
-    maze::LabState state;
-    for (std::uint32_t seed = 1000; seed < 1200; ++seed) {
-        maze::CreateLab(state, seed);
-        state.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-            if (maze::isRing(row, col)) {
-                ASSERT_EQ(c, Wall) << row << ", " << col;
-            } else {
-                ASSERT_TRUE(c == Empty || c == Wall || c == Block) << maze::cellText(c);
-            }
-        });
-    }
-}
+// The closed ring and the kinds of cell inside: the property test, over many seeds.
 
 TEST(CreateLab, WritesTheFieldOnlyAndLeavesTheWallsAroundItsStorage) {
     // The cells are written eight at a time, past the end of each row: what lies around the

@@ -22,10 +22,6 @@ bool inksNothing(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-QColor colourOf(maze::Rgb colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
-
 // The label text of every cell that holds no wave number, made once from the maze's table.
 const QString& textOf(maze::CellCode code) {
     static const auto texts = [] {
@@ -142,7 +138,10 @@ void LabField::paintEvent(QPaintEvent* event) {
 // labels stack there as everywhere else; the painter is clipped to what needs painting.
 void LabField::paint(QPainter& painter, const QRect& dirty) const {
     if (waveView)
-        paintWave(painter, dirty);
+        overlay.paint(
+            painter, dirty, *waveView, front,
+            [this](int k) { return cellSlot(rowOfLabel(k), columnOfLabel(k)); },
+            [this](int k) { return label(k).code; });
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
@@ -166,29 +165,6 @@ bool LabField::hidesLabel(int k) const {
     return !waveView->showsPath(front) && label(k).code == maze::cell::Path;
 }
 
-// The squares under the labels, all before any text, since texts reach past their square.
-void LabField::paintWave(QPainter& painter, const QRect& dirty) const {
-    static const QColor block = colourOf(maze::Colours.block);
-    static const QColor current = colourOf(maze::Colours.front);
-    static const QColor path = colourOf(*maze::kindOf(maze::cell::Path).fill);
-    const bool pathShown = waveView->showsPath(front);
-    for (int k = 0; k < labelCount(); ++k) {
-        const QRect slot = cellSlot(rowOfLabel(k), columnOfLabel(k));
-        if (!dirty.intersects(slot))
-            continue;
-        const int number = waveView->number(k);
-        if (number != 0 && number <= front) {
-            const bool onPath = pathShown && label(k).code == maze::cell::Path;
-            painter.fillRect(slot, onPath ? path
-                                   : number == front
-                                       ? current
-                                       : frontColours[static_cast<std::size_t>(number)]);
-        } else if (label(k).code == maze::cell::Block) {
-            painter.fillRect(slot, block);
-        }
-    }
-}
-
 void LabField::markCells(std::span<const std::uint16_t> cells) {
     for (const std::uint16_t k : cells)
         markChanged(k);
@@ -197,10 +173,7 @@ void LabField::markCells(std::span<const std::uint16_t> cells) {
 void LabField::showWave(std::shared_ptr<const maze::WaveView> view, int shownFront) {
     if (view != waveView) {
         waveView = std::move(view);
-        frontColours.assign(static_cast<std::size_t>(waveView->frontCount()) + 1, QColor());
-        for (int n = 1; n <= waveView->frontCount(); ++n)
-            frontColours[static_cast<std::size_t>(n)] =
-                colourOf(maze::waveColour(n, waveView->frontCount()));
+        overlay.prepare(*waveView);
         front = shownFront;
         update();
         return;
@@ -221,7 +194,6 @@ void LabField::endWave() {
     if (!waveView)
         return;
     waveView.reset();
-    frontColours.clear();
     front = 0;
     update();
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "wave_overlay.h"
+
 #include <maze/wave_view.h>
 
 #include <QColor>
@@ -91,7 +93,6 @@ class LabField : public QWidget {
     QSize measure(const QString& text);
     void coverLabel(const QRect& rect);
     void markCells(std::span<const std::uint16_t> cells);
-    void paintWave(QPainter& painter, const QRect& dirty) const;
     bool hidesLabel(int k) const;
 
     int rows;
@@ -102,6 +103,6 @@ class LabField : public QWidget {
     std::vector<QRect> changed;  // what changed labels covered before or cover now
     std::shared_ptr<const maze::WaveView> waveView; // null outside the wave view
     int front = 0;
-    std::vector<QColor> frontColours; // [number], made once per view
+    WaveOverlay overlay;
     QString spoken;
 };
