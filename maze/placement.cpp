@@ -31,6 +31,7 @@ int PlaceableCells(const LabState& state, int enough) {
     return std::min(count, enough);
 }
 
+// The rules, readable: maze/rules/create_star_fin.cpp.
 bool CreateStarFin(LabState& state, std::uint32_t seed) {
     if (PlaceableCells(state, 2) < 2)
         return false;
