@@ -95,6 +95,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Shows the window, makes it active and clicks its first `steps` buttons in the order of the
+// steps (create, place, solve).
+bool shownAfterSteps(TLabyrinth& window, int steps) {
+    if (!showExposed(window) || !window_support::activate(window))
+        return false;
+    QPushButton* buttons[] = {window.createLabButton(), window.createStarFinButton(),
+                              window.workLabButton()};
+    for (int i = 0; i < steps; ++i)
+        QTest::mouseClick(buttons[i], Qt::LeftButton);
+    return true;
+}
+
 } // namespace
 
 class WindowMenuTest : public QObject {
@@ -148,11 +160,7 @@ class WindowMenuTest : public QObject {
 
     void savesTheToolsSvgAndTheFieldAsPainted() {
         TLabyrinth window(seedList({5, 6}));
-        QVERIFY(showExposed(window));
-        QVERIFY(window_support::activate(window));
-        for (QPushButton* step :
-             {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
-            QTest::mouseClick(step, Qt::LeftButton);
+        QVERIFY(shownAfterSteps(window, 3));
         QTemporaryDir folder;
 
         const QString svg = folder.filePath("maze.svg");
@@ -177,9 +185,7 @@ class WindowMenuTest : public QObject {
 
     void aFailedSaveLeavesNoFileAndSaysWhy() {
         TLabyrinth window(seedList({5, 6}));
-        QVERIFY(showExposed(window));
-        QVERIFY(window_support::activate(window));
-        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QVERIFY(shownAfterSteps(window, 1));
         QTemporaryDir folder;
         const QString gone = folder.filePath("vanished/maze.png");
 
@@ -212,9 +218,7 @@ class WindowMenuTest : public QObject {
     // existing "noconf.png" is asked about, and "No" keeps it.
     void asksBeforeReplacingANameTypedWithoutItsEnding() {
         TLabyrinth window(seedList({5, 6}));
-        QVERIFY(showExposed(window));
-        QVERIFY(window_support::activate(window));
-        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QVERIFY(shownAfterSteps(window, 1));
         QTemporaryDir folder;
         const QString existing = folder.filePath("noconf.png");
         writeFile(existing, "keep");
@@ -271,11 +275,7 @@ class WindowMenuTest : public QObject {
         if (disk.isEmpty())
             QSKIP("needs a full file system: run by the window-save-full-disk test");
         TLabyrinth window(seedList({5, 6}));
-        QVERIFY(showExposed(window));
-        QVERIFY(window_support::activate(window));
-        for (QPushButton* step :
-             {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
-            QTest::mouseClick(step, Qt::LeftButton);
+        QVERIFY(shownAfterSteps(window, 3));
         QDir dir(disk);
         const QStringList before = dir.entryList(QDir::Files);
         for (const char* name : {"keep.png", "keep.svg"}) {
