@@ -1,5 +1,11 @@
-"""What the screen-reader and browser tests share: failing with one line, and the name every
-cell should have after some steps, as labyrinth-cli computes them."""
+"""What the screen-reader, browser and window tests share: failing with one line, and the name
+every cell should have after some steps, as labyrinth-cli computes them. Run as a program it
+prints those names for the window's tests in C++, so that there is one account of them:
+
+    expected_cells.py LABYRINTH_CLI FRONT STEP...
+
+prints the 2500 names at front FRONT of the wave view (or, with FRONT -1, outside the view), one
+a line, row by row."""
 
 import json
 import subprocess
@@ -51,7 +57,10 @@ def wave_numbers(j):
 
 
 def wave_names(j, k):
-    """What a screen reader should hear for each cell at front k of the wave view."""
+    """What a screen reader should hear for each cell at front k of the wave view; for k < 0,
+    outside the view, the plain names."""
+    if k < 0:
+        return names(j["cells"])
     cells, numbers, highest = wave_numbers(j)
     path_shown = j["solves"][-1] == "found" and k == highest
     out = []
@@ -63,3 +72,9 @@ def wave_names(j, k):
         else:
             out.append(NAMES.get(text, "leer"))
     return out
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        fail("usage: expected_cells.py LABYRINTH_CLI FRONT STEP...")
+    print("\n".join(wave_names(cli_json(sys.argv[1], *sys.argv[3:]), int(sys.argv[2]))))

@@ -77,20 +77,18 @@ Expected fromCli(const QStringList& steps) {
     return e;
 }
 
-// What the table should call a cell at front k; outside the view (k < 0) as the labels show it.
-QString expectedName(const Expected& e, int cell, int k) {
-    static const std::map<QString, QString> names{
-        {"#", "Wand"}, {"S", "Start"}, {"F", "Ziel"}, {"X", "Weg"}};
-    const int n = e.numbers[static_cast<std::size_t>(cell)];
-    const bool pathShown = e.found && k == e.highest;
-    const QString& text = e.texts[cell];
-    if (n != 0 && n <= k)
-        return text == "X" && pathShown ? QStringLiteral("Weg, Welle %1").arg(n)
-                                        : QStringLiteral("Welle %1").arg(n);
-    if (text == "X" && !pathShown && k >= 0)
-        return "leer";
-    const auto named = names.find(text);
-    return named == names.end() ? QStringLiteral("leer") : named->second;
+// What the table should call each cell at front k; outside the view (k < 0) as the labels show
+// it. The browser's and the screen reader's tests ask the same account (expected_cells.py).
+QStringList expectedNames(const QStringList& steps, int k) {
+    QProcess oracle;
+    oracle.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(EXPECTED_CELLS), QStringLiteral(LABYRINTH_CLI),
+                             QString::number(k)} +
+                     steps);
+    oracle.waitForFinished();
+    QStringList names = QString::fromUtf8(oracle.readAllStandardOutput()).split(u'\n');
+    names.removeAll(QString());
+    return names;
 }
 
 QAccessibleInterface* table(const TLabyrinth& window) {
@@ -98,16 +96,19 @@ QAccessibleInterface* table(const TLabyrinth& window) {
 }
 
 // Every cell name that differs from what is expected at front k, as "row,col: got / wanted".
-QStringList wrongNames(const TLabyrinth& window, const Expected& e, int k) {
+QStringList wrongNames(const TLabyrinth& window, const QStringList& steps, int k) {
+    const QStringList expected = expectedNames(steps, k);
+    if (expected.size() != maze::CellCount)
+        return {QStringLiteral("the oracle named %1 cells").arg(expected.size())};
     QStringList wrong;
     QAccessibleTableInterface* cells = table(window)->tableInterface();
     for (int cell = 0; cell < maze::CellCount; ++cell) {
         const QString name = cells->cellAt(cell / 50, cell % 50)->text(QAccessible::Name);
-        if (name != expectedName(e, cell, k))
+        if (name != expected[cell])
             wrong << QStringLiteral("%1,%2: %3 / %4")
                          .arg(cell / 50)
                          .arg(cell % 50)
-                         .arg(name, expectedName(e, cell, k));
+                         .arg(name, expected[cell]);
     }
     return wrong;
 }
@@ -202,7 +203,7 @@ class WindowWaveTest : public QObject {
         connect(&window, &TLabyrinth::waveFrontShown, this, [&](int k) {
             shown.push_back(k);
             if (std::find(checked.begin(), checked.end(), k) != checked.end()) {
-                wrong[k] = wrongNames(window, e, k);
+                wrong[k] = wrongNames(window, steps, k);
                 said[k] = table(window)->text(QAccessible::Description);
             }
         });
@@ -254,14 +255,14 @@ class WindowWaveTest : public QObject {
                      QStringLiteral("Zeile %1, Spalte %2: %3")
                          .arg(middle / 50 + 1)
                          .arg(middle % 50 + 1)
-                         .arg(expectedName(e, static_cast<int>(middle), e.highest)));
+                         .arg(expectedNames(steps, e.highest)[static_cast<int>(middle)]));
         }
 
         // Escape ends it, and the picture is the plain labels' again.
         QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.waveShown());
         QCOMPARE(differingFromPlainLabels(window), 0);
-        QCOMPARE(wrongNames(window, e, -1).size(), 0);
+        QCOMPARE(wrongNames(window, steps, -1).size(), 0);
     }
 
     // Before the last front the path's "X" labels are not drawn: a path cell the wave has not
