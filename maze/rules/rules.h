@@ -18,7 +18,9 @@ namespace maze::rules {
 constexpr int Size = 50;
 
 struct Maze {
-    std::array<std::array<std::string, Size>, Size> cells{}; // all "" when new
+    // All "" when new. (No "{}" here: Clang 14 crashes on the aggregate initialiser of so many
+    // strings, and std::string starts empty anyway.)
+    std::array<std::array<std::string, Size>, Size> cells;
     std::int32_t StartRow = 0, StartCol = 0, FinRow = 0, FinCol = 0;
 };
 

@@ -54,6 +54,15 @@ maze::LabState gridFrom(const std::uint8_t* data, std::size_t size) {
     return state;
 }
 
+// One input in four, by a hash of its bytes; every input of the seed corpus's replay.
+bool checkedByTheRules(const std::uint8_t* data, std::size_t size) {
+    static const bool everyInput = std::getenv("SOLVER_FUZZ_EVERY_INPUT") != nullptr;
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return everyInput || hash % 4 == 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail(problem);
         // Cell for cell as the rules, on the same grid with its ring closed, as every generated
         // grid has it (the rules look past the ring's cells otherwise): the same numbers, where
-        // the last pass stopped included, and the same path.
+        // the last pass stopped included, and the same path. The rules scan every cell for every
+        // pass, a hundred times the solver's work, so they check one input in four, chosen by
+        // the input itself so that a finding replays; the seed corpus runs them on each.
+        if (!checkedByTheRules(data, size))
+            return 0;
         maze::LabState ringed = before;
         maze::closeRing(ringed.LabGrid);
         maze::rules::Maze rules = maze::rules::fromState(ringed);
