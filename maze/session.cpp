@@ -41,7 +41,8 @@ Phase phaseAfter(Phase phase, StepKind step) {
 std::string describe(const SolveOutcome& outcome) {
     if (outcome.result == SolveResult::NoSolution)
         return "no path: the finish cannot be reached";
-    return "path found: " + std::to_string(outcome.pathCells) + " cells";
+    return "path found: " + std::to_string(outcome.pathCells) +
+           (outcome.pathCells == 1 ? " cell" : " cells");
 }
 
 Session::Session(SeedSource source) : source_(source ? std::move(source) : SeedSource(TickCount)) {}

@@ -13,17 +13,25 @@ WaveView::WaveView(WaveRecord record, SolveOutcome outcome)
             numbers_[cell] = static_cast<std::uint16_t>(k);
 }
 
+namespace {
+
+// "1 Feld", "2 Felder" (and "0 Felder").
+std::string fields(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " Feld" : " Felder");
+}
+
+} // namespace
+
 std::string WaveView::announcement(int k) const {
     if (k == frontCount()) {
         if (found())
-            return "Weg gefunden: " + std::to_string(pathCells()) + " Felder";
+            return "Weg gefunden: " + fields(static_cast<std::size_t>(pathCells()));
         return "Keine Lösung möglich: die Welle endet bei " + std::to_string(frontCount());
     }
     if (k == 0)
         return "Welle 0: Start und Ziel";
     const std::size_t cells = front(k).size();
-    return "Welle " + std::to_string(k) + ": " + std::to_string(cells) +
-           (cells == 1 ? " Feld" : " Felder");
+    return "Welle " + std::to_string(k) + ": " + fields(cells);
 }
 
 std::string WaveView::counter(int k) const {

@@ -251,7 +251,8 @@ TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {
         const maze::LabState expected = libraryRun(seed, seed + 1, &result);
         const int pathCells = countCells(expected.LabGrid, maze::cell::Path);
         if (result == maze::SolveResult::Found) {
-            EXPECT_EQ(out[0], "path found: " + std::to_string(pathCells) + " cells");
+            EXPECT_EQ(out[0], "path found: " + std::to_string(pathCells) +
+                                  (pathCells == 1 ? " cell" : " cells"));
             ++foundSeen;
         } else {
             EXPECT_EQ(out[0], "no path: the finish cannot be reached");

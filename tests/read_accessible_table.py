@@ -121,7 +121,7 @@ time.sleep(1.0)  # the menu opens well within it, under the sanitizers too
 subprocess.run(["xdotool", "key", "Down", "Return"], check=True, timeout=10)
 j = cli_json(CLI, create, place, "solve")
 _, _, highest = wave_numbers(j)
-wanted_end = f"Weg gefunden: {j['path_cells'][-1]} Felder"
+wanted_end = f"Weg gefunden: {j['path_cells'][-1]} Feld{'' if j['path_cells'][-1] == 1 else 'er'}"
 for _ in range(highest + 100):
     if table.description == wanted_end:
         break

@@ -37,6 +37,15 @@ TEST(StepOrder, AMazeFirstMarksOnceOnEachNewMazeSolvingOnMarks) {
     }
 }
 
+TEST(Session, DescribesASolveInWords) {
+    using maze::SolveResult;
+    EXPECT_EQ(maze::describe({SolveResult::Found, 66}), "path found: 66 cells");
+    EXPECT_EQ(maze::describe({SolveResult::Found, 1}), "path found: 1 cell");
+    EXPECT_EQ(maze::describe({SolveResult::Found, 0}), "path found: 0 cells");
+    EXPECT_EQ(maze::describe({SolveResult::NoSolution, 0}),
+              "no path: the finish cannot be reached");
+}
+
 TEST(Session, RunsTheOperationsOnItsMazeAndReportsEachSolve) {
     for (const auto& [create, place] : {std::pair{1u, 2u}, {5u, 6u}}) {
         maze::Session session([] { return 0u; });
@@ -56,7 +65,8 @@ TEST(Session, RunsTheOperationsOnItsMazeAndReportsEachSolve) {
         EXPECT_EQ(session.solves(), std::vector<maze::SolveOutcome>{outcome});
         EXPECT_EQ(maze::describe(outcome),
                   outcome.result == maze::SolveResult::Found
-                      ? "path found: " + std::to_string(outcome.pathCells) + " cells"
+                      ? "path found: " + std::to_string(outcome.pathCells) +
+                            (outcome.pathCells == 1 ? " cell" : " cells")
                       : std::string("no path: the finish cannot be reached"));
 
         // A new maze has not been solved, and a step out of order changes nothing.

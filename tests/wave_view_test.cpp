@@ -71,6 +71,10 @@ TEST(WaveView, SaysEachStepAndTheOutcome) {
     EXPECT_EQ(deadEnd.announcement(1), "Welle 1: 1 Feld");
     EXPECT_EQ(deadEnd.announcement(3), "Keine Lösung möglich: die Welle endet bei 3");
 
+    // One cell between the marks: "1 Feld", not "1 Felder".
+    const maze::WaveView oneCell = solved(fixtures::fromPicture({"#####", "#S.F#", "#####"}));
+    EXPECT_EQ(oneCell.announcement(oneCell.frontCount()), "Weg gefunden: 1 Feld");
+
     // No wave at all: front 0 is also the last.
     const maze::WaveView walledIn =
         solved(fixtures::fromPicture({"#####", "##S#.", "#####", "###F#"}));

@@ -71,6 +71,11 @@ def first_wrong(got, wanted):
     return None if len(got) == len(wanted) else f"{len(got)} cells instead of {len(wanted)}"
 
 
+def named(steps, ending):
+    """The name the page gives a picture of these steps."""
+    return "labyrinth-" + "-".join(step.replace("=", "") for step in steps) + "." + ending
+
+
 def saved(name, before):
     """The file the page saved under `name` after `before` (a click), once fully written."""
     path = os.path.join(downloads.name, name)
@@ -101,11 +106,12 @@ try:
         load("?run=" + ",".join(steps))
         expect(f"{what}: the address", driver.execute_script("return location.search"),
                "?run=" + ",".join(steps))
-        expect(f"{what}: the status", text("status"), "")
+        expect(f"{what}: the status", text("status"),
+               "" if j["solves"][-1] == "found" else "Keine Lösung möglich!")
         problem = first_wrong(grid_names(), names(j["cells"]))
         if problem:
             fail(f"{what}: replayed from the address, {problem}")
-        svg = saved("labyrinth.svg", element("save-svg").click).decode()
+        svg = saved(named(steps, "svg"), element("save-svg").click).decode()
         expect(f"{what}: the saved SVG", svg, expected_cells.cli_output(CLI, "--svg", *steps))
 
         # The toggle starts the player; "Erste" holds it at front 0; the arrow keys step.
@@ -138,15 +144,16 @@ try:
             element("wave-last").click()
             for _ in range(highest // 2):
                 forward.send_keys(Keys.ARROW_LEFT)
-            middle = ElementTree.fromstring(saved("labyrinth.svg", element("save-svg").click))
+            middle = ElementTree.fromstring(saved(named(steps, "svg"), element("save-svg").click))
             fronts = [g.get("id") for g in middle.iter(SVG + "g") if (g.get("id") or "").startswith("front-")]
             expect(f"{what}: the SVG's fronts at {highest - highest // 2}", fronts,
                    [f"front-{n}" for n in range(1, highest - highest // 2 + 1)])
             element("wave-last").click()
         expect(f"{what}: said at the end", announced(),
-               f"Weg gefunden: {j['path_cells'][-1]} Felder" if j["solves"][-1] == "found"
+               f"Weg gefunden: {j['path_cells'][-1]} Feld{'' if j['path_cells'][-1] == 1 else 'er'}"
+               if j["solves"][-1] == "found"
                else f"Keine Lösung möglich: die Welle endet bei {highest}")
-        svg = saved("labyrinth.svg", element("save-svg").click).decode()
+        svg = saved(named(steps, "svg"), element("save-svg").click).decode()
         expect(f"{what}: the saved SVG of the wave", svg,
                expected_cells.cli_output(CLI, "--svg", "--wave", *steps))
         if highest > 100:
@@ -207,6 +214,14 @@ try:
     expect("history entries", driver.execute_script("return history.length"), history)
     element("copy-link").click()
     WebDriverWait(driver, 5).until(lambda d: announced() == "Link kopiert")
+    expect("the button after copying", text("copy-link"), "Link kopiert")
+    # The speed's unit in the singular and the plural.
+    for value, shown in (("1", "1 Welle/s"), ("2", "2 Wellen/s")):
+        driver.execute_script("const s = document.getElementById('wave-speed'); s.disabled = false;"
+                              "s.value = arguments[0]; s.dispatchEvent(new Event('input'));", value)
+        expect(f"speed {value}", text("wave-speed-shown"), shown)
+    driver.execute_script("const s = document.getElementById('wave-speed'); s.value = 20;"
+                          "s.dispatchEvent(new Event('input')); s.disabled = true;")
     copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
     expect("the link copied", copied, site_address + "index.html?run=create=5,place=6,solve")
     # From the keyboard: Tab from the last button reaches the toggle, Space checks it, Tab goes
@@ -224,7 +239,7 @@ try:
     expect("focus four on", driver.switch_to.active_element.get_attribute("id"), "wave-last")
     driver.switch_to.active_element.send_keys(Keys.ENTER)
     expect("Enter on Letzte", text("wave-counter"), "Welle 67 von 67")
-    png = saved("labyrinth.png", element("save-png").click)
+    png = saved("labyrinth-create5-place6-solve.png", element("save-png").click)
     # A cell of front 1 off the path, in the colour the SVG gives front 1, and the ground.
     j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")
     cells, numbers, _ = expected_cells.wave_numbers(j)

@@ -229,7 +229,9 @@ class WindowWaveTest : public QObject {
         QCOMPARE(
             said[e.highest],
             e.found
-                ? QStringLiteral("Weg gefunden: %1 Felder").arg(e.pathCells)
+                ? QStringLiteral("Weg gefunden: %1 Feld%2")
+                      .arg(e.pathCells)
+                      .arg(e.pathCells == 1 ? "" : "er")
                 : QStringLiteral("Keine Lösung möglich: die Welle endet bei %1").arg(e.highest));
 
         // The wave is painted: a cell of the middle front in its colour, unless no wave ran.

@@ -44,7 +44,11 @@ function replay(maze, field, grid, player, { steps, tooLong }) {
     return;
   }
   grid.rename(field.show(shownCodes(maze.codes())), (k) => field.code(k));
-  player.offer(maze.wave());
+  const wave = maze.wave();
+  player.offer(wave);
+  // The window says it in its message box after the click; replayed, the page says it.
+  if (wave !== null && !wave.found)
+    status.textContent = "Keine Lösung möglich!";
 }
 
 // The page's script has run: the check in startup-check.js need not speak.
@@ -77,6 +81,9 @@ async function start() {
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";
   replay(maze, field, grid, player, address);
+  // What the address's replay said is over once the user takes a step.
+  for (const button of Object.values(buttons))
+    button.addEventListener("click", () => (status.textContent = ""));
   buttons.createLab.disabled = false;
   followSteps();
   buttons.createLab.focus(); // as in the window, Space makes a maze at once

@@ -30,6 +30,19 @@ export function addressFor(stepsLine, search = location.search) {
   return `?run=${stepsForAddress(stepsLine).join(",")}${kept}`;
 }
 
+// A saved picture's name: its steps, as labyrinth-create5-place6-solve.svg; past a sane
+// length, the steps since the last create, cut short where even they are too many.
+const LongestName = 100;
+export function fileName(stepsLine, ending) {
+  const named = (steps) => `labyrinth-${steps.map((step) => step.replace("=", "")).join("-")}`;
+  const steps = stepsLine.split(" ");
+  let base = named(steps);
+  if (base.length + 1 + ending.length > LongestName)
+    base = named(steps.slice(steps.findLastIndex((step) => step.startsWith("create"))))
+      .slice(0, LongestName - 1 - ending.length);
+  return `${base}.${ending}`;
+}
+
 export function keepInAddress(stepsLine) {
   if (stepsLine !== "")
     history.replaceState(null, "", addressFor(stepsLine) + location.hash);
@@ -80,16 +93,21 @@ function fieldAtTwiceItsSize(field) {
 
 export function connectSharing({ maze, field, player, controls, grid }) {
   const { copyLink, saveSvg, savePng } = controls;
+  // Said, and shown on the button for a moment.
+  let copiedShown = null;
   copyLink.addEventListener("click", async () => {
     await copyText(location.href);
     grid.announce("Link kopiert");
+    copyLink.textContent = "Link kopiert";
+    clearTimeout(copiedShown);
+    copiedShown = setTimeout(() => (copyLink.textContent = "Link kopieren"), 2000);
   });
   saveSvg.addEventListener("click", () => {
     const svg = maze.svg(player.showing() ? player.front : -1);
-    download(new Blob([svg], { type: "image/svg+xml" }), "labyrinth.svg");
+    download(new Blob([svg], { type: "image/svg+xml" }), fileName(maze.stepsLine(), "svg"));
   });
   savePng.addEventListener("click", () => {
-    fieldAtTwiceItsSize(field).toBlob((png) => download(png, "labyrinth.png"), "image/png");
+    fieldAtTwiceItsSize(field).toBlob((png) => download(png, fileName(maze.stepsLine(), "png")), "image/png");
   });
   // After every step: the address, and the controls that need a maze.
   return () => {

@@ -32,7 +32,7 @@ export class WavePlayer {
       this.follow();
     });
     speed.addEventListener("input", () => {
-      speedShown.textContent = `${speed.value} Wellen/s`;
+      speedShown.textContent = `${speed.value} ${speed.value === "1" ? "Welle" : "Wellen"}/s`;
       this.player?.setSpeed(Number(speed.value));
     });
     // The cell under the pointer tells its place and number.

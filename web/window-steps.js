@@ -46,7 +46,7 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     }
     // Only the path is shown; the wave numbers stay unseen.
     show(maze.codes().map((code, k) => (code === Cell.Path ? Cell.Path : field.code(k))));
-    grid.announce(`Weg gefunden: ${length} Felder`);
+    grid.announce(`Weg gefunden: ${length} ${length === 1 ? "Feld" : "Felder"}`);
   });
   message.addEventListener("close", () => workLab.focus());
   return followSteps;
