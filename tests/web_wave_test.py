@@ -18,6 +18,7 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -282,6 +283,26 @@ try:
         expect(f"?run={query}: the buttons", [element(n).is_enabled() for n in
                                               ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab")],
                [True, False, False])
+    # The pointer's cell tells its name as the wave stands, after a step too, and nothing once
+    # the view ends.
+    load("?run=create=5,place=6,solve")
+    element("wave-shown").click()
+    element("wave-first").click()
+    j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")
+    _, numbers, _ = expected_cells.wave_numbers(j)
+    cell = numbers.index(1)
+    row, col = cell // 50, cell % 50
+    ActionChains(driver).move_to_element_with_offset(
+        element("LabCells"), 10 + col * 10 + 5 - 514 / 2, 10 + row * 10 + 5 - 519 / 2).perform()
+    title = lambda: element("LabCells").get_attribute("title")
+    expect("the pointer's cell at front 0", title(), f"Zeile {row + 1}, Spalte {col + 1}: leer")
+    # Stepped from the keyboard, so that the pointer stays on the cell.
+    element("wave-first").send_keys(Keys.ARROW_RIGHT)
+    expect("the pointer's cell at front 1", title(), f"Zeile {row + 1}, Spalte {col + 1}: Welle 1")
+    element("wave-shown").send_keys(Keys.SPACE)
+    expect("the view ended", element("wave-shown").is_selected(), False)
+    expect("the pointer's cell after the view", title(), "")
+
     # Steps without seeds count on from the first, as labyrinth-cli run's do.
     load("?run=create,place,solve")
     seeds = driver.execute_script("return location.search")

@@ -258,6 +258,10 @@ class WindowWaveTest : public QObject {
                          .arg(middle / 50 + 1)
                          .arg(middle % 50 + 1)
                          .arg(expectedNames(steps, e.highest)[static_cast<int>(middle)]));
+            // A step, or the end of the view, takes the tooltip away: it told the front before.
+            QVERIFY(QToolTip::isVisible());
+            window.showWaveFront(e.highest - 1);
+            QTRY_VERIFY(!QToolTip::isVisible());
         }
 
         // Escape ends it, and the picture is the plain labels' again.

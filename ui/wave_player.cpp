@@ -2,6 +2,8 @@
 
 #include "LabField.h"
 
+#include <QToolTip>
+
 WavePlayer::WavePlayer(LabField* labField, QObject* parent) : QObject(parent), field(labField) {
     connect(&clock, &QTimer::timeout, this, &WavePlayer::tick);
 }
@@ -29,6 +31,7 @@ void WavePlayer::end() {
     wave.reset();
     field->endWave();
     field->announce({});
+    QToolTip::hideText(); // it told a number of the view
 }
 
 void WavePlayer::stepTo(int k) {
@@ -62,6 +65,8 @@ void WavePlayer::tick() {
 }
 
 void WavePlayer::show() {
+    // A tooltip open on a cell told its number at the front shown before; it would stay stale.
+    QToolTip::hideText();
     const int k = rules.position();
     field->showWave(wave, k);
     field->announce(QString::fromStdString(wave->announcement(k)));

@@ -35,14 +35,19 @@ export class WavePlayer {
       speedShown.textContent = `${speed.value} ${speed.value === "1" ? "Welle" : "Wellen"}/s`;
       this.player?.setSpeed(Number(speed.value));
     });
-    // The cell under the pointer tells its place and number.
+    // The cell under the pointer tells its place and number, kept up to date as the wave steps
+    // and gone when the view ends.
+    this.pointed = null;
     field.canvas.addEventListener("mousemove", (event) => {
       const box = field.canvas.getBoundingClientRect();
       const col = Math.floor(((event.clientX - box.left) * Width / box.width - Origin) / Pitch);
       const row = Math.floor(((event.clientY - box.top) * Height / box.height - Origin) / Pitch);
-      const inside = this.showing() && row >= 0 && row < Size && col >= 0 && col < Size;
-      field.canvas.title = inside
-        ? `Zeile ${row + 1}, Spalte ${col + 1}: ${this.wave.cellName(row * Size + col, this.front)}` : "";
+      this.pointed = row >= 0 && row < Size && col >= 0 && col < Size ? { row, col } : null;
+      this.tellPointed();
+    });
+    field.canvas.addEventListener("mouseleave", () => {
+      this.pointed = null;
+      this.tellPointed();
     });
     for (const control of [shown, first, back, play, forward, last])
       control.addEventListener("keydown", (event) => {
@@ -52,6 +57,12 @@ export class WavePlayer {
         this.player.press(event.key);
         this.follow();
       });
+  }
+
+  tellPointed() {
+    const at = this.pointed;
+    this.field.canvas.title = this.showing() && at !== null
+      ? `Zeile ${at.row + 1}, Spalte ${at.col + 1}: ${this.wave.cellName(at.row * Size + at.col, this.front)}` : "";
   }
 
   showing() {
@@ -85,6 +96,7 @@ export class WavePlayer {
     shown.checked = false;
     this.enablePlayer(false);
     counter.textContent = "";
+    this.field.canvas.title = "";
     if (this.field.wave !== null) {
       this.field.endWave();
       this.grid.name(AllCells, (k) => plainName(this.field.code(k)));
@@ -106,6 +118,7 @@ export class WavePlayer {
                    (cell) => wave.cellName(cell, k));
     this.controls.counter.textContent = wave.counter(k);
     this.grid.announce(wave.announcement(k));
+    this.tellPointed();
   }
 
   // A control by hand; the player says where it leaves the wave.
