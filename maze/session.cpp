@@ -98,8 +98,8 @@ SolveOutcome Session::solve() {
     if (keepWaves_) {
         WaveRecord record;
         outcome = Solve(state_, &record);
-        timeline_ = std::make_shared<const Timeline>(state_, record, outcome);
         wave_ = std::make_shared<const WaveView>(std::move(record), outcome);
+        timeline_ = std::make_shared<const Timeline>(state_, *wave_);
     } else {
         outcome = Solve(state_);
     }

@@ -29,25 +29,24 @@ int scanKey(int k) {
 
 } // namespace
 
-Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcome outcome) {
+Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     const MazeGrid& grid = solved.LabGrid;
-    std::array<int, CellCount> number{}; // each cell's wave number, 0 where the wave never came
-    for (int n = 1; n <= record.frontCount(); ++n)
-        for (const std::uint16_t k : record.front(n))
-            number[k] = n;
+    const auto number = [&](int k) { return wave.number(k); };
     // What a cell held before the solve wrote into it: floor where it wrote a number or "X".
     const auto before = [&](int row, int col) {
         const CellCode c = grid.at(row, col);
-        return number[static_cast<std::size_t>(displayIndex(row, col))] > 0 || c == cell::Path
-                   ? cell::Empty
-                   : c;
+        return number(displayIndex(row, col)) > 0 || c == cell::Path ? cell::Empty : c;
     };
     const auto isFinish = [&](int row, int col) { return grid.at(row, col) == cell::Finish; };
     const auto add = [&](TimelineEvent event) { events_.push_back(event); };
-    const bool found = outcome.result == SolveResult::Found;
-    const auto finish = [&] {
-        traceBegin_ = traceBegin_ == 0 ? static_cast<int>(events_.size()) : traceBegin_;
-        add({.rule = Rule::Outcome, .hit = found, .number = outcome.pathCells});
+    const bool found = wave.found();
+    const auto outcome = [&] {
+        add({.rule = Rule::Outcome, .hit = found, .number = wave.pathCells()});
+    };
+    // Where the solve ends before a trace, the trace's place is the outcome's.
+    const auto outcomeWithoutTrace = [&] {
+        traceBegin_ = static_cast<int>(events_.size());
+        outcome();
     };
 
     add({.rule = Rule::Clear});
@@ -58,7 +57,7 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
         besideStart = besideStart || isFinish(sr + s.dRow, sc + s.dCol);
     add({.rule = Rule::FinishBesideStart, .hit = besideStart, .at = start});
     if (besideStart) {
-        finish();
+        outcomeWithoutTrace();
         return;
     }
 
@@ -77,23 +76,23 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
              .number = 1});
     }
     if (!seeded) {
-        finish();
+        outcomeWithoutTrace();
         return;
     }
 
-    // The passes. The record holds each front's cells; the order in which a pass writes them
+    // The passes. The wave holds each front's cells; the order in which a pass writes them
     // follows from the rules: its cells of wave n down each column, each writing its floor
     // neighbours left, below, right, above that no cell before it wrote.
-    const int stopPass = found ? outcome.pathCells : 0;
+    const int stopPass = found ? wave.pathCells() : 0;
     std::vector<bool> written(CellCount, false);
-    for (int n = 1; n <= record.frontCount(); ++n) {
+    for (int n = 1; n <= wave.frontCount(); ++n) {
         passBegins_.push_back(static_cast<int>(events_.size()));
         add({.rule = Rule::PassBegins, .number = n});
-        std::vector<std::uint16_t> wave(record.front(n).begin(), record.front(n).end());
-        std::sort(wave.begin(), wave.end(), [](int a, int b) { return scanKey(a) < scanKey(b); });
+        std::vector<std::uint16_t> cells(wave.front(n).begin(), wave.front(n).end());
+        std::sort(cells.begin(), cells.end(), [](int a, int b) { return scanKey(a) < scanKey(b); });
         int numbered = 0;
         bool stopped = false;
-        for (const std::uint16_t k : wave) {
+        for (const std::uint16_t k : cells) {
             const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
             if (n == stopPass && (isFinish(row + 1, col) || isFinish(row - 1, col) ||
                                   isFinish(row, col + 1) || isFinish(row, col - 1))) {
@@ -106,8 +105,7 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
             }
             for (const Step& s : SpreadOrder) {
                 const int q = displayIndex(row + s.dRow, col + s.dCol);
-                if (!MazeGrid::contains(row + s.dRow, col + s.dCol) ||
-                    number[static_cast<std::size_t>(q)] != n + 1 ||
+                if (!MazeGrid::contains(row + s.dRow, col + s.dCol) || number(q) != n + 1 ||
                     written[static_cast<std::size_t>(q)])
                     continue;
                 written[static_cast<std::size_t>(q)] = true;
@@ -125,7 +123,7 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
             break;
     }
     if (!found) {
-        finish();
+        outcomeWithoutTrace();
         return;
     }
 
@@ -140,9 +138,10 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
         for (const Step& s : TestOrder) {
             const int r = row + s.dRow, c = col + s.dCol;
             const auto q = static_cast<std::size_t>(displayIndex(r, c));
-            const CellCode seen = marked[q]       ? cell::Path
-                                  : number[q] > 0 ? static_cast<CellCode>(number[q])
-                                                  : grid.at(r, c);
+            const int numbered = number(displayIndex(r, c));
+            const CellCode seen = marked[q]      ? cell::Path
+                                  : numbered > 0 ? static_cast<CellCode>(numbered)
+                                                 : grid.at(r, c);
             const bool hit = seen == n;
             add({.rule = Rule::TraceTest,
                  .side = s.side,
@@ -168,7 +167,7 @@ Timeline::Timeline(const LabState& solved, const WaveRecord& record, SolveOutcom
         if (n == sweepStart)
             break; // no way back: only a grid with several "F" cells can get here
     } while (n != 0);
-    finish();
+    outcome();
 }
 
 std::string_view ruleName(Rule rule) {

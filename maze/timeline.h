@@ -1,7 +1,7 @@
 #pragma once
 
 #include "operations.h"
-#include "wave_record.h"
+#include "wave_view.h"
 
 #include <cstdint>
 #include <span>
@@ -47,12 +47,12 @@ struct TimelineEvent {
 // with the cells it numbers (in the order the rules write them: down each column, and around
 // each cell left, below, right, above) and the finish test that ends the flood, then the trace
 // sweep by sweep, each of its tests and each move with the "X" it writes, and the outcome. Made
-// from the solver's record and the solved grid after the solve, so that the solver itself
-// stays as fast as without it; no second solve.
+// from the solve's wave (its record's fronts and numbers) and the solved grid after the solve,
+// so that the solver itself stays as fast as without it; no second solve.
 class Timeline {
   public:
     Timeline() = default;
-    Timeline(const LabState& solved, const WaveRecord& record, SolveOutcome outcome);
+    Timeline(const LabState& solved, const WaveView& wave);
 
     std::span<const TimelineEvent> events() const { return events_; }
     // The index of the event that begins pass n (1 ≤ n ≤ passCount()), for stepping by passes.

@@ -60,7 +60,7 @@ void expectTheRules(const maze::LabState& marked, const std::string& what) {
     maze::LabState solved = marked;
     maze::WaveRecord record;
     const maze::SolveOutcome outcome = maze::Solve(solved, &record);
-    const maze::Timeline timeline(solved, record, outcome);
+    const maze::Timeline timeline(solved, maze::WaveView(record, outcome));
 
     maze::rules::Maze rules = maze::rules::fromState(marked);
     Log log;
@@ -146,7 +146,7 @@ TEST(Timeline, NamesTheCellsEachRuleTouches) {
     maze::LabState state = fixtures::fromPicture({"######", "#S..F#", "######"});
     maze::WaveRecord record;
     const maze::SolveOutcome outcome = maze::Solve(state, &record);
-    const maze::Timeline timeline(state, record, outcome);
+    const maze::Timeline timeline(state, maze::WaveView(record, outcome));
     std::vector<std::string> told;
     for (const maze::TimelineEvent& e : timeline.events())
         told.push_back(std::string(maze::ruleName(e.rule)) + " " + std::to_string(e.at) + ">" +

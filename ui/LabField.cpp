@@ -137,6 +137,7 @@ void LabField::paintEvent(QPaintEvent* event) {
 // Every label that reaches into the dirty rectangle is drawn, in label order, so overlapping
 // labels stack there as everywhere else; the painter is clipped to what needs painting.
 void LabField::paint(QPainter& painter, const QRect& dirty) const {
+    // The wave's squares first, all of them: texts reach past their square.
     if (waveView)
         overlay.paint(
             painter, dirty, *waveView, front,

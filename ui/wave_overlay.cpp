@@ -2,8 +2,6 @@
 
 #include <maze/cell_kinds.h>
 
-#include <QPainter>
-
 namespace {
 
 QColor colourOf(maze::Rgb colour) {
@@ -19,27 +17,15 @@ void WaveOverlay::prepare(const maze::WaveView& view) {
             colourOf(maze::waveColour(n, view.frontCount()));
 }
 
-// All squares are painted before any text, since texts reach past their square.
-void WaveOverlay::paint(QPainter& painter, const QRect& dirty, const maze::WaveView& view,
-                        int front, const std::function<QRect(int)>& slotOf,
-                        const std::function<maze::CellCode(int)>& codeOf) const {
+const QColor* WaveOverlay::fillOf(int number, int front, bool pathShown,
+                                  maze::CellCode code) const {
     static const QColor block = colourOf(maze::Colours.block);
     static const QColor current = colourOf(maze::Colours.front);
     static const QColor path = colourOf(*maze::kindOf(maze::cell::Path).fill);
-    const bool pathShown = view.showsPath(front);
-    for (int k = 0; k < maze::CellCount; ++k) {
-        const QRect slot = slotOf(k);
-        if (!dirty.intersects(slot))
-            continue;
-        const int number = view.number(k);
-        if (number != 0 && number <= front) {
-            const bool onPath = pathShown && codeOf(k) == maze::cell::Path;
-            painter.fillRect(slot, onPath ? path
-                                   : number == front
-                                       ? current
-                                       : frontColours[static_cast<std::size_t>(number)]);
-        } else if (codeOf(k) == maze::cell::Block) {
-            painter.fillRect(slot, block);
-        }
+    if (number != 0 && number <= front) {
+        if (pathShown && code == maze::cell::Path)
+            return &path;
+        return number == front ? &current : &frontColours[static_cast<std::size_t>(number)];
     }
+    return code == maze::cell::Block ? &block : nullptr;
 }

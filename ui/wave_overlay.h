@@ -4,12 +4,10 @@
 #include <maze/wave_view.h>
 
 #include <QColor>
+#include <QPainter>
 #include <QRect>
 
-#include <functional>
 #include <vector>
-
-class QPainter;
 
 // What the wave view paints under the field's labels: each cell the wave has reached by the
 // front shown in the colour of its number (the front just reached in its own, the path's cells
@@ -21,11 +19,24 @@ class WaveOverlay {
     void prepare(const maze::WaveView& view);
 
     // The squares of the cells whose slot reaches into `dirty`. `slotOf` and `codeOf` give a
-    // cell's square and the code its label shows, by display index.
+    // cell's square and the code its label shows, by display index; a template, since this
+    // runs for every cell of every repaint of the view.
+    template <typename SlotOf, typename CodeOf>
     void paint(QPainter& painter, const QRect& dirty, const maze::WaveView& view, int front,
-               const std::function<QRect(int)>& slotOf,
-               const std::function<maze::CellCode(int)>& codeOf) const;
+               SlotOf slotOf, CodeOf codeOf) const {
+        const bool pathShown = view.showsPath(front);
+        for (int k = 0; k < maze::CellCount; ++k) {
+            const QRect slot = slotOf(k);
+            if (!dirty.intersects(slot))
+                continue;
+            if (const QColor* fill = fillOf(view.number(k), front, pathShown, codeOf(k)))
+                painter.fillRect(slot, *fill);
+        }
+    }
 
   private:
+    // The square's colour of a cell with this wave number and label, or none.
+    const QColor* fillOf(int number, int front, bool pathShown, maze::CellCode code) const;
+
     std::vector<QColor> frontColours; // [number]
 };
