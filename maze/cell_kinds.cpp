@@ -1,6 +1,7 @@
 #include "cell_kinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace maze {
@@ -11,8 +12,10 @@ std::string hex(Rgb colour) {
     return text;
 }
 
-Rgb waveColour(int number, int highest) {
-    const auto& stops = Colours.wave;
+namespace {
+
+// Stops spread evenly from 1 to `highest`, mixed linearly between them.
+template <std::size_t N> Rgb alongStops(const std::array<Rgb, N>& stops, int number, int highest) {
     const double last = static_cast<double>(stops.size() - 1);
     const double at = highest <= 1 ? 0.0
                                    : last * std::clamp(number - 1, 0, highest - 1) /
@@ -25,6 +28,34 @@ Rgb waveColour(int number, int highest) {
     const Rgb& a = stops[below];
     const Rgb& b = stops[below + 1];
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+double luminance(Rgb c) {
+    const auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+} // namespace
+
+Rgb waveColour(int number, int highest) {
+    return alongStops(Colours.wave, number, highest);
+}
+
+Rgb lessonWaveColour(int number, int highest) {
+    return alongStops(LessonColours.wave, number, highest);
+}
+
+double contrast(Rgb a, Rgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb inkOn(Rgb fill) {
+    constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
+    return contrast(fill, black) >= contrast(fill, white) ? black : white;
 }
 
 } // namespace maze

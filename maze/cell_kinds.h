@@ -75,6 +75,35 @@ inline constexpr Palette Colours{rgb(0xffffff),
 // evenly from 1 to `highest`, mixed linearly between them.
 Rgb waveColour(int number, int highest);
 
+// The lesson's colours, chosen so that each thing it shows stands apart where it matters:
+// every wave colour at least 3 : 1 against unreached floor, the path at least 3 : 1 against
+// every wave colour and the front just reached, and the numbers in black or white, whichever
+// reads better, at least 4.5 : 1 on their fill (tests/lesson_test.cpp measures each). The wave
+// runs from violet through blue and teal to green at an even, middle lightness, so that the
+// numbers in the cells, not the shade, tell near from far; the front just reached is a dark
+// orange and the path a light yellow.
+struct LessonPalette {
+    Rgb floor;
+    std::array<Rgb, 4> wave;
+    Rgb front;
+    Rgb path;
+    Rgb block;
+    Rgb wall;
+    Rgb start;
+    Rgb finish;
+};
+inline constexpr LessonPalette LessonColours{
+    rgb(0xffffff), {rgb(0x7b3fa0), rgb(0x3a4cc0), rgb(0x00798a), rgb(0x2e7d32)},
+    rgb(0xc05600), rgb(0xffd84d),
+    rgb(0xbabdb6), rgb(0x2e3436),
+    rgb(0x2f6b0a), rgb(0xb80000)};
+Rgb lessonWaveColour(int number, int highest);
+
+// The contrast ratio of two colours (WCAG 2: relative luminance, 1 to 21), and the ink, black
+// or white, that reads better on a fill.
+double contrast(Rgb a, Rgb b);
+Rgb inkOn(Rgb fill);
+
 // The kind of a cell that holds no wave number; a wave number counts as floor.
 constexpr const CellKind& kindOf(CellCode c) {
     return cell::isWave(c) ? CellKinds[0] : CellKinds[static_cast<std::size_t>(-1 - c)];

@@ -1,0 +1,278 @@
+#include "lesson.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace maze {
+
+namespace {
+
+std::string_view sideWord(Side side) {
+    switch (side) {
+    case Side::Below:
+        return "unten";
+    case Side::Above:
+        return "oben";
+    case Side::Right:
+        return "rechts";
+    case Side::Left:
+        return "links";
+    case Side::None:
+        break;
+    }
+    return "";
+}
+
+// What a test found in a cell, as the sentence says it.
+std::string seenWord(CellCode c) {
+    if (cell::isWave(c))
+        return std::to_string(c);
+    switch (c) {
+    case cell::Empty:
+        return "frei";
+    case cell::Wall:
+        return "Wand";
+    case cell::Block:
+        return "gesperrt";
+    default:
+        return std::string(markText(c));
+    }
+}
+
+std::string place(int k) {
+    return "Zeile " + std::to_string(rowOfDisplayIndex(k) + 1) + ", Spalte " +
+           std::to_string(colOfDisplayIndex(k) + 1);
+}
+
+bool writesNumber(const TimelineEvent& e) {
+    return (e.rule == Rule::SeedTest && e.hit) || e.rule == Rule::Spread;
+}
+
+} // namespace
+
+std::string fieldCount(int n) {
+    return std::to_string(n) + (n == 1 ? " Feld" : " Felder");
+}
+
+int lessonLine(const TimelineEvent& event) {
+    const auto bySide = [&](int belowLine, int aboveLine, int rightLine, int leftLine) {
+        switch (event.side) {
+        case Side::Below:
+            return belowLine;
+        case Side::Above:
+            return aboveLine;
+        case Side::Right:
+            return rightLine;
+        case Side::Left:
+        case Side::None:
+            break;
+        }
+        return leftLine;
+    };
+    switch (event.rule) {
+    case Rule::Clear:
+        return 0;
+    case Rule::FinishBesideStart:
+        return 1;
+    case Rule::SeedTest:
+        return 2;
+    case Rule::PassBegins:
+        return 3;
+    case Rule::FinishTest:
+        return 4;
+    case Rule::Spread:
+        return bySide(6, 8, 7, 5);
+    case Rule::PassEnds:
+        return event.hit ? 3 : 9;
+    case Rule::TraceTest:
+    case Rule::TraceMove:
+        return bySide(11, 12, 13, 14);
+    case Rule::Outcome:
+        break;
+    }
+    return 15;
+}
+
+Lesson::Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
+               std::shared_ptr<const Timeline> timeline, LessonPace pace)
+    : wave_(std::move(wave)), timeline_(std::move(timeline)), pace_(pace) {
+    solved.LabGrid.forEachCell([&](int row, int col, CellCode c) {
+        const int k = displayIndex(row, col);
+        before_[static_cast<std::size_t>(k)] =
+            wave_->number(k) > 0 || c == cell::Path ? cell::Empty : c;
+    });
+
+    const std::span<const TimelineEvent> events = timeline_->events();
+    const int count = static_cast<int>(events.size());
+    const auto ruleAt = [&](int i) { return events[static_cast<std::size_t>(i)].rule; };
+    ends_.push_back(1); // step 0: the clear, the field as the solve finds it
+    for (int i = 1; i < count;) {
+        int end = i + 1;
+        const Rule rule = ruleAt(i);
+        if (rule == Rule::TraceTest) {
+            if (end < count && ruleAt(end) == Rule::TraceMove)
+                ++end;
+        } else if (rule == Rule::FinishTest) {
+            // The pass ends where the finish is found; its end says nothing more.
+            if (end < count && ruleAt(end) == Rule::PassEnds)
+                ++end;
+        } else if (pace_ == LessonPace::Passes && rule == Rule::FinishBesideStart) {
+            while (end < count && ruleAt(end) == Rule::SeedTest)
+                ++end;
+        } else if (pace_ == LessonPace::Passes && rule == Rule::PassBegins) {
+            while (end < count && ruleAt(end - 1) != Rule::PassEnds)
+                ++end;
+        }
+        ends_.push_back(end);
+        i = end;
+    }
+}
+
+const TimelineEvent& Lesson::event(int k) const {
+    const std::span<const TimelineEvent> events = timeline_->events();
+    const int first = firstEvent(k), end = endEvent(k);
+    const TimelineEvent& head = events[static_cast<std::size_t>(first)];
+    if (end - first == 1 || head.rule == Rule::TraceTest || head.rule == Rule::FinishTest)
+        return head;
+    // A group: the seeding names itself by its tests, a pass by its end where the flood ends.
+    for (int i = first; i < end; ++i) {
+        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
+        if (e.rule == Rule::FinishTest || (e.rule == Rule::PassEnds && !e.hit) ||
+            (e.rule == Rule::SeedTest && !head.hit))
+            return e;
+    }
+    return head;
+}
+
+int Lesson::stepOfEvent(int e) const {
+    return static_cast<int>(std::upper_bound(ends_.begin(), ends_.end(), e) - ends_.begin());
+}
+
+std::string Lesson::passSentence(int k) const {
+    const std::span<const TimelineEvent> events = timeline_->events();
+    int written = 0;
+    const TimelineEvent* finish = nullptr;
+    for (int i = firstEvent(k); i < endEvent(k); ++i) {
+        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
+        written += writesNumber(e);
+        if (e.rule == Rule::FinishTest)
+            finish = &e;
+    }
+    const TimelineEvent& head = events[static_cast<std::size_t>(firstEvent(k))];
+    const std::string n = std::to_string(head.number), next = std::to_string(head.number + 1);
+    const std::string pass = "Durchlauf " + n + ": ";
+    const std::string gets = written == 1 ? " erhält die " : " erhalten die ";
+    if (finish) {
+        std::string text =
+            pass + "das Feld mit " + n + " in " + place(finish->at) + " berührt F, die Welle endet";
+        if (written > 0)
+            text += " (zuvor " + std::string(written == 1 ? "erhielt " : "erhielten ") +
+                    fieldCount(written) + " die " + next + ")";
+        return text;
+    }
+    if (written == 0)
+        return pass + "kein Feld erhält die " + next + ". Keine Lösung möglich!";
+    return pass + fieldCount(written) + gets + next;
+}
+
+std::string Lesson::sentence(int k) const {
+    const TimelineEvent& e = event(k);
+    const std::string n = std::to_string(e.number), next = std::to_string(e.number + 1);
+    const Rule head = timeline_->events()[static_cast<std::size_t>(firstEvent(k))].rule;
+    const bool group = head == Rule::FinishBesideStart || head == Rule::PassBegins
+                           ? endEvent(k) - firstEvent(k) > 1
+                           : false;
+    switch (e.rule) {
+    case Rule::Clear:
+        return "Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht";
+    case Rule::FinishBesideStart:
+        return e.hit ? "F liegt neben S: gefunden, ohne Welle" : "F liegt nicht neben S";
+    case Rule::SeedTest: {
+        if (!group)
+            return "Start, " + std::string(sideWord(e.side)) + ": " + seenWord(e.seen) +
+                   (e.hit ? ", erhält die 1" : ", bleibt");
+        int seeded = 0;
+        const std::span<const TimelineEvent> events = timeline_->events();
+        for (int i = firstEvent(k); i < endEvent(k); ++i)
+            seeded += writesNumber(events[static_cast<std::size_t>(i)]);
+        if (seeded == 0)
+            return "Start: kein Nachbar von S ist frei";
+        return "Start: " + fieldCount(seeded) + " neben S" +
+               (seeded == 1 ? " erhält die 1" : " erhalten die 1");
+    }
+    case Rule::PassBegins:
+        if (group)
+            return passSentence(k);
+        return "Durchlauf " + n + " beginnt: gesucht werden die Felder mit " + n;
+    case Rule::FinishTest:
+    case Rule::PassEnds:
+        if (group)
+            return passSentence(k);
+        if (e.rule == Rule::FinishTest)
+            return "Durchlauf " + n + ": das Feld mit " + n + " in " + place(e.at) +
+                   " berührt F, die Welle endet";
+        if (e.hit)
+            return "Durchlauf " + n + " endet: " + fieldCount(e.number) +
+                   (e.number == 1 ? " erhielt" : " erhielten") + " eine neue Zahl";
+        return "Durchlauf " + n + ": kein Feld erhielt eine neue Zahl. Keine Lösung möglich!";
+    case Rule::Spread:
+        return "Durchlauf " + n + ": das Feld mit " + n + " in " + place(e.at) + ", " +
+               std::string(sideWord(e.side)) + " frei, erhält die " + next;
+    case Rule::TraceTest:
+    case Rule::TraceMove: {
+        const int atNumber = wave_->number(e.at);
+        const std::string from = atNumber > 0 ? std::to_string(atNumber) : "F";
+        const std::string side(sideWord(e.side));
+        return "Rückweg bei " + from + ", gesucht " + n + ": " + side + " " + seenWord(e.seen) +
+               (e.hit ? ", Treffer, X gesetzt, weiter nach " + side : ", kein Treffer");
+    }
+    case Rule::Outcome:
+        break;
+    }
+    return e.hit ? "Weg gefunden: " + fieldCount(e.number) : "Keine Lösung möglich!";
+}
+
+std::string Lesson::counter(int k) const {
+    return "Schritt " + std::to_string(k) + " von " + std::to_string(last());
+}
+
+LessonCounts Lesson::counts(int k) const {
+    LessonCounts counts;
+    const std::span<const TimelineEvent> events = timeline_->events();
+    for (int i = 0; i < endEvent(k); ++i) {
+        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
+        if (e.rule == Rule::PassBegins)
+            counts.front = 0;
+        if (writesNumber(e)) {
+            ++counts.front;
+            ++counts.reached;
+        }
+        counts.path += e.rule == Rule::TraceMove;
+    }
+    return counts;
+}
+
+LessonBoard Lesson::board(int k) const {
+    LessonBoard board;
+    board.marks = before_;
+    const std::span<const TimelineEvent> events = timeline_->events();
+    const int first = firstEvent(k);
+    for (int i = 0; i < endEvent(k); ++i) {
+        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
+        const auto q = static_cast<std::size_t>(e.cell);
+        if (writesNumber(e))
+            board.numbers[q] = static_cast<std::uint16_t>(e.wrote);
+        else if (e.rule == Rule::TraceMove)
+            board.marks[q] = cell::Path;
+        else
+            continue;
+        if (i >= first)
+            board.fresh.set(q);
+    }
+    const TimelineEvent& named = event(k);
+    board.at = named.at;
+    board.tested = named.cell;
+    return board;
+}
+
+} // namespace maze

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cell_kinds.h"
+#include "timeline.h"
+#include "wave_view.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maze {
+
+// How finely a lesson steps through the flood: a pass at a time, or each cell a pass numbers,
+// in the order the pass writes them (down each column). The trace goes test by test in both.
+enum class LessonPace : std::uint8_t { Passes, Cells };
+
+// The lines of the rules as the lesson shows them, in German, one per rule the solve carries
+// out (spreading and the trace's tests a line for each side).
+inline constexpr std::array<std::string_view, 16> LessonCode{{
+    "Zahlen und X eines früheren Laufs löschen",
+    "Liegt F neben S? Dann gefunden, ohne Welle",
+    "Freie Nachbarn von S (unten, oben, rechts, links) erhalten 1",
+    "Durchlauf n = 1, 2, …: Spalte für Spalte, von oben nach unten, jedes Feld mit n",
+    "    Berührt es F? Dann endet die Welle",
+    "    Freier Nachbar links erhält n + 1",
+    "    Freier Nachbar unten erhält n + 1",
+    "    Freier Nachbar rechts erhält n + 1",
+    "    Freier Nachbar oben erhält n + 1",
+    "  Erhielt kein Feld n + 1? Dann: Keine Lösung möglich!",
+    "Rückweg ab F, gesucht wird die Zahl n der letzten Welle:",
+    "    unten n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    oben n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    rechts n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    links n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "Ergebnis: Weg gefunden oder Keine Lösung möglich!",
+}};
+
+// The line of LessonCode that carries out an event.
+int lessonLine(const TimelineEvent& event);
+
+// The field at one step of a lesson: what each cell is (a mark, or floor for numbered and
+// unreached cells alike), the number each numbered cell shows (path cells keep theirs), the
+// cells the step itself wrote, and where the step stands and what it tests.
+struct LessonBoard {
+    std::array<CellCode, CellCount> marks{};        // display index → Empty, Wall, Block, S, F, X
+    std::array<std::uint16_t, CellCount> numbers{}; // 0: no number
+    std::bitset<CellCount> fresh;                   // written by this step: the front just reached
+    int at = -1;                                    // the cell the step stands on, -1 for none
+    int tested = -1;                                // the cell it tests or writes, -1 for none
+};
+
+// Its counters, as the lesson shows them beside the sentence.
+struct LessonCounts {
+    int front = 0;   // the cells the current pass has numbered so far
+    int reached = 0; // every numbered cell
+    int path = 0;    // the "X" cells so far
+};
+
+// A solve taught step by step, the same in every edition: step 0 is the field before the solve
+// (the marks alone), then the seeding, the passes (or their cells), the finish test, the trace
+// test by test, and the outcome as the last step. Each step has its line of the rules, one
+// German sentence and its counters; board(k) is the field after step k. Built on the solve's
+// timeline and wave, which it keeps.
+class Lesson {
+  public:
+    Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
+           std::shared_ptr<const Timeline> timeline, LessonPace pace = LessonPace::Passes);
+
+    int last() const { return static_cast<int>(ends_.size()) - 1; }
+    LessonPace pace() const { return pace_; }
+    const WaveView& wave() const { return *wave_; }
+    // The highest wave number, for the colours: 1 … highest().
+    int highest() const { return wave_->frontCount(); }
+
+    // The timeline's events that step k carries out: [firstEvent(k), endEvent(k)).
+    int firstEvent(int k) const { return k == 0 ? 0 : ends_[static_cast<std::size_t>(k - 1)]; }
+    int endEvent(int k) const { return ends_[static_cast<std::size_t>(k)]; }
+    // The event that names step k: its line and its sentence.
+    const TimelineEvent& event(int k) const;
+    int line(int k) const { return lessonLine(event(k)); }
+    // "Durchlauf 11: 37 Felder erhalten die 12", "Rückweg bei 45, gesucht 44: unten 44 —
+    // Treffer, X gesetzt, weiter nach unten", "Weg gefunden: 66 Felder".
+    std::string sentence(int k) const;
+    // "Schritt 12 von 180".
+    std::string counter(int k) const;
+    LessonCounts counts(int k) const;
+    LessonBoard board(int k) const;
+    // The step whose events include event e.
+    int stepOfEvent(int e) const;
+
+  private:
+    std::string passSentence(int k) const;
+
+    std::shared_ptr<const WaveView> wave_;
+    std::shared_ptr<const Timeline> timeline_;
+    LessonPace pace_;
+    std::array<CellCode, CellCount> before_{}; // the field before the solve, by display index
+    std::vector<int> ends_;                    // step k's events end here
+};
+
+// "1 Feld", "2 Felder".
+std::string fieldCount(int n);
+
+} // namespace maze

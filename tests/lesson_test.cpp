@@ -1,0 +1,265 @@
+// The lesson of a solve: its steps, lines, sentences and fields against a corridor worked out by
+// hand and against the readable rules on generated mazes; its colours measured.
+
+#include "fixtures.h"
+
+#include <maze/cell_kinds.h>
+#include <maze/lesson.h>
+#include <maze/operations.h>
+#include <maze/rules/text_maze.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+maze::Lesson lessonOf(maze::LabState& state, maze::LessonPace pace) {
+    maze::WaveRecord record;
+    const maze::SolveOutcome outcome = maze::Solve(state, &record);
+    auto wave = std::make_shared<const maze::WaveView>(std::move(record), outcome);
+    auto timeline = std::make_shared<const maze::Timeline>(state, *wave);
+    return maze::Lesson(state, wave, timeline, pace);
+}
+
+// Every step as "line | sentence".
+std::vector<std::string> told(const maze::Lesson& lesson) {
+    std::vector<std::string> lines;
+    for (int k = 0; k <= lesson.last(); ++k)
+        lines.push_back(std::to_string(lesson.line(k)) + " | " + lesson.sentence(k));
+    return lines;
+}
+
+// S at (1, 1), F at (1, 4): the corridor's wave and trace, worked out from the rules by hand.
+TEST(Lesson, TellsTheCorridorPassByPass) {
+    maze::LabState state = fixtures::fromPicture({"######", "#S..F#", "######"});
+    const maze::Lesson lesson = lessonOf(state, maze::LessonPace::Passes);
+    const std::vector<std::string> expected{
+        "0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+        "2 | Start: 1 Feld neben S erhält die 1",
+        "3 | Durchlauf 1: 1 Feld erhält die 2",
+        "4 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
+        "11 | Rückweg bei F, gesucht 2: unten Wand, kein Treffer",
+        "12 | Rückweg bei F, gesucht 2: oben Wand, kein Treffer",
+        "13 | Rückweg bei F, gesucht 2: rechts Wand, kein Treffer",
+        "14 | Rückweg bei F, gesucht 2: links 2, Treffer, X gesetzt, weiter nach links",
+        "11 | Rückweg bei 2, gesucht 1: unten Wand, kein Treffer",
+        "12 | Rückweg bei 2, gesucht 1: oben Wand, kein Treffer",
+        "13 | Rückweg bei 2, gesucht 1: rechts F, kein Treffer",
+        "14 | Rückweg bei 2, gesucht 1: links 1, Treffer, X gesetzt, weiter nach links",
+        "15 | Weg gefunden: 2 Felder",
+    };
+    EXPECT_EQ(told(lesson), expected);
+    EXPECT_EQ(lesson.counter(3), "Schritt 3 von 12");
+
+    // After the seeding the first cell holds 1, just written; after the flood both numbers.
+    const maze::LessonBoard seeded = lesson.board(1);
+    EXPECT_EQ(seeded.numbers[52], 1);
+    EXPECT_TRUE(seeded.fresh[52]);
+    EXPECT_EQ(seeded.numbers[53], 0);
+    const maze::LessonBoard flooded = lesson.board(3);
+    EXPECT_EQ(flooded.numbers[53], 2);
+    EXPECT_EQ(flooded.at, 53); // the cell that touches F
+    EXPECT_EQ(flooded.fresh.count(), 0U);
+    // The first hit of the trace marks 2's cell, which keeps its number.
+    const maze::LessonBoard marked = lesson.board(7);
+    EXPECT_EQ(marked.marks[53], maze::cell::Path);
+    EXPECT_EQ(marked.numbers[53], 2);
+    EXPECT_EQ(marked.marks[52], maze::cell::Empty);
+    EXPECT_EQ(marked.tested, 53);
+    EXPECT_EQ(lesson.counts(7).path, 1);
+    EXPECT_EQ(lesson.counts(7).reached, 2);
+    EXPECT_EQ(lesson.board(12).marks[52], maze::cell::Path);
+}
+
+TEST(Lesson, TellsTheCorridorCellByCell) {
+    maze::LabState state = fixtures::fromPicture({"######", "#S..F#", "######"});
+    const std::vector<std::string> steps = told(lessonOf(state, maze::LessonPace::Cells));
+    const std::vector<std::string> expected{
+        "0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+        "1 | F liegt nicht neben S",
+        "2 | Start, unten: Wand, bleibt",
+        "2 | Start, oben: Wand, bleibt",
+        "2 | Start, rechts: frei, erhält die 1",
+        "2 | Start, links: Wand, bleibt",
+        "3 | Durchlauf 1 beginnt: gesucht werden die Felder mit 1",
+        "7 | Durchlauf 1: das Feld mit 1 in Zeile 2, Spalte 3, rechts frei, erhält die 2",
+        "3 | Durchlauf 1 endet: 1 Feld erhielt eine neue Zahl",
+        "3 | Durchlauf 2 beginnt: gesucht werden die Felder mit 2",
+        "4 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
+    };
+    ASSERT_EQ(steps.size(), expected.size() + 9); // then the trace's 8 tests and the outcome
+    EXPECT_EQ(std::vector(steps.begin(), steps.begin() + 11), expected);
+    EXPECT_EQ(steps.back(), "15 | Weg gefunden: 2 Felder");
+}
+
+TEST(Lesson, SaysHowASolveEndsWithoutAWave) {
+    const struct {
+        const char* what;
+        std::vector<std::string> picture;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"marks touching",
+         {"#####", "#SF.#", "#...#", "#####"},
+         {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+          "1 | F liegt neben S: gefunden, ohne Welle", "15 | Weg gefunden: 0 Felder"}},
+        {"start walled in",
+         {"#####", "##o##", "#oSo#", "##.F#", "#####"},
+         {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+          "2 | Start: 1 Feld neben S erhält die 1",
+          "4 | Durchlauf 1: das Feld mit 1 in Zeile 4, "
+          "Spalte 3 berührt F, die Welle endet",
+          "11 | Rückweg bei F, gesucht 1: unten Wand, kein Treffer",
+          "12 | Rückweg bei F, gesucht 1: oben gesperrt, kein Treffer",
+          "13 | Rückweg bei F, gesucht 1: rechts Wand, kein Treffer",
+          "14 | Rückweg bei F, gesucht 1: links 1, Treffer, X gesetzt, weiter nach links",
+          "15 | Weg gefunden: 1 Feld"}},
+        {"a flood that dies out",
+         {"#######", "#S.#.F#", "#######"},
+         {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+          "2 | Start: 1 Feld neben S erhält die 1",
+          "9 | Durchlauf 1: kein Feld erhält die 2. Keine Lösung möglich!",
+          "15 | Keine Lösung möglich!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        maze::LabState state = fixtures::fromPicture(c.picture);
+        EXPECT_EQ(told(lessonOf(state, maze::LessonPace::Passes)), c.steps);
+    }
+}
+
+// The rules' own record of the same solve.
+struct RulesSolve {
+    maze::rules::Maze solved;
+    maze::rules::SolveLog log;
+};
+RulesSolve rulesSolve(const maze::LabState& marked) {
+    RulesSolve r{maze::rules::fromState(marked), {}};
+    maze::rules::WorkLab(r.solved, &r.log);
+    return r;
+}
+
+// What lies at `cell` seen from `at`, as the rules' lines say it.
+std::string sideOf(int at, int cell) {
+    const int d = cell - at;
+    return d == maze::GridSize    ? "unten"
+           : d == -maze::GridSize ? "oben"
+           : d == 1               ? "rechts"
+                                  : "links";
+}
+
+TEST(Lesson, ShowsWhatTheRulesWriteOnGeneratedMazes) {
+    for (const auto& [create, place] : std::vector<std::pair<int, int>>{
+             {5, 6}, {1, 2}, {575, 576}, {953, 954}, {1799, 1800}, {31, 32}, {77, 78}}) {
+        for (const maze::LessonPace pace : {maze::LessonPace::Passes, maze::LessonPace::Cells}) {
+            SCOPED_TRACE("create=" + std::to_string(create) + " place=" + std::to_string(place) +
+                         (pace == maze::LessonPace::Cells ? " cell by cell" : " pass by pass"));
+            maze::LabState state;
+            maze::CreateLab(state, static_cast<std::uint32_t>(create));
+            ASSERT_TRUE(maze::CreateStarFin(state, static_cast<std::uint32_t>(place)));
+            const RulesSolve rules = rulesSolve(state);
+            const maze::Lesson lesson = lessonOf(state, pace);
+
+            // The last step shows the rules' grid: every number, every "X" with the number the
+            // wave gave it, the marks unchanged.
+            const maze::LessonBoard end = lesson.board(lesson.last());
+            for (int k = 0; k < maze::CellCount; ++k) {
+                const std::string& text =
+                    rules.solved
+                        .cells[static_cast<std::size_t>(k / 50)][static_cast<std::size_t>(k % 50)];
+                const auto at = static_cast<std::size_t>(k);
+                const std::string shown =
+                    end.marks[at] == maze::cell::Empty
+                        ? (end.numbers[at] ? std::to_string(end.numbers[at]) : "")
+                        : std::string(maze::markText(end.marks[at]));
+                ASSERT_EQ(shown, text) << "cell " << k;
+                if (end.marks[at] == maze::cell::Path) {
+                    EXPECT_GT(end.numbers[at], 0) << "path cell " << k;
+                }
+            }
+
+            // Numbers, once shown, stay; the lines name the side each write and test is on;
+            // the trace's tests are the rules' tests, in their order.
+            std::vector<maze::rules::SolveLog::Test> traceTests;
+            maze::LessonBoard before = lesson.board(0);
+            for (int k = 1; k <= lesson.last(); ++k) {
+                const maze::LessonBoard now = lesson.board(k);
+                for (int c = 0; c < maze::CellCount; ++c) {
+                    const auto at = static_cast<std::size_t>(c);
+                    if (before.numbers[at]) {
+                        ASSERT_EQ(now.numbers[at], before.numbers[at]) << "step " << k;
+                    }
+                    ASSERT_EQ(now.fresh[at], now.numbers[at] != before.numbers[at] ||
+                                                 now.marks[at] != before.marks[at])
+                        << "step " << k << " cell " << c;
+                }
+                const std::string_view line =
+                    maze::LessonCode[static_cast<std::size_t>(lesson.line(k))];
+                const maze::TimelineEvent& e = lesson.event(k);
+                if (e.rule == maze::Rule::Spread || e.rule == maze::Rule::TraceTest) {
+                    EXPECT_NE(line.find(sideOf(now.at, now.tested)), std::string_view::npos)
+                        << "step " << k << ": " << line;
+                }
+                if (e.rule == maze::Rule::TraceTest)
+                    traceTests.push_back({now.tested / 50, now.tested % 50,
+                                          std::to_string(e.number), now.fresh.any()});
+                before = now;
+            }
+            EXPECT_EQ(traceTests, rules.log.traceTests);
+            const auto hits = std::count_if(traceTests.begin(), traceTests.end(),
+                                            [](const auto& t) { return t.hit; });
+            EXPECT_EQ(lesson.counts(lesson.last()).path, hits);
+            EXPECT_EQ(hits, lesson.wave().pathCells());
+        }
+    }
+}
+
+TEST(Lesson, StepsPassByPassAsTheWaveHasFronts) {
+    // The seeding writes front 1, each pass the next front: step n + 1 ends pass n.
+    maze::LabState state;
+    maze::CreateLab(state, 5);
+    ASSERT_TRUE(maze::CreateStarFin(state, 6));
+    const maze::Lesson lesson = lessonOf(state, maze::LessonPace::Passes);
+    const maze::WaveView& wave = lesson.wave();
+    for (int n = 1; n < wave.frontCount(); ++n) {
+        const maze::LessonBoard board = lesson.board(n);
+        int numbered = 0;
+        for (const std::uint16_t number : board.numbers)
+            numbered += number != 0;
+        int expected = 0;
+        for (int f = 1; f <= n; ++f)
+            expected += static_cast<int>(wave.front(f).size());
+        ASSERT_EQ(numbered, expected) << "front " << n;
+        ASSERT_EQ(static_cast<int>(board.fresh.count()), static_cast<int>(wave.front(n).size()));
+        EXPECT_EQ(lesson.counts(n).front, static_cast<int>(wave.front(n).size()));
+    }
+}
+
+TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
+    const maze::LessonPalette& p = maze::LessonColours;
+    for (const int highest : {1, 2, 3, 7, 50, 200, 1200}) {
+        for (int n = 1; n <= highest; ++n) {
+            SCOPED_TRACE(std::to_string(n) + " of " + std::to_string(highest));
+            const maze::Rgb wave = maze::lessonWaveColour(n, highest);
+            ASSERT_GE(maze::contrast(wave, p.floor), 3.0);
+            ASSERT_GE(maze::contrast(p.path, wave), 3.0);
+            ASSERT_GE(maze::contrast(maze::inkOn(wave), wave), 4.5);
+        }
+    }
+    EXPECT_GE(maze::contrast(p.front, p.floor), 3.0);
+    EXPECT_GE(maze::contrast(p.path, p.front), 3.0);
+    for (const maze::Rgb fill : {p.front, p.path, p.start, p.finish, p.block})
+        EXPECT_GE(maze::contrast(maze::inkOn(fill), fill), 4.5) << maze::hex(fill);
+    // The scale's ends and middle differ in hue, not only a little: violet, teal, green.
+    EXPECT_NE(maze::lessonWaveColour(1, 3), maze::lessonWaveColour(2, 3));
+    // The measure itself: black on white is 21 : 1, a colour on itself 1 : 1.
+    EXPECT_NEAR(maze::contrast({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
+    EXPECT_NEAR(maze::contrast(p.path, p.path), 1.0, 1e-9);
+    EXPECT_EQ(maze::inkOn(p.path), (maze::Rgb{0, 0, 0}));
+    EXPECT_EQ(maze::inkOn(p.wall), (maze::Rgb{255, 255, 255}));
+}
+
+} // namespace
