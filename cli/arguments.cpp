@@ -32,6 +32,13 @@ std::optional<unsigned> parseThreads(std::string_view text) {
     return threads;
 }
 
+std::optional<int> parseLessonStep(std::string_view text) {
+    const auto step = parseDecimal<int>(text);
+    if (!step || *step < 0 || *step > MaxLessonStep)
+        return std::nullopt;
+    return step;
+}
+
 namespace {
 
 // Characters that show nothing of themselves: the format characters (the bidirectional

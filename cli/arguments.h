@@ -33,6 +33,11 @@ std::optional<std::uint64_t> parseCount(std::string_view text);
 inline constexpr unsigned MaxThreads = 1024;
 std::optional<unsigned> parseThreads(std::string_view text);
 
+// A step of the lesson for run --step: 0 to MaxLessonStep (a lesson has at most a few tens of
+// thousands; the run says how many once it knows).
+inline constexpr int MaxLessonStep = 1'000'000;
+std::optional<int> parseLessonStep(std::string_view text);
+
 // User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
 // characters, characters that show nothing (bidirectional controls, zero-width ones, line
 // separators) and bytes that are not UTF-8 become \xNN, byte by byte.

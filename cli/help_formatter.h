@@ -26,6 +26,14 @@ class HelpFormatter : public CLI::Formatter {
     }
 
     std::string make_usage(const CLI::App* app, std::string) const override;
+    // CLI11 2.1.2 puts a blank line both after an option group and before the next: a group
+    // after "Options" keeps one.
+    std::string make_group(std::string group, bool isPositional,
+                           std::vector<const CLI::Option*> options) const override {
+        const bool later = !isPositional && group != "Options";
+        std::string text = CLI::Formatter::make_group(std::move(group), isPositional, options);
+        return later && !text.empty() && text.front() == '\n' ? text.substr(1) : text;
+    }
 
   private:
     std::map<const CLI::App*, std::string> usages;

@@ -55,8 +55,15 @@ Printed runOutput(const cli::RunOptions& options) {
         std::string typed;
         for (const cli::Step& step : options.steps)
             typed += (typed.empty() ? "" : " ") + step.text;
+        const std::string notice = unsolved ? maze::describe(solves.back()) + '\n' : std::string();
+        if (options.lesson())
+            return {cli::lessonPicture(run, picture::runTitle(run, typed), options.step,
+                                       options.cells ? maze::LessonPace::Cells
+                                                     : maze::LessonPace::Passes,
+                                       {.numbers = options.numbers, .legend = options.legend}),
+                    notice};
         return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed), run.wave().get()),
-                unsolved ? maze::describe(solves.back()) + '\n' : std::string()};
+                notice};
     }
     std::string text;
     for (const maze::SolveOutcome& solve : solves)

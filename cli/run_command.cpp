@@ -49,6 +49,18 @@ std::string renderPicture(const maze::LabState& state) {
     return picture;
 }
 
+std::string lessonPicture(const maze::Session& run, std::string_view title, std::optional<int> step,
+                          maze::LessonPace pace, picture::LessonPictureOptions options) {
+    const std::optional<maze::Lesson> lesson = maze::lessonOf(run, pace);
+    if (!lesson)
+        throw InputError("--step needs the last maze solved: end the steps with 'solve'", "run");
+    if (step && *step > lesson->last())
+        throw InputError("--step " + std::to_string(*step) + ": this lesson has steps 0 to " +
+                             std::to_string(lesson->last()),
+                         "run");
+    return picture::lessonSvg(*lesson, step.value_or(lesson->last()), title, options);
+}
+
 nlohmann::json toJson(const maze::Session& run) {
     const maze::LabState& state = run.state();
     nlohmann::json cells = nlohmann::json::array();

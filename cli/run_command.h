@@ -2,11 +2,15 @@
 
 #include "arguments.h"
 
+#include <maze/lesson.h>
 #include <maze/session.h>
+#include <picture/lesson_picture.h>
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -27,5 +31,10 @@ char pictureChar(maze::CellCode c);
 std::string renderPicture(const maze::LabState& state);
 
 nlohmann::json toJson(const maze::Session& run);
+
+// The lesson's picture of the run's last solve at step `step` (its last step without one), as
+// run --svg --wave --step K draws it; InputError for a step beyond the lesson's last.
+std::string lessonPicture(const maze::Session& run, std::string_view title, std::optional<int> step,
+                          maze::LessonPace pace, picture::LessonPictureOptions options);
 
 } // namespace cli

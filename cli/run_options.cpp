@@ -6,15 +6,35 @@
 
 namespace cli {
 
+namespace {
+constexpr const char* LessonOptions = "Lesson options, with --svg --wave";
+} // namespace
+
 CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run) {
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
-    formatter.setUsage(runCommand, "[--json | --svg [--wave]] STEP...");
+    formatter.setUsage(runCommand, "[--json | --svg [--wave [LESSON OPTIONS]]] STEP...");
     runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
     runCommand->add_flag("--svg", run.svg, "Print the final picture as an SVG document");
     runCommand->add_flag("--wave", run.wave,
                          "With --svg: draw the last solve's wave under the path,\n"
                          "each front in the colour of its wave number");
+    // The lesson's picture: what the window's and the page's lesson show at one step.
+    runCommand
+        ->add_option_function<std::string>(
+            "--step",
+            parsedInto(run.step, parseLessonStep,
+                       "a step of the lesson (0 to " + std::to_string(MaxLessonStep) + ")"),
+            "The lesson at step K (\"Schritt K von N\"), its last\n"
+            "step without --step")
+        ->option_text("K")
+        ->group(LessonOptions);
+    runCommand->add_flag("--numbers", run.numbers, "Each numbered cell's number written in it")
+        ->group(LessonOptions);
+    runCommand->add_flag("--legend", run.legend, "What the colours mean, beneath the field")
+        ->group(LessonOptions);
+    runCommand->add_flag("--cells", run.cells, "Steps cell by cell within each pass")
+        ->group(LessonOptions);
     runCommand
         ->add_option_function<std::vector<std::string>>(
             "STEP",
@@ -43,7 +63,9 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                        "  labyrinth-cli run create=1 place=2 solve\n"
                        "  labyrinth-cli run --json create=5 place=6 solve solve\n"
                        "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
-                       "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg");
+                       "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg\n"
+                       "  labyrinth-cli run --svg --wave --numbers --legend --step 40 \\\n"
+                       "      create=5 place=6 solve > lesson.svg");
 
     return runCommand;
 }
@@ -53,6 +75,13 @@ void checkRunOptions(const RunOptions& run) {
         throw InputError("--json and --svg exclude each other: choose one", "run");
     if (run.wave && !run.svg)
         throw InputError("--wave draws into the SVG picture: give --svg too", "run");
+    if (run.lesson() && !(run.svg && run.wave)) {
+        const std::string option = run.step      ? "--step"
+                                   : run.numbers ? "--numbers"
+                                   : run.legend  ? "--legend"
+                                                 : "--cells";
+        throw InputError(option + " draws the lesson's picture: give --svg --wave too", "run");
+    }
 }
 
 } // namespace cli

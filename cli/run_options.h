@@ -5,16 +5,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// labyrinth-cli run [--json | --svg [--wave]] STEP...
+// labyrinth-cli run [--json | --svg [--wave [LESSON]]] STEP...
 struct RunOptions {
     bool json = false;
     bool svg = false;
     bool wave = false; // with svg: the last solve's wave under the path
+    // With svg and wave, the lesson's picture instead: at a step (its last without one), with
+    // numbers, legend, stepping cell by cell.
+    std::optional<int> step;
+    bool numbers = false;
+    bool legend = false;
+    bool cells = false;
+    bool lesson() const { return step || numbers || legend || cells; }
     std::vector<Step> steps;
     std::vector<std::string> unused; // never filled; see addRunCommand
 };

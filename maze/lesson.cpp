@@ -1,5 +1,7 @@
 #include "lesson.h"
 
+#include "session.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -49,6 +51,12 @@ bool writesNumber(const TimelineEvent& e) {
 }
 
 } // namespace
+
+std::optional<Lesson> lessonOf(const Session& session, LessonPace pace) {
+    if (!session.wave() || !session.timeline())
+        return std::nullopt;
+    return Lesson(session.state(), session.wave(), session.timeline(), pace);
+}
 
 std::string fieldCount(int n) {
     return std::to_string(n) + (n == 1 ? " Feld" : " Felder");

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +103,10 @@ class Lesson {
     std::array<CellCode, CellCount> before_{}; // the field before the solve, by display index
     std::vector<int> ends_;                    // step k's events end here
 };
+
+class Session;
+// The lesson of the session's last solve, or none where it keeps no wave of the maze shown.
+std::optional<Lesson> lessonOf(const Session& session, LessonPace pace = LessonPace::Passes);
 
 // "1 Feld", "2 Felder".
 std::string fieldCount(int n);

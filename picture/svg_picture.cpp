@@ -1,5 +1,7 @@
 #include "svg_picture.h"
 
+#include "svg_text.h"
+
 #include <maze/cell_kinds.h>
 
 #include <algorithm>
@@ -22,26 +24,6 @@ constexpr Group Groups[] = {
     {maze::cell::Start, "start"},
     {maze::cell::Finish, "finish"},
 };
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 std::string square(int row, int col) {
     const std::string unit = std::to_string(Unit);

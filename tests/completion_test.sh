@@ -32,14 +32,15 @@ check "create create= solve " labyrinth-cli run create = 1 place ""
 check "create create= solve " labyrinth-cli run create place solve ""
 check "create create= place place= " labyrinth-cli run create place solve create=4 ""
 check "" labyrinth-cli run create = ""
-check "--help --json --svg --wave " labyrinth-cli run --
+check "--cells --help --json --legend --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
 check "--help --seed --threads " labyrinth-cli stats --json --
 check "--help " labyrinth-cli run --json --
-check "--help --wave " labyrinth-cli run --svg --
+check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
+check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
 for command in run stats; do
   listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')

@@ -148,5 +148,82 @@ with tempfile.TemporaryDirectory() as work:
         width, height = struct.unpack(">II", header[16:24])
         if header[:8] != b"\x89PNG\r\n\x1a\n" or (width, height) != (500, 500):
             fail(f"{' '.join(options)}: rendered {width} x {height}, not 500 x 500")
+
+
+def lesson_numbers(root):
+    """The numbers written in the lesson's cells: (row, col) -> number."""
+    numbers = {}
+    group = root.find(f"{SVG}g[@id='numbers']")
+    for text in ([] if group is None else group.iter(SVG + "text")):
+        cell = ((int(text.get("y")) - 60) // 20, int(text.get("x")) // 20)
+        if cell in numbers:
+            fail(f"two numbers in cell {cell}")
+        numbers[cell] = int(text.text)
+    return numbers
+
+
+def lesson_caption(root):
+    return [t.text for t in root.find(f"{SVG}g[@id='caption']").iter(SVG + "text")]
+
+
+def check_lesson(steps):
+    """run --svg --wave --numbers --step K: at the last step every number the JSON shows stands
+    in its cell, and each path cell has its place on the path, 1 to n; at earlier steps the
+    numbers are fewer, never other; the caption counts the steps; cell by cell has more."""
+    cells = json.loads(run("--json", *steps))["cells"]
+    numbered = {(r, c): int(t) for r, row in enumerate(cells) for c, t in enumerate(row) if t.isdigit()}
+    path = {(r, c) for r, row in enumerate(cells) for c, t in enumerate(row) if t == "X"}
+    last = ET.fromstring(run("--svg", "--wave", "--numbers", *steps))
+    caption = lesson_caption(last)
+    total = int(caption[1].split(":")[0].split(" von ")[1])
+    if caption[0] != root_title(steps) or not caption[1].startswith(f"Schritt {total} von {total}: "):
+        fail(f"{' '.join(steps)}: the caption is {caption}")
+    shown = lesson_numbers(last)
+    if {c: n for c, n in shown.items() if c not in path} != numbered:
+        fail(f"{' '.join(steps)}: the last step's numbers are not the JSON's")
+    if sorted(n for c, n in shown.items() if c in path) != list(range(1, len(path) + 1)):
+        fail(f"{' '.join(steps)}: the path's numbers are not 1 to {len(path)}")
+    walls = {((int(r.get("y")) - 60) // 20, int(r.get("x")) // 20)
+             for g in last.find(f"{SVG}g[@id='field']") if g.get("fill") == "#2e3436"
+             for r in g.iter(SVG + "rect")}
+    if walls != {(r, c) for r, row in enumerate(cells) for c, t in enumerate(row) if t == "#"}:
+        fail(f"{' '.join(steps)}: the lesson's walls are not the maze's")
+    before = {}
+    for k in sorted({0, 1, total // 3, total // 2, total - 1, total}):
+        root = ET.fromstring(run("--svg", "--wave", "--numbers", "--step", str(k), *steps))
+        if not lesson_caption(root)[1].startswith(f"Schritt {k} von {total}: "):
+            fail(f"{' '.join(steps)}: step {k}'s caption is {lesson_caption(root)}")
+        now = lesson_numbers(root)
+        if any(shown[c] != n for c, n in now.items()) or not set(before) <= set(now):
+            fail(f"{' '.join(steps)}: step {k} shows numbers the solve never wrote there")
+        before = now
+    if lesson_numbers(ET.fromstring(run("--svg", "--wave", "--numbers", "--step", "0", *steps))):
+        fail(f"{' '.join(steps)}: step 0 already shows numbers")
+    by_cell = lesson_caption(ET.fromstring(run("--svg", "--wave", "--cells", *steps)))[1]
+    if len(numbered) > 1 and int(by_cell.split(":")[0].split(" von ")[1]) <= total:
+        fail(f"{' '.join(steps)}: cell by cell has no more steps than pass by pass: {by_cell}")
+    plain = ET.fromstring(run("--svg", "--wave", "--step", str(total), *steps))
+    if lesson_numbers(plain) or plain.find(f"{SVG}g[@id='legend']") is not None:
+        fail(f"{' '.join(steps)}: numbers or legend drawn unasked")
+    return total
+
+
+def root_title(steps):
+    return ET.fromstring(run("--svg", *steps)).find(SVG + "title").text
+
+
+lessons = {maze["what"]: check_lesson(maze["steps"]) for maze in mazes}
+with tempfile.TemporaryDirectory() as work:
+    svg, png = f"{work}/lesson.svg", f"{work}/lesson.png"
+    with open(svg, "wb") as out:
+        out.write(run("--svg", "--wave", "--numbers", "--legend", "--step", "40",
+                      "create=5", "place=6", "solve"))
+    subprocess.run(["xmllint", "--noout", svg], check=True)
+    subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
+    with open(png, "rb") as image:
+        width, height = struct.unpack(">II", image.read(24)[16:24])
+    if (width, height) != (1000, 1170):
+        fail(f"the lesson with its legend rendered {width} x {height}, not 1000 x 1170")
+
 print(f"PASS: {checked} SVG pictures equal the text pictures; waves of {waves} fronts equal the "
-      "JSON's numbers; valid XML; renders at 500 x 500")
+      f"JSON's numbers; lessons of {lessons} steps show the JSON's numbers; valid XML; renders")
