@@ -52,6 +52,28 @@ bool writesNumber(const TimelineEvent& e) {
 
 } // namespace
 
+std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
+    const auto at = static_cast<std::size_t>(k);
+    const LessonPalette& p = LessonColours;
+    switch (board.marks[at]) {
+    case cell::Wall:
+        return p.wall;
+    case cell::Block:
+        return p.block;
+    case cell::Start:
+        return p.start;
+    case cell::Finish:
+        return p.finish;
+    case cell::Path:
+        return board.fresh[at] ? p.front : p.path;
+    default:
+        break;
+    }
+    if (board.numbers[at] == 0)
+        return std::nullopt;
+    return board.fresh[at] ? p.front : lessonWaveColour(board.numbers[at], highest);
+}
+
 std::optional<Lesson> lessonOf(const Session& session, LessonPace pace) {
     if (!session.wave() || !session.timeline())
         return std::nullopt;
@@ -110,6 +132,19 @@ Lesson::Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
             wave_->number(k) > 0 || c == cell::Path ? cell::Empty : c;
     });
 
+    divide();
+}
+
+Lesson Lesson::withPace(LessonPace pace) const {
+    Lesson other = *this;
+    other.pace_ = pace;
+    other.ends_.clear();
+    other.divide();
+    return other;
+}
+
+// Where each step's events end, for the pace.
+void Lesson::divide() {
     const std::span<const TimelineEvent> events = timeline_->events();
     const int count = static_cast<int>(events.size());
     const auto ruleAt = [&](int i) { return events[static_cast<std::size_t>(i)].rule; };

@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, 16> LessonCode{{
     "Zahlen und X eines früheren Laufs löschen",
     "Liegt F neben S? Dann gefunden, ohne Welle",
     "Freie Nachbarn von S (unten, oben, rechts, links) erhalten 1",
-    "Durchlauf n = 1, 2, …: Spalte für Spalte, von oben nach unten, jedes Feld mit n",
+    "Durchlauf n = 1, 2, …: jedes Feld mit n, Spalte für Spalte von oben",
     "    Berührt es F? Dann endet die Welle",
     "    Freier Nachbar links erhält n + 1",
     "    Freier Nachbar unten erhält n + 1",
@@ -55,6 +55,10 @@ struct LessonBoard {
     int tested = -1;                                // the cell it tests or writes, -1 for none
 };
 
+// The colour of cell k on the board (LessonColours), the same in every edition; none for floor
+// the wave has not reached. The cells the step wrote show as the front just reached.
+std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);
+
 // Its counters, as the lesson shows them beside the sentence.
 struct LessonCounts {
     int front = 0;   // the cells the current pass has numbered so far
@@ -71,6 +75,9 @@ class Lesson {
   public:
     Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
            std::shared_ptr<const Timeline> timeline, LessonPace pace = LessonPace::Passes);
+
+    // The same lesson in another pace.
+    Lesson withPace(LessonPace pace) const;
 
     int last() const { return static_cast<int>(ends_.size()) - 1; }
     LessonPace pace() const { return pace_; }
@@ -95,6 +102,7 @@ class Lesson {
     int stepOfEvent(int e) const;
 
   private:
+    void divide();
     std::string passSentence(int k) const;
 
     std::shared_ptr<const WaveView> wave_;

@@ -30,8 +30,8 @@ std::string rect(int x, int y, int w, int h) {
 }
 
 std::string cellRect(int k) {
-    return rect(maze::colOfDisplayIndex(k) * Unit, CaptionHeight + maze::rowOfDisplayIndex(k) * Unit,
-                Unit, Unit);
+    return rect(maze::colOfDisplayIndex(k) * Unit,
+                CaptionHeight + maze::rowOfDisplayIndex(k) * Unit, Unit, Unit);
 }
 
 std::string text(int x, int y, std::string_view words) {
@@ -43,28 +43,8 @@ int digitSize(int digits) {
     return digits <= 2 ? 11 : digits == 3 ? 9 : 7;
 }
 
-// What fills cell k at this step, or none for unreached floor.
-std::optional<maze::Rgb> fillOf(const maze::Lesson& lesson, const maze::LessonBoard& board,
-                                int k) {
-    const auto at = static_cast<std::size_t>(k);
-    const maze::LessonPalette& p = maze::LessonColours;
-    switch (board.marks[at]) {
-    case maze::cell::Wall:
-        return p.wall;
-    case maze::cell::Block:
-        return p.block;
-    case maze::cell::Start:
-        return p.start;
-    case maze::cell::Finish:
-        return p.finish;
-    case maze::cell::Path:
-        return board.fresh[at] ? p.front : p.path;
-    default:
-        break;
-    }
-    if (board.numbers[at] == 0)
-        return std::nullopt;
-    return board.fresh[at] ? p.front : maze::lessonWaveColour(board.numbers[at], lesson.highest());
+std::optional<maze::Rgb> fillOf(const maze::Lesson& lesson, const maze::LessonBoard& board, int k) {
+    return maze::lessonFill(board, k, lesson.highest());
 }
 
 // Squares grouped by colour, in the order the colours first appear, so that the document is
@@ -112,8 +92,8 @@ std::string numbers(const maze::Lesson& lesson, const maze::LessonBoard& board) 
             text(maze::colOfDisplayIndex(k) * Unit + Unit / 2,
                  CaptionHeight + maze::rowOfDisplayIndex(k) * Unit + 14, digits);
     }
-    std::string out = "<g id=\"numbers\" font-family=\"" + std::string(Font) +
-                      "\" text-anchor=\"middle\">\n";
+    std::string out =
+        "<g id=\"numbers\" font-family=\"" + std::string(Font) + "\" text-anchor=\"middle\">\n";
     for (const auto& [key, texts] : groups)
         out += "<g fill=\"" + key.first + "\" font-size=\"" + num(key.second) + "\">\n" + texts +
                "</g>\n";
@@ -126,9 +106,8 @@ std::string outlines(const maze::LessonBoard& board) {
     const auto outline = [&](int k, std::string_view id, std::string_view style) {
         if (k < 0)
             return;
-        const int x = maze::colOfDisplayIndex(k) * Unit, y =
-                                                             CaptionHeight +
-                                                             maze::rowOfDisplayIndex(k) * Unit;
+        const int x = maze::colOfDisplayIndex(k) * Unit,
+                  y = CaptionHeight + maze::rowOfDisplayIndex(k) * Unit;
         out += "<rect id=\"" + std::string(id) + "\" x=\"" + num(x + 1) + "\" y=\"" + num(y + 1) +
                "\" width=\"" + num(Unit - 2) + "\" height=\"" + num(Unit - 2) +
                "\" fill=\"none\" stroke=\"#000000\" " + std::string(style) + "/>\n";
@@ -157,8 +136,7 @@ std::string legend(const maze::Lesson& lesson) {
     const maze::LessonPalette& p = maze::LessonColours;
     const int top = CaptionHeight + Side + 14;
     std::string out = "<g id=\"legend\" font-family=\"" + std::string(Font) +
-                      "\" font-size=\"13\" fill=\"#000000\">\n" +
-                      text(0, top + 17, "Wellen:");
+                      "\" font-size=\"13\" fill=\"#000000\">\n" + text(0, top + 17, "Wellen:");
     // The scale: up to ten numbers from 1 to the highest, evenly spread.
     const int highest = std::max(lesson.highest(), 1);
     const int shown = std::min(highest, 10);
@@ -183,15 +161,16 @@ std::string lessonSvg(const maze::Lesson& lesson, int k, std::string_view title,
     const maze::LessonBoard board = lesson.board(k);
     const int height = CaptionHeight + Side + (options.legend ? LegendHeight : 0);
     const std::string step = lesson.counter(k) + ": " + lesson.sentence(k);
-    std::string document =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-        num(Side) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(Side) + " " +
-        num(height) + "\">\n<title>" + escaped(title) + " — " + escaped(step) + "</title>\n" +
-        "<rect id=\"background\" width=\"" + num(Side) + "\" height=\"" + num(height) +
-        "\" fill=\"" + maze::hex(maze::LessonColours.floor) + "\"/>\n" + "<g id=\"caption\" font-family=\"" +
-        std::string(Font) + "\" font-size=\"16\" fill=\"#000000\">\n" + text(0, 22, title) +
-        text(0, 48, step) + "</g>\n" + squares(lesson, board) + letters(board);
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                           num(Side) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " +
+                           num(Side) + " " + num(height) + "\">\n<title>" + escaped(title) + " — " +
+                           escaped(step) + "</title>\n" + "<rect id=\"background\" width=\"" +
+                           num(Side) + "\" height=\"" + num(height) + "\" fill=\"" +
+                           maze::hex(maze::LessonColours.floor) + "\"/>\n" +
+                           "<g id=\"caption\" font-family=\"" + std::string(Font) +
+                           "\" font-size=\"16\" fill=\"#000000\">\n" + text(0, 22, title) +
+                           text(0, 48, step) + "</g>\n" + squares(lesson, board) + letters(board);
     if (options.numbers)
         document += numbers(lesson, board);
     document += outlines(board);

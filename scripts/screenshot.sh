@@ -3,12 +3,15 @@
 # that the picture is the same each time it is taken):
 # docs/screenshot.png of build/labyrinth, or with --windows docs/screenshot-windows.png of
 # build-windows/labyrinth.exe under Wine; with --wave docs/screenshot-wave.png of build/labyrinth
-# showing the solve's wave at its last front.
-# Usage: scripts/screenshot.sh [--windows | --wave]
+# showing the solve's wave at its last front; with --lesson docs/screenshot-lesson.png of the
+# lesson window ("Schritt für Schritt…") at a step of the trace back.
+# Usage: scripts/screenshot.sh [--windows | --wave | --lesson]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=common.sh
 source "$root/scripts/common.sh"
+# The lesson window is large: it gets a screen to match.
+[ "${1:-}" != --lesson ] || export XVFB_SCREEN=${XVFB_SCREEN:-1600x1000x24}
 on_xvfb "$0" "$@"
 # shellcheck source=x11-session.sh
 source "$root/scripts/x11-session.sh"
@@ -20,6 +23,9 @@ if [ "${1:-}" = --windows ]; then
   program=("$wine" "$root/build-windows/labyrinth.exe" --seed 3)
 elif [ "${1:-}" = --wave ]; then
   output=$root/docs/screenshot-wave.png
+  program=("$root/build/labyrinth" --seed 3)
+elif [ "${1:-}" = --lesson ]; then
+  output=$root/docs/screenshot-lesson.png
   program=("$root/build/labyrinth" --seed 3)
 else
   output=$root/docs/screenshot.png
@@ -62,6 +68,19 @@ for attempt in $(seq 30); do
     sleep 0.5
     press_keys Down Return
     sleep 9
+  elif [ "${1:-}" = --lesson ]; then
+    # The menu's second entry opens the lesson, paused at its first step; End, then back into
+    # the trace.
+    press_keys shift+F10
+    sleep 0.5
+    press_keys Down Down Return
+    lesson=$(wait_for_window "Schritt für Schritt – Labyrinth" 100 "$app")
+    xdotool windowsize --sync "$lesson" 1400 860
+    xdotool windowactivate --sync "$lesson"
+    sleep 0.5
+    press_keys End Left Left Left Left Left Left Left Left Left Left Left Left
+    sleep 0.5
+    window=$lesson
   fi
   # The whole window as a person sees it, frame and title bar included.
   frame=$(xwininfo -id "$window" -children | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')

@@ -128,8 +128,9 @@ class WindowMenuTest : public QObject {
         QApplication::sendEvent(&window, &click);
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(actionTexts(*menu), (QStringList{"Welle zeigen", QStringLiteral("Bild speichern…"),
-                                                  "Schritte kopieren"}));
+        QCOMPARE(actionTexts(*menu),
+                 (QStringList{"Welle zeigen", QStringLiteral("Schritt für Schritt…"),
+                              QStringLiteral("Bild speichern…"), "Schritte kopieren"}));
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
         menu->close();
 
@@ -289,7 +290,7 @@ class WindowMenuTest : public QObject {
             QCOMPARE(dir.entryList(QDir::Files), before); // nothing half-written left beside it
         }
         // Through the menu's dialog ("replace keep.png?" answered yes), the message names the
-        // reason.
+        // reason, in German as the dialog speaks it.
         QString message;
         answerMessageBoxWhenOpen(window, [&](QMessageBox& replace) {
             answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
@@ -301,8 +302,8 @@ class WindowMenuTest : public QObject {
         answerNextFileDialog(window, dir.filePath("keep"));
         QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(readFile(dir.filePath("keep.png")).isEmpty(), false);
-        QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: No space left "
-                                         "on device"));
+        QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: Kein freier "
+                                         "Speicherplatz auf dem Gerät vorhanden"));
     }
 };
 

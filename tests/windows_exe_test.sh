@@ -2,7 +2,8 @@
 # The Windows programs as files: 64-bit, each importing only DLLs that every Windows has (no
 # Qt, C++ runtime or threads DLL to ship beside it), the window a GUI program and the tool a
 # console one, and the window carrying its icon group MAINICON (a 32-bit image of every size in
-# ui/icons/sizes) and its manifest (common controls 6, asInvoker, no DPI awareness).
+# ui/icons/sizes), its manifest (common controls 6, asInvoker, no DPI awareness) and Qt's German
+# texts (qtbase_de.qm) for its dialogs.
 # Usage: windows_exe_test.sh LABYRINTH_EXE LABYRINTH_CLI_EXE
 set -euo pipefail
 window=$1
@@ -32,6 +33,13 @@ check_program() {
 }
 check_program "$window" "Windows GUI"
 check_program "$cli" "Windows CUI"
+
+# Qt's German texts travel inside the window's program, byte for byte.
+python3 - "$window" /usr/share/qt6/translations/qtbase_de.qm <<'PY' || fail "labyrinth.exe does not carry qtbase_de.qm"
+import sys
+program, translation = (open(name, "rb").read() for name in sys.argv[1:3])
+sys.exit(0 if translation in program else 1)
+PY
 
 wrestool -l "$window" >"$work/resources.txt"
 grep -q -- "--type=14 --name='MAINICON'" "$work/resources.txt" || fail "no icon group MAINICON"

@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include "LabField.h"
+#include "lesson_window.h"
 #include "picture_file.h"
+#include "qt_translation.h"
 #include "screen_fit.h"
 #include "ui_Unit1.h"
 #include "wave_player.h"
@@ -45,9 +47,16 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     ui->setupUi(this);
     move(DesignedPlace); // placed as designed, not centred
 
-    // Any button ends the wave view before its step, so that the step changes the plain picture.
-    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab})
-        connect(button, &QPushButton::clicked, this, [this] { setWaveShown(false); });
+    // Any button ends the wave view and the lesson before its step, so that the step changes
+    // the plain picture. While the wave view is on, the buttons leave the player's keys to it.
+    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            setWaveShown(false);
+            if (lesson)
+                lesson->close();
+        });
+        button->installEventFilter(this);
+    }
     connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::cmd_CreateLabClick);
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
             &TLabyrinth::cmd_CreateStarFinClick);
@@ -95,6 +104,30 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// While the wave view is on, Left and Right step, Home and End jump and Space plays or pauses,
+// whichever button has the focus: the focus stays, and no button is pressed.
+bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || !waveShown())
+        return QWidget::eventFilter(watched, event);
+    static constexpr std::pair<int, maze::Player::Key> Keys[] = {
+        {Qt::Key_Left, maze::Player::Key::Left},   {Qt::Key_Right, maze::Player::Key::Right},
+        {Qt::Key_Home, maze::Player::Key::Home},   {Qt::Key_End, maze::Player::Key::End},
+        {Qt::Key_Space, maze::Player::Key::Space},
+    };
+    const auto* pressed = static_cast<QKeyEvent*>(event);
+    for (const auto& [code, meaning] : Keys) {
+        if (pressed->key() != code || pressed->modifiers() != Qt::NoModifier)
+            continue;
+        if (event->type() == QEvent::KeyPress && !pressed->isAutoRepeat())
+            wavePlayer->press(meaning);
+        else if (event->type() == QEvent::KeyPress && code != Qt::Key_Space)
+            wavePlayer->press(meaning); // held arrows step on
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // In the wave view the pointer's cell tells its place and number.
 bool TLabyrinth::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || !waveShown())
@@ -135,6 +168,9 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     wave->setChecked(waveShown());
     wave->setEnabled(mayShowWave());
     connect(wave, &QAction::toggled, this, &TLabyrinth::setWaveShown);
+    QAction* steps =
+        menu->addAction(QStringLiteral("Schritt für Schritt…"), this, &TLabyrinth::openLesson);
+    steps->setEnabled(mayShowWave());
     QAction* save =
         menu->addAction(QStringLiteral("Bild speichern…"), this, &TLabyrinth::savePictureAs);
     save->setShortcut(QKeySequence::Save);
@@ -156,6 +192,7 @@ void TLabyrinth::copySteps() {
 }
 
 void TLabyrinth::savePictureAs() {
+    loadQtTranslation();
     QString path = askPicturePath(this);
     if (path.isEmpty())
         return;
@@ -201,6 +238,24 @@ void TLabyrinth::setWaveShown(bool shown) {
         wavePlayer->start(session.wave());
     else
         wavePlayer->end();
+}
+
+LessonWindow* TLabyrinth::lessonWindow() const {
+    return lesson.data();
+}
+
+LessonWindow* TLabyrinth::openLesson() {
+    const std::optional<maze::Lesson> taught = maze::lessonOf(session);
+    if (!taught)
+        return nullptr;
+    if (lesson)
+        lesson->close();
+    loadQtTranslation(); // its file dialog speaks German
+    lesson = new LessonWindow(
+        *taught, QString::fromStdString(picture::runTitle(session, session.stepsLine())), this);
+    lesson->show();
+    lesson->activateWindow();
+    return lesson;
 }
 
 void TLabyrinth::showWaveFront(int k) {

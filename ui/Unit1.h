@@ -4,6 +4,7 @@
 #include <maze/session.h>
 #include <maze/wave_view.h>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class LabField;
+class LessonWindow;
 struct LabCell;
 class QPushButton;
 class WavePlayer;
@@ -57,6 +59,12 @@ class TLabyrinth : public QWidget {
     void setWaveShown(bool shown);
     // Shows front k of the wave view at once and holds it there: the player stops.
     void showWaveFront(int k);
+    const WavePlayer* waveView() const { return wavePlayer; }
+
+    // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
+    // the main window closes. Null while none is open.
+    LessonWindow* openLesson();
+    LessonWindow* lessonWindow() const;
 
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
@@ -71,6 +79,7 @@ class TLabyrinth : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -92,4 +101,5 @@ class TLabyrinth : public QWidget {
     bool frameFitted = false;         // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
+    QPointer<LessonWindow> lesson;
 };

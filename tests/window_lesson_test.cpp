@@ -1,0 +1,345 @@
+// The lesson window of the real window on Qt's offscreen platform, for every maze of
+// tests/wave_mazes.json, against labyrinth-cli's picture of the same lesson: at chosen steps of
+// both paces its counter, sentence, numbers and cell colours are the CLI's, pixel for pixel on
+// the field; the lit line of the rules is the one the step's sentence speaks of; the player's
+// keys work whichever control has the focus, and the buttons that can do nothing are disabled;
+// a new maze closes it; a large window shows the numbers in cells of 20 pixels or more. The
+// in-place wave view takes the same keys from the buttons without pressing them.
+
+#include "window_support.h"
+
+#include <lesson_field.h>
+#include <lesson_window.h>
+#include <qt_translation.h>
+#include <wave_player.h>
+
+#include <maze/cell_kinds.h>
+#include <maze/lesson.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+using window_support::seedList;
+
+// The CLI's lesson picture at step k: its caption's step line, the number in each cell and the
+// fill of each cell, read from the SVG.
+struct CliLesson {
+    QString stepLine;
+    std::map<int, int> numbers;
+    std::map<int, QColor> fills;
+    QByteArray svg;
+};
+
+CliLesson fromCli(const QStringList& steps, int k, bool byCell) {
+    QProcess cli;
+    QStringList args{"run",      "--svg",  "--wave",          "--numbers",
+                     "--legend", "--step", QString::number(k)};
+    if (byCell)
+        args << "--cells";
+    cli.start(QStringLiteral(LABYRINTH_CLI), args + steps);
+    cli.waitForFinished();
+    CliLesson lesson;
+    lesson.svg = cli.readAllStandardOutput();
+    QDomDocument document;
+    document.setContent(lesson.svg);
+    const auto cellAt = [](const QDomElement& e, int dy) {
+        return (e.attribute("y").toInt() - 60 - dy) / 20 * 50 + e.attribute("x").toInt() / 20;
+    };
+    const QDomNodeList groups = document.elementsByTagName("g");
+    for (int i = 0; i < groups.size(); ++i) {
+        const QDomElement g = groups.at(i).toElement();
+        if (g.attribute("id") == "caption")
+            lesson.stepLine = g.elementsByTagName("text").at(1).toElement().text();
+        if (g.parentNode().toElement().attribute("id") == "field") {
+            const QDomNodeList rects = g.elementsByTagName("rect");
+            for (int r = 0; r < rects.size(); ++r)
+                lesson.fills[cellAt(rects.at(r).toElement(), 0)] = QColor(g.attribute("fill"));
+        }
+        if (g.parentNode().toElement().attribute("id") == "numbers") {
+            const QDomNodeList texts = g.elementsByTagName("text");
+            for (int t = 0; t < texts.size(); ++t)
+                lesson.numbers[cellAt(texts.at(t).toElement(), 0)] =
+                    texts.at(t).toElement().text().toInt();
+        }
+    }
+    return lesson;
+}
+
+std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
+    std::vector<std::uint32_t> seeds;
+    for (const QString& step : steps)
+        if (step.contains('='))
+            seeds.push_back(step.section('=', 1).toUInt());
+    return seeds;
+}
+
+void walk(TLabyrinth& window, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.startsWith("create"))
+            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        else if (step.startsWith("place"))
+            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        else {
+            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
+            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        }
+    }
+}
+
+QAction* menuEntry(TLabyrinth& window, const QString& text) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            window.mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(&window, &click);
+    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
+        QCoreApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Opens the lesson from the field's menu, as a user does.
+LessonWindow* openFromMenu(TLabyrinth& window) {
+    QAction* entry = menuEntry(window, QStringLiteral("Schritt für Schritt…"));
+    if (!entry || !entry->isEnabled())
+        return nullptr;
+    entry->trigger();
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        menu->close();
+    LessonWindow* lesson = window.lessonWindow();
+    if (!lesson)
+        return nullptr;
+    for (int i = 0; i < 100000 && !(lesson->windowHandle() && lesson->windowHandle()->isExposed());
+         ++i)
+        QCoreApplication::processEvents();
+    QApplication::setActiveWindow(lesson);
+    for (int i = 0; i < 100000 && !lesson->isActiveWindow(); ++i)
+        QCoreApplication::processEvents();
+    return lesson;
+}
+
+const char* SideWords[] = {"unten", "oben", "rechts", "links"};
+
+} // namespace
+
+class WindowLessonTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void lessonIsTheCliLessonForEveryMaze_data() {
+        QTest::addColumn<QStringList>("steps");
+        QFile file(QStringLiteral(WAVE_MAZES));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QJsonValue maze : QJsonDocument::fromJson(file.readAll()).array()) {
+            QStringList steps;
+            for (const QJsonValue step : maze["steps"].toArray())
+                steps << step.toString();
+            QTest::newRow(qPrintable(maze["what"].toString())) << steps;
+        }
+    }
+
+    void lessonIsTheCliLessonForEveryMaze() {
+        QFETCH(QStringList, steps);
+        TLabyrinth window(seedList(seedsOf(steps)));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        QAction* before = menuEntry(window, QStringLiteral("Schritt für Schritt…"));
+        QVERIFY(before);
+        QVERIFY2(!before->isEnabled(), "a lesson before any solve");
+        qobject_cast<QMenu*>(QApplication::activePopupWidget())->close();
+        walk(window, steps);
+        LessonWindow* lesson = openFromMenu(window);
+        QVERIFY(lesson);
+        lesson->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(lesson->step(), 0);
+        QVERIFY2(!lesson->player().playing(), "the lesson opens paused");
+
+        for (const bool byCell : {false, true}) {
+            lesson->findChild<QCheckBox*>()->setChecked(byCell);
+            const int last = lesson->lesson().last();
+            for (const int k : {0, 1, last / 3, last / 2, last - 1, last}) {
+                if (k < 0)
+                    continue;
+                lesson->stepTo(k);
+                QCoreApplication::processEvents();
+                const CliLesson cli = fromCli(steps, k, byCell);
+                QCOMPARE(lesson->counterText() + ": " + lesson->sentenceText(), cli.stepLine);
+                // The numbers it paints and the colour of every cell, as the CLI draws them.
+                const maze::LessonBoard& board = *lesson->field()->board();
+                std::map<int, int> shown;
+                for (int c = 0; c < maze::CellCount; ++c)
+                    if (board.numbers[static_cast<std::size_t>(c)])
+                        shown[c] = board.numbers[static_cast<std::size_t>(c)];
+                QVERIFY2(shown == cli.numbers, qPrintable(cli.stepLine));
+                const QImage painted = const_cast<LessonField*>(lesson->field())->grab().toImage();
+                const int cell = lesson->field()->cellSize();
+                const QPoint origin((painted.width() - 50 * cell) / 2,
+                                    (painted.height() - 50 * cell) / 2);
+                int wrong = 0;
+                for (int c = 0; c < maze::CellCount; ++c) {
+                    const auto fill = cli.fills.find(c);
+                    const QColor wanted =
+                        fill == cli.fills.end() ? QColor(Qt::white) : fill->second;
+                    const QPoint corner =
+                        origin + QPoint(c % 50 * cell + cell - 3, c / 50 * cell + 2);
+                    if (c == board.at || c == board.tested)
+                        continue; // outlined
+                    wrong += painted.pixelColor(corner) != wanted;
+                }
+                QCOMPARE(wrong, 0);
+                // The lit line is the rule the sentence tells of: a trace test's side.
+                const QString line = lesson->findChild<QListWidget*>()->currentItem()->text();
+                QCOMPARE(lesson->findChild<QListWidget*>()->currentRow(), lesson->litLine());
+                if (cli.stepLine.contains("Rückweg bei"))
+                    for (const char* side : SideWords)
+                        if (cli.stepLine.contains(QStringLiteral(", gesucht ")) &&
+                            cli.stepLine.section(": ", 2).startsWith(side))
+                            QVERIFY2(line.trimmed().startsWith(side), qPrintable(line));
+                if (k == last)
+                    QVERIFY(line.startsWith("Ergebnis"));
+                if (k == 0)
+                    QVERIFY(line.startsWith("Zahlen und X"));
+            }
+        }
+
+        // Saved as SVG it is the CLI's picture, byte for byte.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lesson.svg");
+        QCOMPARE(lesson->savePicture(path), QString());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fromCli(steps, lesson->step(), true).svg);
+        QCOMPARE(lesson->savePicture(dir.filePath("lesson.png")), QString());
+        QCOMPARE(QImage(dir.filePath("lesson.png")).size(), QSize(1000, 1170));
+
+        // A new maze ends the lesson.
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QTRY_VERIFY(!window.lessonWindow());
+    }
+
+    void keysDriveThePlayerWhicheverControlHasTheFocus() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        walk(window, {"create", "place", "solve"});
+        LessonWindow* lesson = openFromMenu(window);
+        QVERIFY(lesson);
+        QPushButton* first = lesson->button(0);
+        QPushButton* back = lesson->button(1);
+        QPushButton* play = lesson->button(2);
+        QPushButton* forward = lesson->button(3);
+        QPushButton* end = lesson->button(4);
+        QVERIFY(!first->isEnabled() && !back->isEnabled());
+        QVERIFY(forward->isEnabled() && end->isEnabled() && play->isEnabled());
+
+        for (QWidget* focused : std::vector<QWidget*>{forward, lesson->findChild<QCheckBox*>()}) {
+            focused->setFocus();
+            QCoreApplication::processEvents();
+            QTest::keyClick(focused, Qt::Key_Home);
+            QCOMPARE(lesson->step(), 0);
+            QTest::keyClick(focused, Qt::Key_Right);
+            QCOMPARE(lesson->step(), 1);
+            QCOMPARE(QApplication::focusWidget(), focused); // the arrows moved no focus
+            QTest::keyClick(focused, Qt::Key_Left);
+            QCOMPARE(lesson->step(), 0);
+            QTest::keyClick(focused, Qt::Key_Left); // at the start: nothing
+            QCOMPARE(lesson->step(), 0);
+            QTest::keyClick(focused, Qt::Key_End);
+            QCOMPARE(lesson->step(), lesson->lesson().last());
+            QVERIFY(!forward->isEnabled() && !end->isEnabled());
+            QVERIFY(first->isEnabled() && back->isEnabled());
+            const bool checked = lesson->findChild<QCheckBox*>()->isChecked();
+            QTest::keyClick(focused, Qt::Key_Space); // plays from the start again
+            QVERIFY(lesson->player().playing());
+            QCOMPARE(play->text(), QStringLiteral("Anhalten"));
+            QCOMPARE(lesson->findChild<QCheckBox*>()->isChecked(), checked); // not toggled
+            QTest::keyClick(focused, Qt::Key_Space);
+            QVERIFY(!lesson->player().playing());
+            QCOMPARE(play->text(), QStringLiteral("Abspielen"));
+        }
+        // Playing moves on by itself and says each step, a sentence a second at most.
+        QTest::keyClick(lesson, Qt::Key_Home);
+        QTest::keyClick(lesson, Qt::Key_Space);
+        QTRY_VERIFY(lesson->step() >= 3);
+        QTest::keyClick(lesson, Qt::Key_Space);
+
+        QTest::keyClick(forward, Qt::Key_F11);
+        QTRY_VERIFY(lesson->isFullScreen());
+        QTest::keyClick(forward, Qt::Key_F11);
+        QTRY_VERIFY(!lesson->isFullScreen());
+
+        // Large enough, the numbers are there; the lesson fills a full-HD screen with 20-pixel
+        // cells.
+        lesson->resize(1920, 1080);
+        QCoreApplication::processEvents();
+        QVERIFY2(lesson->field()->cellSize() >= 20,
+                 qPrintable(QString::number(lesson->field()->cellSize())));
+        QVERIFY(lesson->field()->numbersShown());
+        lesson->resize(600, 400);
+        QCoreApplication::processEvents();
+        QVERIFY(!lesson->field()->numbersShown());
+
+        // Its dialogs speak German: Qt's translation is loaded with the lesson.
+        QVERIFY(qtTranslationLoaded());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 QStringLiteral("Suchen in:"));
+
+        QTest::keyClick(forward, Qt::Key_Escape);
+        QTRY_VERIFY(!window.lessonWindow());
+        QCOMPARE(window.stepsCommand(), QStringLiteral("labyrinth-cli run create=5 place=6 solve"));
+    }
+
+    void theWaveViewTakesThePlayersKeysFromTheButtons() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        walk(window, {"create", "place", "solve"});
+        window.setWaveShown(true);
+        QPushButton* create = window.createLabButton();
+        create->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(create, Qt::Key_Space); // pauses; no new maze
+        QVERIFY(!window.waveView()->player().playing());
+        QTest::keyClick(create, Qt::Key_Home);
+        QCOMPARE(window.waveView()->player().position(), 0);
+        QTest::keyClick(create, Qt::Key_Right);
+        QTest::keyClick(create, Qt::Key_Right);
+        QCOMPARE(window.waveView()->player().position(), 2);
+        QCOMPARE(QApplication::focusWidget(), create);
+        QTest::keyClick(create, Qt::Key_End);
+        QCOMPARE(window.waveView()->player().position(), window.waveView()->player().last());
+        QTest::keyClick(create, Qt::Key_Left);
+        QCOMPARE(window.waveView()->player().position(), window.waveView()->player().last() - 1);
+        QCOMPARE(window.stepsCommand(), QStringLiteral("labyrinth-cli run create=5 place=6 solve"));
+        QVERIFY(window.waveShown());
+        // Outside the view the button has its Space back.
+        QTest::keyClick(create, Qt::Key_Escape);
+        QVERIFY(!window.waveShown());
+        QTest::keyClick(create, Qt::Key_Space);
+        QCOMPARE(window.stepsCommand(),
+                 QStringLiteral("labyrinth-cli run create=5 place=6 solve create=5"));
+    }
+};
+
+QTEST_MAIN(WindowLessonTest)
+#include "window_lesson_test.moc"

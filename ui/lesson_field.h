@@ -1,0 +1,41 @@
+#pragma once
+
+#include <maze/lesson.h>
+
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+// The lesson's field: the board of one step painted square, as large as its space allows, in
+// the lesson's colours, each number in its cell once a cell is LegibleCell pixels or more, the
+// marks lettered, the cell the step stands on dashed and the one it tests outlined.
+class LessonField : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int LegibleCell = 16;
+
+    explicit LessonField(QWidget* parent = nullptr);
+
+    void show(const maze::Lesson& lesson, int step);
+    // The side of a cell as painted now, in pixels.
+    int cellSize() const;
+    bool numbersShown() const { return cellSize() >= LegibleCell; }
+    const std::optional<maze::LessonBoard>& board() const { return board_; }
+
+    // The board in `area`, as the widget paints it and the saved picture draws it.
+    static void paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
+                      int highest);
+
+    QSize sizeHint() const override { return {600, 600}; }
+    QSize minimumSizeHint() const override { return {250, 250}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::optional<maze::LessonBoard> board_;
+    int highest_ = 0;
+};

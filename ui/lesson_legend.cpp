@@ -1,0 +1,100 @@
+#include "lesson_legend.h"
+
+#include <maze/cell_kinds.h>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int Swatch = 22;
+constexpr int Line = 28;
+constexpr int ScaleSwatches = 8;
+
+QColor qColour(maze::Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+struct Item {
+    maze::Rgb fill;
+    const char* inside;
+    const char* words;
+};
+
+std::array<Item, 7> items() {
+    const maze::LessonPalette& p = maze::LessonColours;
+    return {{{p.front, "", "eben erreicht"},
+             {p.floor, "", "nicht erreicht"},
+             {p.block, "", "gesperrt (\" \")"},
+             {p.path, "X", "Weg"},
+             {p.wall, "#", "Wand"},
+             {p.start, "S", "Start"},
+             {p.finish, "F", "Ziel"}}};
+}
+
+void swatch(QPainter& painter, const QRect& box, maze::Rgb fill, const QString& inside) {
+    painter.fillRect(box, qColour(fill));
+    painter.setPen(QColor(0x55, 0x57, 0x53));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (!inside.isEmpty()) {
+        painter.setPen(qColour(maze::inkOn(fill)));
+        painter.drawText(box, Qt::AlignCenter, inside);
+    }
+}
+
+} // namespace
+
+LessonLegend::LessonLegend(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("Legende"));
+}
+
+void LessonLegend::setHighest(int highest) {
+    highest_ = std::max(highest, 1);
+    QString words = QStringLiteral("Wellen 1 bis %1 von Violett über Blau zu Grün").arg(highest_);
+    for (const Item& item : items())
+        words += QStringLiteral(", ") + QString::fromUtf8(item.words);
+    setAccessibleDescription(words);
+    update();
+}
+
+int LessonLegend::heightFor(int width) {
+    const int perLine = std::max(width / 130, 1);
+    const int itemLines = (static_cast<int>(items().size()) + perLine - 1) / perLine;
+    return Line * (1 + itemLines) + 4;
+}
+
+void LessonLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    paint(painter, rect(), highest_);
+}
+
+void LessonLegend::paint(QPainter& painter, const QRect& area, int highest) {
+    const QColor text = painter.pen().color();
+    const int shown = std::min(highest, ScaleSwatches);
+    const int scaleWidth = std::max((area.width() - 70) / ScaleSwatches, Swatch);
+    painter.drawText(QRect(area.left(), area.top(), 70, Swatch), Qt::AlignVCenter,
+                     QStringLiteral("Wellen:"));
+    for (int i = 0; i < shown; ++i) {
+        const int n = shown == 1 ? 1 : 1 + (highest - 1) * i / (shown - 1);
+        swatch(painter,
+               QRect(area.left() + 70 + i * scaleWidth, area.top(), scaleWidth - 4, Swatch),
+               maze::lessonWaveColour(n, highest), QString::number(n));
+    }
+    const int perLine = std::max(area.width() / 130, 1);
+    const int itemWidth = area.width() / perLine;
+    int i = 0;
+    for (const Item& item : items()) {
+        const QPoint at(area.left() + (i % perLine) * itemWidth,
+                        area.top() + Line * (1 + i / perLine));
+        swatch(painter, QRect(at, QSize(Swatch + 8, Swatch)), item.fill,
+               QString::fromUtf8(item.inside));
+        painter.setPen(text);
+        painter.drawText(QRect(at + QPoint(Swatch + 14, 0), QSize(itemWidth - Swatch - 14, Swatch)),
+                         Qt::AlignVCenter, QString::fromUtf8(item.words));
+        ++i;
+    }
+}

@@ -1,0 +1,316 @@
+#include "lesson_window.h"
+
+#include "lesson_field.h"
+#include "lesson_legend.h"
+#include "picture_file.h"
+
+#include <picture/lesson_picture.h>
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 8> Speeds{1, 2, 5, 10, 20, 40, 80, 120};
+constexpr int CalmMilliseconds = 1000;
+
+// The keys of the player, whichever control has the focus.
+struct PlayerKey {
+    Qt::Key key;
+    maze::Player::Key meaning;
+};
+constexpr std::array<PlayerKey, 6> PlayerKeys{{{Qt::Key_Left, maze::Player::Key::Left},
+                                               {Qt::Key_Right, maze::Player::Key::Right},
+                                               {Qt::Key_Home, maze::Player::Key::Home},
+                                               {Qt::Key_End, maze::Player::Key::End},
+                                               {Qt::Key_Space, maze::Player::Key::Space},
+                                               {Qt::Key_Escape, maze::Player::Key::Escape}}};
+
+QString fields(int n) {
+    return QString::fromStdString(maze::fieldCount(n));
+}
+
+} // namespace
+
+LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* parent)
+    : QWidget(parent, Qt::Window), lesson_(lesson), title_(std::move(title)),
+      rules(lesson.last(), maze::Player::FirstSpeed / 4) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Schritt für Schritt – Labyrinth"));
+    resize(1100, 720);
+
+    field_ = new LessonField(this);
+    field_->setAccessibleName(QStringLiteral("Feld der Lektion"));
+    counter_ = new QLabel(this);
+    QFont bold = counter_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    counter_->setFont(bold);
+    sentence_ = new QLabel(this);
+    sentence_->setWordWrap(true);
+    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
+    sentence_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sentence_->setTextInteractionFlags(Qt::NoTextInteraction);
+    counts_ = new QLabel(this);
+    counts_->setWordWrap(true);
+
+    code_ = new QListWidget(this);
+    code_->setAccessibleName(QStringLiteral("Regeln"));
+    code_->setFocusPolicy(Qt::NoFocus); // the player's keys stay the player's
+    code_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const std::string_view line : maze::LessonCode)
+        code_->addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    code_->setMinimumHeight(code_->sizeHintForRow(0) * static_cast<int>(maze::LessonCode.size()) +
+                            2 * code_->frameWidth());
+    code_->setWordWrap(true);
+
+    legend_ = new LessonLegend(this);
+    legend_->setHighest(lesson.highest());
+
+    const char* names[5] = {"Anfang", "Zurück", "Abspielen", "Weiter", "Ende"};
+    const char* keys[5] = {"Pos1", "Pfeil links", "Leertaste", "Pfeil rechts", "Ende"};
+    const maze::Player::Key meanings[5] = {maze::Player::Key::Home, maze::Player::Key::Left,
+                                           maze::Player::Key::Space, maze::Player::Key::Right,
+                                           maze::Player::Key::End};
+    auto* player = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        controls_[i] = new QPushButton(QString::fromUtf8(names[i]), this);
+        controls_[i]->setToolTip(QString::fromUtf8(keys[i]));
+        const maze::Player::Key meaning = meanings[i];
+        connect(controls_[i], &QPushButton::clicked, this, [this, meaning] { press(meaning); });
+        player->addWidget(controls_[i]);
+    }
+    speed_ = new QComboBox(this);
+    for (const int s : Speeds)
+        speed_->addItem(QStringLiteral("%1 Schritt%2/s").arg(s).arg(s == 1 ? "" : "e"), s);
+    speed_->setCurrentIndex(
+        static_cast<int>(std::find(Speeds.begin(), Speeds.end(), rules.speed()) - Speeds.begin()));
+    speed_->setAccessibleName(QStringLiteral("Tempo"));
+    connect(speed_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules.setSpeed(Speeds[static_cast<std::size_t>(i)]);
+        if (rules.playing())
+            clock.start(rules.tickMilliseconds());
+    });
+    byCell_ = new QCheckBox(QStringLiteral("Feld für Feld"), this);
+    byCell_->setChecked(lesson.pace() == maze::LessonPace::Cells);
+    connect(byCell_, &QCheckBox::toggled, this,
+            [this](bool on) { setPace(on ? maze::LessonPace::Cells : maze::LessonPace::Passes); });
+    auto* options = new QHBoxLayout;
+    auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
+    speedLabel->setBuddy(speed_);
+    options->addWidget(speedLabel);
+    options->addWidget(speed_);
+    options->addWidget(byCell_);
+    options->addStretch();
+    auto* save = new QPushButton(QStringLiteral("Bild speichern…"), this);
+    connect(save, &QPushButton::clicked, this, &LessonWindow::savePictureAs);
+    auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* files = new QHBoxLayout;
+    files->addWidget(save);
+    files->addStretch();
+    files->addWidget(close);
+
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(counter_);
+    panel->addWidget(sentence_);
+    panel->addWidget(counts_);
+    panel->addLayout(player);
+    panel->addLayout(options);
+    panel->addWidget(code_, 1);
+    panel->addWidget(legend_);
+    panel->addLayout(files);
+    auto* panelBox = new QWidget(this);
+    panelBox->setLayout(panel);
+    panelBox->setMaximumWidth(560);
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->addWidget(field_, 1);
+    layout_->addWidget(panelBox);
+
+    // Shortcuts come before the focused control's own use of a key: a button keeps Space
+    // only outside the lesson.
+    for (const PlayerKey& k : PlayerKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+        const maze::Player::Key meaning = k.meaning;
+        connect(shortcut, &QShortcut::activated, this, [this, meaning] { press(meaning); });
+    }
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, &LessonWindow::savePictureAs);
+
+    connect(&clock, &QTimer::timeout, this, &LessonWindow::tick);
+    calm.setSingleShot(true);
+    connect(&calm, &QTimer::timeout, this, [this] {
+        if (!unsaid.isEmpty())
+            announce(unsaid);
+    });
+    showStep();
+}
+
+QPushButton* LessonWindow::button(int control) const {
+    return controls_[control];
+}
+
+void LessonWindow::stepTo(int k) {
+    clock.stop();
+    rules.stepTo(k);
+    showStep();
+}
+
+void LessonWindow::setPace(maze::LessonPace pace) {
+    if (pace == lesson_->pace())
+        return;
+    // The same moment of the solve, counted in the other pace's steps.
+    const int event = lesson_->firstEvent(rules.position());
+    lesson_.emplace(lesson_->withPace(pace));
+    const bool playing = rules.playing();
+    rules = maze::Player(lesson_->last(), rules.speed());
+    rules.stepTo(lesson_->stepOfEvent(event));
+    if (playing)
+        rules.play();
+    byCell_->setChecked(pace == maze::LessonPace::Cells);
+    showStep();
+}
+
+void LessonWindow::press(maze::Player::Key key) {
+    const maze::Player::Answer answer = rules.press(key);
+    if (answer == maze::Player::Answer::End) {
+        close();
+        return;
+    }
+    if (rules.playing())
+        clock.start(rules.tickMilliseconds());
+    else
+        clock.stop();
+    if (answer != maze::Player::Answer::Nothing)
+        showStep();
+}
+
+void LessonWindow::tick() {
+    if (rules.tick())
+        showStep();
+    if (!rules.playing()) {
+        clock.stop();
+        showStep(); // the play button says "Abspielen" again
+    }
+}
+
+QString LessonWindow::counterText() const {
+    return QString::fromStdString(lesson_->counter(rules.position()));
+}
+
+QString LessonWindow::sentenceText() const {
+    return QString::fromStdString(lesson_->sentence(rules.position()));
+}
+
+QString LessonWindow::countsText() const {
+    const maze::LessonCounts c = lesson_->counts(rules.position());
+    return QStringLiteral("Dieser Durchlauf: %1 · erreicht: %2 · Weg: %3")
+        .arg(fields(c.front), fields(c.reached), fields(c.path));
+}
+
+int LessonWindow::litLine() const {
+    return lesson_->line(rules.position());
+}
+
+void LessonWindow::showStep() {
+    const int k = rules.position();
+    field_->show(*lesson_, k);
+    counter_->setText(counterText());
+    sentence_->setText(sentenceText());
+    counts_->setText(countsText());
+    code_->setCurrentRow(litLine());
+    controls_[0]->setEnabled(rules.canGoBack());
+    controls_[1]->setEnabled(rules.canGoBack());
+    controls_[2]->setEnabled(rules.canPlay());
+    controls_[2]->setText(rules.playing() ? QStringLiteral("Anhalten")
+                                          : QStringLiteral("Abspielen"));
+    controls_[3]->setEnabled(rules.canGoForward());
+    controls_[4]->setEnabled(rules.canGoForward());
+    // While playing, a sentence a second at most, and always the last.
+    const QString said = counterText() + QStringLiteral(": ") + sentenceText();
+    if (rules.playing() && calm.isActive())
+        unsaid = said;
+    else
+        announce(said);
+    emit stepShown(k);
+}
+
+void LessonWindow::announce(const QString& text) {
+    unsaid.clear();
+    sentence_->setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(sentence_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    calm.start(CalmMilliseconds);
+}
+
+void LessonWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The panel beside the field on a wide window, below it on a tall one.
+    layout_->setDirection(width() >= height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void LessonWindow::savePictureAs() {
+    QString path = askPicturePath(this);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    if (const QString failure = savePicture(path); !failure.isEmpty())
+        QMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
+}
+
+QString LessonWindow::savePicture(const QString& path) const {
+    const int k = rules.position();
+    QByteArray bytes;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        bytes = QByteArray::fromStdString(picture::lessonSvg(*lesson_, k, title_.toStdString(),
+                                                             {.numbers = true, .legend = true}));
+    } else {
+        // The same picture as the SVG: the caption, the field at 20 pixels a cell, the legend.
+        constexpr int Side = 1000, Caption = 60, Legend = 110;
+        QImage image(Side, Caption + Side + Legend, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        QFont font = painter.font();
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 4, Side, 24), Qt::AlignVCenter, title_);
+        painter.drawText(QRect(0, 30, Side, 24), Qt::AlignVCenter,
+                         counterText() + QStringLiteral(": ") + sentenceText());
+        LessonField::paint(painter, QRect(0, Caption, Side, Side), lesson_->board(k),
+                           lesson_->highest());
+        font.setPixelSize(13);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        LessonLegend::paint(painter, QRect(0, Caption + Side + 14, Side, Legend - 14),
+                            lesson_->highest());
+        painter.end();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    return writeWholeFile(path, bytes);
+}
