@@ -295,6 +295,12 @@ LessonCounts Lesson::counts(int k) const {
     return counts;
 }
 
+std::string Lesson::countsLine(int k) const {
+    const LessonCounts c = counts(k);
+    return "Dieser Durchlauf: " + fieldCount(c.front) + " · erreicht: " + fieldCount(c.reached) +
+           " · Weg: " + fieldCount(c.path);
+}
+
 LessonBoard Lesson::board(int k) const {
     LessonBoard board;
     board.marks = before_;

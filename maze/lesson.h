@@ -26,18 +26,18 @@ inline constexpr std::array<std::string_view, 16> LessonCode{{
     "Zahlen und X eines früheren Laufs löschen",
     "Liegt F neben S? Dann gefunden, ohne Welle",
     "Freie Nachbarn von S (unten, oben, rechts, links) erhalten 1",
-    "Durchlauf n = 1, 2, …: jedes Feld mit n, Spalte für Spalte von oben",
+    "Durchlauf n = 1, 2, …: Felder mit n, spaltenweise",
     "    Berührt es F? Dann endet die Welle",
     "    Freier Nachbar links erhält n + 1",
     "    Freier Nachbar unten erhält n + 1",
     "    Freier Nachbar rechts erhält n + 1",
     "    Freier Nachbar oben erhält n + 1",
     "  Erhielt kein Feld n + 1? Dann: Keine Lösung möglich!",
-    "Rückweg ab F, gesucht wird die Zahl n der letzten Welle:",
-    "    unten n? Dann X setzen, dorthin gehen, n − 1 suchen",
-    "    oben n? Dann X setzen, dorthin gehen, n − 1 suchen",
-    "    rechts n? Dann X setzen, dorthin gehen, n − 1 suchen",
-    "    links n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "Rückweg ab F, gesucht n (die letzte Welle):",
+    "    unten n? Dann X setzen, dorthin, n − 1 suchen",
+    "    oben n? Dann X setzen, dorthin, n − 1 suchen",
+    "    rechts n? Dann X setzen, dorthin, n − 1 suchen",
+    "    links n? Dann X setzen, dorthin, n − 1 suchen",
     "Ergebnis: Weg gefunden oder Keine Lösung möglich!",
 }};
 
@@ -97,6 +97,8 @@ class Lesson {
     // "Schritt 12 von 180".
     std::string counter(int k) const;
     LessonCounts counts(int k) const;
+    // "Dieser Durchlauf: 37 Felder · erreicht: 412 Felder · Weg: 0 Felder".
+    std::string countsLine(int k) const;
     LessonBoard board(int k) const;
     // The step whose events include event e.
     int stepOfEvent(int e) const;

@@ -70,6 +70,8 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
     EXPECT_EQ(marked.numbers[53], 2);
     EXPECT_EQ(marked.marks[52], maze::cell::Empty);
     EXPECT_EQ(marked.tested, 53);
+    EXPECT_EQ(lesson.countsLine(7),
+              "Dieser Durchlauf: 0 Felder · erreicht: 2 Felder · Weg: 1 Feld");
     EXPECT_EQ(lesson.counts(7).path, 1);
     EXPECT_EQ(lesson.counts(7).reached, 2);
     EXPECT_EQ(lesson.board(12).marks[52], maze::cell::Path);

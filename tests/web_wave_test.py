@@ -299,7 +299,7 @@ try:
     # Stepped from the keyboard, so that the pointer stays on the cell.
     element("wave-first").send_keys(Keys.ARROW_RIGHT)
     expect("the pointer's cell at front 1", title(), f"Zeile {row + 1}, Spalte {col + 1}: Welle 1")
-    element("wave-shown").send_keys(Keys.SPACE)
+    element("wave-shown").send_keys(Keys.ESCAPE)  # Space plays or pauses in the view
     expect("the view ended", element("wave-shown").is_selected(), False)
     expect("the pointer's cell after the view", title(), "")
 

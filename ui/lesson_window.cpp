@@ -41,10 +41,6 @@ constexpr std::array<PlayerKey, 6> PlayerKeys{{{Qt::Key_Left, maze::Player::Key:
                                                {Qt::Key_Space, maze::Player::Key::Space},
                                                {Qt::Key_Escape, maze::Player::Key::Escape}}};
 
-QString fields(int n) {
-    return QString::fromStdString(maze::fieldCount(n));
-}
-
 } // namespace
 
 LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* parent)
@@ -221,9 +217,7 @@ QString LessonWindow::sentenceText() const {
 }
 
 QString LessonWindow::countsText() const {
-    const maze::LessonCounts c = lesson_->counts(rules.position());
-    return QStringLiteral("Dieser Durchlauf: %1 · erreicht: %2 · Weg: %3")
-        .arg(fields(c.front), fields(c.reached), fields(c.path));
+    return QString::fromStdString(lesson_->countsLine(rules.position()));
 }
 
 int LessonWindow::litLine() const {

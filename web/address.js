@@ -1,6 +1,8 @@
 // What the page's address asks for: ?seed=N seeds the first step with N, the next with N + 1
 // and so on, as `labyrinth --seed N` does; ?run=create=5,place=6,solve replays those steps, as
-// labyrinth-cli run takes them; ?redraw=full paints the whole field on every change (to
+// labyrinth-cli run takes them, and &step=K opens the last solve's lesson at its step K
+// ("Schritt K von N"; &pace=cells counts the steps cell by cell); ?redraw=full paints the whole
+// field on every change (to
 // compare the partial redraw with). A seed that is not one, or one given twice, is named in
 // `badSeed`, and the page then refuses to start, as the window does.
 
@@ -32,7 +34,34 @@ export function readAddress(search = location.search) {
     tooLong: run.length > MaxRunLength || steps.length > MaxSteps
       ? { steps: steps.length, length: run.length } : null,
     fullRedraws: parameters.get("redraw") === "full",
+    // The lesson's step, or null; a value that is no step is kept in `badStep`.
+    lessonStep: lessonStep(parameters.getAll("step")),
+    badStep: parameters.getAll("step").length > 0 && lessonStep(parameters.getAll("step")) === null
+      ? parameters.getAll("step").join(", ") : null,
+    byCell: parameters.get("pace") === "cells",
   };
+}
+
+// The most steps a lesson can have and still be asked for: beyond any maze's.
+const MaxLessonStep = 1000000;
+function lessonStep(values) {
+  if (values.length !== 1 || !/^\d{1,7}$/.test(values[0]) || Number(values[0]) > MaxLessonStep)
+    return null;
+  return Number(values[0]);
+}
+
+// Why the address's lesson step cannot be shown, or null where it can: `last` is the lesson's
+// last step, null where the steps end without a solve to teach.
+export function lessonRefusal(address, last) {
+  if (address.badStep !== null)
+    return `„${visible(address.badStep)}“ ist kein Schritt der Lektion (eine Zahl ab 0).`;
+  if (address.lessonStep === null)
+    return null;
+  if (last === null)
+    return "Die Adresse nennt einen Schritt der Lektion, doch ihre Schritte enden nicht mit solve.";
+  if (address.lessonStep > last)
+    return `Die Lektion hat die Schritte 0 bis ${last}; Schritt ${address.lessonStep} gibt es nicht.`;
+  return null;
 }
 
 // Characters that would not show in the notice as they are: controls (C0, DEL, C1), and those

@@ -3,10 +3,12 @@
 // library's codes: wave numbers as themselves, marks as negative numbers (maze/grid.h).
 
 #include <maze/cell_kinds.h>
+#include <maze/lesson.h>
 #include <maze/player.h>
 #include <maze/session.h>
 #include <maze/steps.h>
 #include <maze/wave_view.h>
+#include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
 #include <emscripten/emscripten.h>
@@ -26,8 +28,11 @@ struct PageSession {
     std::string svg;
     std::string text; // the last text asked for, kept until the next
     std::array<std::uint16_t, maze::CellCount> numbers{};
-    bool seeded = false;               // the page's address gave the first seed
-    std::vector<std::string> replayed; // the address's steps, handed in one by one
+    bool seeded = false;                // the page's address gave the first seed
+    std::vector<std::string> replayed;  // the address's steps, handed in one by one
+    std::optional<maze::Lesson> lesson; // the last solve's lesson, while the page shows it
+    maze::LessonBoard board;            // its field at the step asked for last
+    std::array<std::int32_t, maze::CellCount> fills{};
 };
 
 const char* kept(PageSession* page, std::string text) {
@@ -205,6 +210,10 @@ EMSCRIPTEN_KEEPALIVE int labPlayerDo(maze::Player* player, int control) {
     return player->position();
 }
 
+EMSCRIPTEN_KEEPALIVE void labPlayerStepTo(maze::Player* player, int k) {
+    player->stepTo(k);
+}
+
 EMSCRIPTEN_KEEPALIVE int labPlayerPosition(const maze::Player* player) {
     return player->position();
 }
@@ -227,6 +236,114 @@ EMSCRIPTEN_KEEPALIVE int labPlayerState(const maze::Player* player) {
 
 EMSCRIPTEN_KEEPALIVE int labPlayerTickMilliseconds(const maze::Player* player) {
     return player->tickMilliseconds();
+}
+
+// The lesson of the last solve (maze/lesson.h), stepping cell by cell with `byCell`: its last
+// step, or -1 where the maze shown is not solved.
+EMSCRIPTEN_KEEPALIVE int labLessonOpen(PageSession* page, int byCell) {
+    page->lesson =
+        maze::lessonOf(page->session, byCell ? maze::LessonPace::Cells : maze::LessonPace::Passes);
+    return page->lesson ? page->lesson->last() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int labLessonLast(const PageSession* page) {
+    return page->lesson ? page->lesson->last() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void labLessonClose(PageSession* page) {
+    page->lesson.reset();
+}
+
+// Step k's moment in the other pace: the step there whose events hold step k's first.
+EMSCRIPTEN_KEEPALIVE int labLessonRepace(PageSession* page, int k, int byCell) {
+    if (!page->lesson)
+        return -1;
+    const int event = page->lesson->firstEvent(k);
+    page->lesson.emplace(
+        page->lesson->withPace(byCell ? maze::LessonPace::Cells : maze::LessonPace::Passes));
+    return page->lesson->stepOfEvent(event);
+}
+
+// The field at step k, made ready for the calls below: each cell's fill as 0xRRGGBB, -1 for
+// unreached floor (maze::lessonFill).
+EMSCRIPTEN_KEEPALIVE const std::int32_t* labLessonFills(PageSession* page, int k) {
+    page->board = page->lesson->board(k);
+    for (int c = 0; c < maze::CellCount; ++c) {
+        const auto fill = maze::lessonFill(page->board, c, page->lesson->highest());
+        page->fills[static_cast<std::size_t>(c)] =
+            fill ? (fill->r << 16) | (fill->g << 8) | fill->b : -1;
+    }
+    return page->fills.data();
+}
+
+// Of that field: each cell's number (0 none) and mark, and where the step stands and tests.
+EMSCRIPTEN_KEEPALIVE const std::uint16_t* labLessonNumbers(PageSession* page) {
+    return page->board.numbers.data();
+}
+EMSCRIPTEN_KEEPALIVE const maze::CellCode* labLessonMarks(PageSession* page) {
+    return page->board.marks.data();
+}
+EMSCRIPTEN_KEEPALIVE int labLessonAt(const PageSession* page, int tested) {
+    return tested ? page->board.tested : page->board.at;
+}
+
+// The line of the rules step k lights, and a line's text.
+EMSCRIPTEN_KEEPALIVE int labLessonLine(const PageSession* page, int k) {
+    return page->lesson->line(k);
+}
+EMSCRIPTEN_KEEPALIVE const char* labLessonCode(PageSession* page, int line) {
+    return kept(page, std::string(maze::LessonCode[static_cast<std::size_t>(line)]));
+}
+
+// What step k says: 0 its sentence, 1 its counter, 2 its counters' line.
+EMSCRIPTEN_KEEPALIVE const char* labLessonText(PageSession* page, int what, int k) {
+    const maze::Lesson& lesson = *page->lesson;
+    return kept(page, what == 0   ? lesson.sentence(k)
+                      : what == 1 ? lesson.counter(k)
+                                  : lesson.countsLine(k));
+}
+
+// A colour of the legend as "#rrggbb": 0 floor, 1 the front just reached, 2 path, 3 " " cells,
+// 4 walls, 5 start, 6 finish, 7 wave number n.
+EMSCRIPTEN_KEEPALIVE const char* labLessonColour(PageSession* page, int what, int n) {
+    const maze::LessonPalette& p = maze::LessonColours;
+    const int highest = page->lesson ? page->lesson->highest() : 1;
+    const auto colour = [&] {
+        switch (what) {
+        case 0:
+            return p.floor;
+        case 1:
+            return p.front;
+        case 2:
+            return p.path;
+        case 3:
+            return p.block;
+        case 4:
+            return p.wall;
+        case 5:
+            return p.start;
+        case 6:
+            return p.finish;
+        default:
+            return maze::lessonWaveColour(n, highest);
+        }
+    };
+    return kept(page, maze::hex(colour()));
+}
+
+// The ink, black or white, that reads on a fill given as 0xRRGGBB: 0 black, 1 white.
+EMSCRIPTEN_KEEPALIVE int labLessonInk(std::int32_t fill) {
+    const maze::Rgb ink = maze::inkOn(maze::rgb(static_cast<std::uint32_t>(fill)));
+    return ink.r == 0 ? 0 : 1;
+}
+
+// The lesson's picture at step k, as labyrinth-cli run --svg --wave --numbers --legend --step K
+// prints it for the same steps.
+EMSCRIPTEN_KEEPALIVE const char* labLessonSvg(PageSession* page, int k) {
+    page->svg = picture::lessonSvg(*page->lesson, k,
+                                   picture::runTitle(page->session, page->session.stepsLine()),
+                                   {.numbers = true, .legend = true});
+    return page->svg.c_str();
 }
 
 } // extern "C"

@@ -6,9 +6,10 @@
 // script (labyrinth.js), so that it runs opened from a file too.
 
 import { AccessibleGrid } from "./accessible-grid.js";
-import { lengthRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
+import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
 import { Field } from "./field.js";
 import { fitWindow } from "./fit.js";
+import { LessonView } from "./lesson-view.js";
 import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
@@ -28,20 +29,33 @@ const controls = {
   speed: byId("wave-speed"), speedShown: byId("wave-speed-shown"), counter: byId("wave-counter"),
   copyLink: byId("copy-link"), saveSvg: byId("save-svg"), savePng: byId("save-png"),
 };
+const lessonElements = {
+  section: byId("lesson"), field: byId("lesson-field"), counter: byId("lesson-counter"),
+  sentence: byId("lesson-sentence"), counts: byId("lesson-counts"), first: byId("lesson-first"),
+  back: byId("lesson-back"), play: byId("lesson-play"), forward: byId("lesson-forward"),
+  last: byId("lesson-last"), speed: byId("lesson-speed"), byCell: byId("lesson-by-cell"),
+  code: byId("lesson-code"), legend: byId("lesson-legend"), saveSvg: byId("lesson-svg"),
+  savePng: byId("lesson-png"), copyLink: byId("lesson-link"), leave: byId("lesson-leave"),
+  said: byId("lesson-said"),
+};
 
 // The steps of the address, replayed where they are all steps in an order the window allows;
-// else the page says which one is wrong and starts without them.
-function replay(maze, field, grid, player, { steps, tooLong }) {
+// else the page says which one is wrong and starts without them. Returns the lesson's step the
+// address asks for, where it can be shown.
+function replay(maze, field, grid, player, address) {
+  const { steps, tooLong } = address;
   if (tooLong !== null) {
     status.textContent = lengthRefusal(tooLong);
-    return;
+    return null;
   }
-  if (steps.length === 0)
-    return;
+  if (steps.length === 0) {
+    status.textContent = lessonRefusal(address, null) ?? "";
+    return null;
+  }
   const refused = unseenInSteps(steps) ?? maze.replay(steps);
   if (refused !== null) {
     status.textContent = replayRefusal(steps, refused);
-    return;
+    return null;
   }
   grid.rename(field.show(shownCodes(maze.codes())), (k) => field.code(k));
   const wave = maze.wave();
@@ -49,6 +63,14 @@ function replay(maze, field, grid, player, { steps, tooLong }) {
   // The window says it in its message box after the click; replayed, the page says it.
   if (wave !== null && !wave.found)
     status.textContent = "Keine Lösung möglich!";
+  // The lesson at the address's step, where there is one to show; else the page says why.
+  const lessonLast = wave === null ? null : maze.lesson(address.byCell);
+  const last = lessonLast === null ? null : lessonLast.last();
+  lessonLast?.close();
+  const refusal = lessonRefusal(address, last);
+  if (refusal !== null)
+    status.textContent = refusal;
+  return refusal === null ? address.lessonStep : null;
 }
 
 // The page's script has run: the check in startup-check.js need not speak.
@@ -76,17 +98,38 @@ async function start() {
       "labyrinth-maze.js im selben Ordner.";
     return;
   }
-  const player = new WavePlayer({ maze, field, grid, controls });
+  const frame = byId("frame");
+  const openLesson = byId("lesson-open");
+  const lesson = new LessonView({
+    maze, elements: lessonElements,
+    onLeave: () => {
+      frame.hidden = false;
+      openLesson.focus();
+    },
+  });
+  const player = new WavePlayer({
+    maze, field, grid, controls,
+    onOffer: (wave) => (openLesson.disabled = wave === null),
+  });
+  const showLesson = (k, byCell) => {
+    player.end();
+    frame.hidden = true;
+    lesson.open(k, byCell);
+  };
+  openLesson.addEventListener("click", () => showLesson(0, false));
   const afterStep = connectSharing({ maze, field, player, controls, grid });
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   status.textContent = "";
-  replay(maze, field, grid, player, address);
+  const lessonStep = replay(maze, field, grid, player, address);
   // What the address's replay said is over once the user takes a step.
   for (const button of Object.values(buttons))
     button.addEventListener("click", () => (status.textContent = ""));
   buttons.createLab.disabled = false;
   followSteps();
-  buttons.createLab.focus(); // as in the window, Space makes a maze at once
+  if (lessonStep !== null)
+    showLesson(lessonStep, address.byCell);
+  else
+    buttons.createLab.focus(); // as in the window, Space makes a maze at once
 }
 
 start().finally(() => {

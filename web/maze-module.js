@@ -9,6 +9,8 @@ const Announcement = 0;
 const Counter = 1;
 const Colour = 2;
 const CellName = 3;
+// The lines of the lesson's rules (maze::LessonCode).
+const LessonLines = 16;
 // The keys of the wave view, in the library's order.
 const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 
@@ -76,6 +78,7 @@ export async function loadMaze(firstSeed) {
         first: () => act(0), back: () => act(1), forward: () => act(2), last: () => act(3),
         playOrPause: () => act(4), pause: () => act(5), tick: () => act(6),
         position: () => module._labPlayerPosition(handle),
+        stepTo: (k) => module._labPlayerStepTo(handle, k),
         // 0 moved, 1 playing or paused now, 2 the view is to end, 3 nothing.
         press: (key) => module._labPlayerPress(handle, PlayerKeys.indexOf(key)),
         setSpeed: (stepsPerSecond) => module._labPlayerSetSpeed(handle, stepsPerSecond),
@@ -90,5 +93,40 @@ export async function loadMaze(firstSeed) {
     // The picture as `labyrinth-cli run --svg` prints it for the same steps; with a front, the
     // wave drawn up to it (at the last front, as `--svg --wave` prints it).
     svg: (front = -1) => module.UTF8ToString(module._labSvg(session, front)),
+    // The last solve's lesson (maze/lesson.h), pass by pass or cell by cell; null where the
+    // maze shown is not solved. close() it when done.
+    lesson: (byCell) => {
+      let last = module._labLessonOpen(session, byCell ? 1 : 0);
+      if (last < 0)
+        return null;
+      const text = (what, k) => module.UTF8ToString(module._labLessonText(session, what, k));
+      return {
+        last: () => last,
+        // The field at step k: each cell's fill (0xRRGGBB, -1 unreached floor), number and mark,
+        // and where the step stands and what it tests (-1 none).
+        board: (k) => {
+          const fills = new Int32Array(module.HEAP32.buffer, module._labLessonFills(session, k), Size * Size).slice();
+          const numbers = new Uint16Array(module.HEAP16.buffer, module._labLessonNumbers(session), Size * Size).slice();
+          const marks = new Int16Array(module.HEAP16.buffer, module._labLessonMarks(session), Size * Size).slice();
+          return { fills, numbers, marks, at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1) };
+        },
+        line: (k) => module._labLessonLine(session, k),
+        sentence: (k) => text(0, k),
+        counter: (k) => text(1, k),
+        counts: (k) => text(2, k),
+        // Step k's moment counted in the other pace's steps; the lesson steps so from now on.
+        repace: (k, cells) => {
+          const at = module._labLessonRepace(session, k, cells ? 1 : 0);
+          last = module._labLessonLast(session);
+          return at;
+        },
+        colour: (what, n = 0) => module.UTF8ToString(module._labLessonColour(session, what, n)),
+        ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
+        svg: (k) => module.UTF8ToString(module._labLessonSvg(session, k)),
+        close: () => module._labLessonClose(session),
+      };
+    },
+    // The rules as the lesson shows them, a line each.
+    lessonCode: () => Array.from({ length: LessonLines }, (_, i) => module.UTF8ToString(module._labLessonCode(session, i))),
   };
 }

@@ -30,17 +30,19 @@ export function addressFor(stepsLine, search = location.search) {
   return `?run=${stepsForAddress(stepsLine).join(",")}${kept}`;
 }
 
-// A saved picture's name: its steps, as labyrinth-create5-place6-solve.svg; past a sane
-// length, the steps since the last create, cut short where even they are too many.
+// A saved picture's name: its steps, as labyrinth-create5-place6-solve.svg, and the lesson's
+// step where it shows one (labyrinth-create5-place6-solve-schritt40.svg); past a sane length,
+// the steps since the last create, cut short where even they are too many.
 const LongestName = 100;
-export function fileName(stepsLine, ending) {
+export function fileName(stepsLine, ending, lessonStep = null) {
   const named = (steps) => `labyrinth-${steps.map((step) => step.replace("=", "")).join("-")}`;
   const steps = stepsLine.split(" ");
+  const tail = lessonStep === null ? "" : `-schritt${lessonStep}`;
   let base = named(steps);
-  if (base.length + 1 + ending.length > LongestName)
+  if (base.length + tail.length + 1 + ending.length > LongestName)
     base = named(steps.slice(steps.findLastIndex((step) => step.startsWith("create"))))
-      .slice(0, LongestName - 1 - ending.length);
-  return `${base}.${ending}`;
+      .slice(0, LongestName - tail.length - 1 - ending.length);
+  return `${base}${tail}.${ending}`;
 }
 
 export function keepInAddress(stepsLine) {
@@ -48,7 +50,7 @@ export function keepInAddress(stepsLine) {
     history.replaceState(null, "", addressFor(stepsLine) + location.hash);
 }
 
-async function copyText(text) {
+export async function copyText(text) {
   try {
     await navigator.clipboard.writeText(text);
   } catch {
@@ -62,7 +64,7 @@ async function copyText(text) {
   }
 }
 
-function download(blob, name) {
+export function download(blob, name) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
   link.download = name;

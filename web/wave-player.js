@@ -1,6 +1,7 @@
 // The wave view's player: "Welle zeigen" shows the last solve's wave, which then plays front by
-// front at the chosen speed and stays at the last front; the buttons step, jump and pause, the
-// arrow keys step while a control of the player has the focus, and the counter and the
+// front at the chosen speed (paused at its start where less motion is asked for) and stays at
+// the last front; the buttons step, jump and pause, the keys do the same whichever control
+// has the focus, and the counter and the
 // announcer say where the wave stands. Any step of the window ends the view. What each control
 // does is the library's player (maze/player.h), the window's too; this runs its clock.
 
@@ -8,9 +9,12 @@ import { plainName } from "./accessible-grid.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
 
 const AllCells = [...Array(Size * Size).keys()];
+const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
+const EndAnswer = 2;
 
 export class WavePlayer {
-  constructor({ maze, field, grid, controls }) {
+  constructor({ maze, field, grid, controls, onOffer = () => {} }) {
+    this.onOffer = onOffer;
     this.maze = maze;
     this.field = field;
     this.grid = grid;
@@ -49,14 +53,24 @@ export class WavePlayer {
       this.pointed = null;
       this.tellPointed();
     });
-    for (const control of [shown, first, back, play, forward, last])
-      control.addEventListener("keydown", (event) => {
-        if (!this.showing() || (event.key !== "ArrowRight" && event.key !== "ArrowLeft"))
-          return;
+    // While the view is on, its keys whichever control has the focus: Left and Right step,
+    // Home and End jump, Space plays or pauses (a button or the box keeps Space only outside
+    // the view; its press comes with the release, which goes too), Escape ends the view.
+    document.addEventListener("keydown", (event) => {
+      if (!this.showing() || !PlayerKeys.includes(event.key) || event.altKey || event.ctrlKey ||
+          event.metaKey || event.shiftKey)
+        return;
+      event.preventDefault();
+      if (this.player.press(event.key) === EndAnswer) {
+        this.end();
+        return;
+      }
+      this.follow();
+    }, true);
+    document.addEventListener("keyup", (event) => {
+      if (this.showing() && event.key === " ")
         event.preventDefault();
-        this.player.press(event.key);
-        this.follow();
-      });
+    }, true);
   }
 
   tellPointed() {
@@ -74,6 +88,7 @@ export class WavePlayer {
     this.end();
     this.wave = wave;
     this.controls.shown.disabled = wave === null;
+    this.onOffer(wave);
   }
 
   start() {
@@ -83,7 +98,9 @@ export class WavePlayer {
     this.front = 0;
     this.show(0, null);
     this.enablePlayer(true);
-    this.player.playOrPause();
+    // It plays at once, unless the reader asked for less motion: then it waits, at front 0.
+    if (!matchMedia("(prefers-reduced-motion: reduce)").matches)
+      this.player.playOrPause();
     this.follow();
   }
 

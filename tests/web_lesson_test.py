@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""The page's lesson in a real headless Chromium, against labyrinth-cli's pictures of the same
+lesson: for every maze of tests/wave_mazes.json, opened from its address at chosen steps of
+both paces (?run=…&step=K, &pace=cells), the counter and sentence are the CLI's caption, every
+cell of the field has the CLI's colour, the lit line of the rules is the one the sentence tells
+of, and "SVG speichern" saves the CLI's picture byte for byte. The player's keys work whichever
+control has the focus, buttons that can do nothing are disabled, Escape leaves for the window;
+the in-place wave view takes Home, End, Space and Escape too; bad steps in the address are
+named. Prints the median time to show one step of the long maze at 1920 x 1080.
+
+Usage: web_lesson_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+from chromium_page import chromium, console_problems, ready, serve
+from expected_cells import fail
+
+SITE, CLI, MAZES = sys.argv[1:4]
+SHOT = sys.argv[4] if len(sys.argv) > 4 else None
+SVG = "{http://www.w3.org/2000/svg}"
+SIDES = ("unten", "oben", "rechts", "links")
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: {got!r} instead of {wanted!r}")
+
+
+def cli_lesson(steps, k, by_cell):
+    """The CLI's lesson picture at step k: its bytes, its caption's step line, each cell's fill,
+    and the cells it outlines (where the step stands, what it tests)."""
+    args = [CLI, "run", "--svg", "--wave", "--numbers", "--legend", "--step", str(k)]
+    svg = subprocess.run(args + (["--cells"] if by_cell else []) + steps, check=True,
+                         capture_output=True).stdout
+    root = ElementTree.fromstring(svg)
+    line = [t.text for t in root.find(f"{SVG}g[@id='caption']").iter(SVG + "text")][1]
+    fills = ["#ffffff"] * 2500
+    for group in root.find(f"{SVG}g[@id='field']"):
+        for rect in group.iter(SVG + "rect"):
+            fills[(int(rect.get("y")) - 60) // 20 * 50 + int(rect.get("x")) // 20] = group.get("fill")
+    outlined = {(int(r.get("y")) - 61) // 20 * 50 + (int(r.get("x")) - 1) // 20
+                for r in root.iter(SVG + "rect") if r.get("id") in ("stands", "tested")}
+    return svg, line, fills, outlined
+
+
+server, site_address = serve(SITE)
+driver = chromium(window_size="1600,1000")
+downloads = tempfile.TemporaryDirectory()
+driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                       {"behavior": "allow", "downloadPath": downloads.name})
+
+
+def load(query):
+    driver.get(site_address + "index.html" + query)
+    WebDriverWait(driver, 10).until(ready)
+
+
+def element(name):
+    return driver.find_element(By.ID, name)
+
+
+def text(name):
+    return element(name).text
+
+
+def painted_fills():
+    """Each cell's colour on the lesson's canvas, read near its top right corner."""
+    return driver.execute_script("""
+        const canvas = document.getElementById("lesson-field");
+        // Read from a copy, so that the page's own canvas is not read back again and again.
+        const copy = document.createElement("canvas");
+        copy.width = canvas.width;
+        copy.height = canvas.height;
+        const context = copy.getContext("2d", { willReadFrequently: true });
+        context.drawImage(canvas, 0, 0);
+        const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const cell = canvas.width / 50;
+        const hex = (v) => v.toString(16).padStart(2, "0");
+        const out = [];
+        for (let k = 0; k < 2500; ++k) {
+          const x = Math.floor((k % 50) * cell + cell - 3), y = Math.floor(Math.floor(k / 50) * cell + 2);
+          const at = (y * canvas.width + x) * 4;
+          out.push("#" + hex(data[at]) + hex(data[at + 1]) + hex(data[at + 2]));
+        }
+        return out;""")
+
+
+def saved(name, before):
+    path = os.path.join(downloads.name, name)
+    if os.path.exists(path):
+        os.remove(path)
+    before()
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(downloads.name)):
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.05)
+    fail(f"nothing was saved as {name}")
+
+
+def lit_line():
+    return driver.execute_script(
+        "return document.querySelector('#lesson-code li[aria-current=step]')?.textContent ?? null")
+
+
+try:
+    with open(MAZES, encoding="utf-8") as f:
+        mazes = json.load(f)
+    for maze in mazes:
+        what, steps = maze["what"], maze["steps"]
+        run = "?run=" + ",".join(steps)
+        for by_cell in (False, True):
+            pace = "&pace=cells" if by_cell else ""
+            _, last_line, _, _ = cli_lesson(steps, 0, by_cell)
+            last = int(last_line.split(":")[0].split(" von ")[1])
+            for k in sorted({0, 1, last // 3, last // 2, max(last - 1, 0), last}):
+                load(f"{run}&step={k}{pace}")
+                expect(f"{what}: the address", driver.execute_script("return location.search"),
+                       f"{run}&step={k}{pace}")
+                expect(f"{what}: the window's replica is hidden",
+                       element("frame").is_displayed(), False)
+                svg, line, fills, skip = cli_lesson(steps, k, by_cell)
+                expect(f"{what}, step {k}: the counter and sentence",
+                       f"{text('lesson-counter')}: {text('lesson-sentence')}", line)
+                painted = painted_fills()
+                wrong = [c for c in range(2500) if c not in skip and painted[c] != fills[c]]
+                if wrong:
+                    c = wrong[0]
+                    fail(f"{what}, step {k}: {len(wrong)} cells differ from the CLI's, first "
+                         f"row {c // 50}, column {c % 50}: {painted[c]} instead of {fills[c]}")
+                lit = lit_line()
+                sentence = text("lesson-sentence")
+                if k == 0 and not lit.startswith("Zahlen und X"):
+                    fail(f"{what}: step 0 lights {lit!r}")
+                if k == last and not lit.startswith("Ergebnis"):
+                    fail(f"{what}: the last step lights {lit!r}")
+                if sentence.startswith("Rückweg bei"):
+                    side = sentence.split(": ", 1)[1].split(" ")[0]
+                    if side not in SIDES or not lit.strip().startswith(side):
+                        fail(f"{what}, step {k}: '{sentence}' lights {lit!r}")
+            # Saved, the page's SVG is the CLI's picture, byte for byte.
+            name = "labyrinth-" + "-".join(s.replace("=", "") for s in steps) + f"-schritt{k}.svg"
+            expect(f"{what}: the saved lesson", saved(name, element("lesson-svg").click), svg)
+
+    # The player's keys, whichever control has the focus; Escape leaves for the window.
+    load("?run=create=5,place=6,solve&step=0")
+    forward, last, first = element("lesson-forward"), element("lesson-last"), element("lesson-first")
+    expect("at step 0, Anfang", first.is_enabled(), False)
+    def key(k):
+        ActionChains(driver).send_keys(k).perform()
+
+    def focused_id():
+        return driver.execute_script("return document.activeElement.id")
+
+    for focused in ("lesson-forward", "lesson-by-cell", "lesson-speed"):
+        driver.execute_script(f"document.getElementById('{focused}').focus()")
+        key(Keys.HOME)
+        expect("Home", text("lesson-counter"), "Schritt 0 von 248")
+        key(Keys.ARROW_RIGHT)
+        expect(f"Right on {focused}", text("lesson-counter"), "Schritt 1 von 248")
+        expect("the focus after Right", focused_id(), focused)
+        key(Keys.ARROW_LEFT)
+        key(Keys.ARROW_LEFT)
+        expect("Left at the start", text("lesson-counter"), "Schritt 0 von 248")
+        key(Keys.END)
+        expect("End", text("lesson-counter"), "Schritt 248 von 248")
+        expect("at the end, Weiter", forward.is_enabled(), False)
+        expect("at the end, Ende", last.is_enabled(), False)
+        expect("at the end, Anfang", first.is_enabled(), True)
+        expect("the focus at the end", focused_id(), "lesson-play" if focused == "lesson-forward" else focused)
+        key(Keys.SPACE)
+        expect(f"Space on {focused}", text("lesson-play"), "Anhalten")
+        key(Keys.SPACE)
+        expect("Space again", text("lesson-play"), "Abspielen")
+        expect("the box after Space", element("lesson-by-cell").is_selected(), False)
+        expect("the speed after the arrows", element("lesson-speed").get_attribute("value"), "5")
+    # Stepped there, the field is what it is when opened there: each step repaints only what
+    # changed.
+    for keys, k in (([Keys.HOME] + [Keys.ARROW_RIGHT] * 40, 40), ([Keys.END], 248),
+                    ([Keys.ARROW_LEFT] * 5, 243), ([Keys.HOME], 0)):
+        for pressed in keys:
+            key(pressed)
+        _, _, fills, skip = cli_lesson(["create=5", "place=6", "solve"], k, False)
+        painted = painted_fills()
+        wrong = [c for c in range(2500) if c not in skip and painted[c] != fills[c]]
+        if wrong:
+            fail(f"stepped to {k}: {len(wrong)} cells differ from the CLI's, first {wrong[0]}")
+    element("lesson-play").click()
+    WebDriverWait(driver, 5).until(lambda d: not text("lesson-counter").startswith("Schritt 0 "))
+    element("lesson-play").click()
+    driver.execute_script("document.getElementById('lesson-forward').focus()")
+    key(Keys.ESCAPE)
+    expect("after Escape, the lesson", element("lesson").is_displayed(), False)
+    expect("after Escape, the window", element("frame").is_displayed(), True)
+    expect("after Escape, the address", driver.execute_script("return location.search"),
+           "?run=create=5,place=6,solve")
+    expect("after Escape, the focus", driver.execute_script("return document.activeElement.id"),
+           "lesson-open")
+    element("lesson-open").click()
+    expect("opened by its button", text("lesson-counter"), "Schritt 0 von 248")
+    element("lesson-leave").click()
+
+    # The wave view in place: Home, End, Space and Escape, from any control.
+    element("wave-shown").click()
+    shown = element("wave-shown")
+    key(Keys.SPACE)
+    expect("Space pauses the wave, the box stays", shown.is_selected(), True)
+    expect("Space pauses the wave", text("wave-play"), "Abspielen")
+    key(Keys.HOME)
+    expect("Home in the wave view", text("wave-counter"), "Welle 0 von 67")
+    driver.execute_script("document.getElementById('cmd_CreateLab').focus()")
+    key(Keys.END)
+    expect("End in the wave view", text("wave-counter"), "Welle 67 von 67")
+    key(Keys.SPACE)
+    expect("Space on a button of the window in the wave view", driver.execute_script(
+        "return location.search"), "?run=create=5,place=6,solve")
+    key(Keys.ESCAPE)
+    expect("Escape ends the wave view", shown.is_selected(), False)
+
+    # Bad lesson steps in the address are named; the window starts without the lesson.
+    for query, notice in (
+            ("?run=create=5,place=6,solve&step=abc", "„abc“ ist kein Schritt der Lektion (eine Zahl ab 0)."),
+            ("?run=create=5,place=6,solve&step=249",
+             "Die Lektion hat die Schritte 0 bis 248; Schritt 249 gibt es nicht."),
+            ("?run=create=5,place=6&step=3",
+             "Die Adresse nennt einen Schritt der Lektion, doch ihre Schritte enden nicht mit solve."),
+            ("?step=3", "Die Adresse nennt einen Schritt der Lektion, doch ihre Schritte enden nicht mit solve.")):
+        load(query)
+        expect(f"{query}: the notice", text("status"), notice)
+        expect(f"{query}: the lesson", element("lesson").is_displayed(), False)
+
+    # Full HD: cells of 20 pixels or more, numbers in them; the time to show one step.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+    load("?run=create=1799,place=1800,solve&step=0")
+    width = driver.execute_script("return document.getElementById('lesson-field').getBoundingClientRect().width")
+    inner = driver.execute_script("return [innerWidth, innerHeight]")
+    if width < 1000:
+        fail(f"at {inner[0]} x {inner[1]} the lesson's field is {width} pixels wide, cells under 20")
+    times = driver.execute_script("""
+        const forward = document.getElementById("lesson-forward");
+        const times = [];
+        while (!forward.disabled) {
+          const start = performance.now();
+          forward.click();
+          times.push(performance.now() - start);
+        }
+        return times;""")
+    print(f"one step of the long maze's lesson shown at {inner[0]} x {inner[1]} with numbers: "
+          f"{statistics.median(times):.2f} ms median over {len(times)} steps")
+    if SHOT:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1440, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+        load("?run=create=5,place=6,solve&step=150")
+        driver.save_screenshot(SHOT)
+    problems = console_problems(driver)
+    if problems:
+        fail(f"the console reported: {problems}")
+finally:
+    driver.quit()
+    server.shutdown()
+print("PASS: the page's lesson is the CLI's, step for step and cell for cell; its keys, its "
+      "address and its pictures work")

@@ -1,0 +1,110 @@
+// The lesson's field on a canvas of its own: the board of one step as large as its room, each
+// cell in the colour the library gives it (maze/lesson.h), its number in black or white once a
+// cell is LegibleCell pixels or more, the marks lettered, the cell the step stands on dashed
+// and the one it tests outlined, as the window's lesson paints it.
+
+import { Cell } from "./cell-kinds.js";
+import { Size } from "./field.js";
+
+export const LegibleCell = 16;
+const Floor = "#ffffff";
+const FontFamily = "DejaVu Sans, system-ui, sans-serif";
+
+const colour = (rgb) => `#${rgb.toString(16).padStart(6, "0")}`;
+
+export class LessonField {
+  constructor(canvas, lesson) {
+    this.canvas = canvas;
+    this.lesson = lesson;
+    this.cell = 0;
+    this.inks = new Map(); // fill → ink, as the library chooses it
+  }
+
+  // The field as large as `side` pixels allows, in whole pixels a cell.
+  setSide(side) {
+    this.cell = Math.max(1, Math.floor(side / Size));
+    const shown = this.cell * Size;
+    const ratio = window.devicePixelRatio || 1;
+    this.canvas.style.width = `${shown}px`;
+    this.canvas.style.height = `${shown}px`;
+    this.canvas.width = Math.round(shown * ratio);
+    this.canvas.height = Math.round(shown * ratio);
+    this.ratio = ratio;
+    this.painted = null; // a new canvas: all of it is painted next
+  }
+
+  numbersShown() {
+    return this.cell >= LegibleCell;
+  }
+
+  ink(fill) {
+    let ink = this.inks.get(fill);
+    if (ink === undefined) {
+      ink = this.lesson.ink(fill);
+      this.inks.set(fill, ink);
+    }
+    return ink;
+  }
+
+  // Paints the board; after the first time only the cells that differ from the board painted
+  // before, and those outlined then or now: a step changes few.
+  paint(board) {
+    const context = this.canvas.getContext("2d");
+    context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    this.font = "";
+    const before = this.painted;
+    if (!before || before.cell !== this.cell) {
+      context.fillStyle = Floor;
+      context.fillRect(0, 0, this.cell * Size, this.cell * Size);
+      for (let k = 0; k < Size * Size; ++k)
+        this.paintCell(context, board, k);
+    } else {
+      for (let k = 0; k < Size * Size; ++k)
+        if (board.fills[k] !== before.board.fills[k] || board.numbers[k] !== before.board.numbers[k] ||
+            board.marks[k] !== before.board.marks[k])
+          this.paintCell(context, board, k);
+      for (const k of [before.board.at, before.board.tested])
+        if (k >= 0)
+          this.paintCell(context, board, k);
+    }
+    const outline = (k, width, dashed) => {
+      if (k < 0)
+        return;
+      const cell = this.cell;
+      context.strokeStyle = "#000000";
+      context.lineWidth = width;
+      context.setLineDash(dashed ? [3, 2] : []);
+      context.strokeRect((k % Size) * cell + width / 2, Math.floor(k / Size) * cell + width / 2,
+                         cell - width, cell - width);
+    };
+    outline(board.at, Math.max(Math.floor(this.cell / 8), 2), true);
+    outline(board.tested, Math.max(Math.floor(this.cell / 6), 2), false);
+    context.setLineDash([]);
+    this.painted = { board, cell: this.cell };
+  }
+
+  // One cell: its fill (floor where it has none), and its letter or number.
+  paintCell(context, board, k) {
+    const cell = this.cell;
+    const x = (k % Size) * cell, y = Math.floor(k / Size) * cell;
+    const fill = board.fills[k];
+    context.fillStyle = fill < 0 ? Floor : colour(fill);
+    context.fillRect(x, y, cell, cell);
+    const mark = board.marks[k];
+    const letter = mark === Cell.Start ? "S" : mark === Cell.Finish ? "F" : null;
+    if (letter === null && (!this.numbersShown() || board.numbers[k] === 0))
+      return;
+    const text = letter ?? String(board.numbers[k]);
+    const size = letter !== null ? Math.floor(cell * 0.7)
+      : Math.min(Math.floor(cell * 0.55), Math.floor((cell * 0.92) / (0.6 * text.length)));
+    const font = `${letter !== null ? "bold " : ""}${Math.max(size, 6)}px ${FontFamily}`;
+    if (font !== this.font) {
+      context.font = font;
+      this.font = font;
+    }
+    context.fillStyle = this.ink(fill);
+    context.fillText(text, x + cell / 2, y + cell / 2 + 1);
+  }
+}

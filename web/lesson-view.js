@@ -1,0 +1,261 @@
+// "Schritt für Schritt": the last solve's lesson as a view of its own, in place of the window's
+// replica. The field fills the viewport, with the panel beside it (landscape) or below it
+// (portrait): the counter, the step's sentence and counters, the player, the rules with the
+// step's line lit, the legend, the pictures and the link. Left and Right step, Home and End
+// jump, Space plays or pauses and Escape leaves, whichever control has the focus. It opens
+// paused. The address holds the view and its step (&step=K, &pace=cells), so that a link
+// shares the moment; screen readers hear each step's sentence, a second apart at most while
+// playing, and always the last.
+
+import { addressFor, download, fileName, copyText } from "./share.js";
+import { LessonField } from "./lesson-field.js";
+import { showLegend } from "./lesson-legend.js";
+
+const Keys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
+const Speeds = [1, 2, 5, 10, 20, 40, 80, 120];
+const FirstSpeed = 5;
+const CalmMilliseconds = 1000;
+const PanelWidth = 500;
+const AddressMilliseconds = 250;
+
+export class LessonView {
+  constructor({ maze, elements, onLeave }) {
+    this.maze = maze;
+    this.e = elements;
+    this.onLeave = onLeave;
+    this.lesson = null;
+    this.player = null;
+    this.timer = null;
+    this.addressTimer = null;
+    this.addressWritten = -Infinity;
+    this.lastSaid = 0;
+    this.unsaid = null;
+    this.calm = null;
+    const e = elements;
+    for (const [i, line] of maze.lessonCode().entries()) {
+      const item = document.createElement("li");
+      item.textContent = line;
+      item.dataset.line = String(i);
+      e.code.append(item);
+    }
+    for (const speed of Speeds) {
+      const option = document.createElement("option");
+      option.value = String(speed);
+      option.textContent = `${speed} ${speed === 1 ? "Schritt" : "Schritte"}/s`;
+      option.selected = speed === FirstSpeed;
+      e.speed.append(option);
+    }
+    e.first.addEventListener("click", () => this.press("Home"));
+    e.back.addEventListener("click", () => this.press("ArrowLeft"));
+    e.play.addEventListener("click", () => this.press(" "));
+    e.forward.addEventListener("click", () => this.press("ArrowRight"));
+    e.last.addEventListener("click", () => this.press("End"));
+    e.leave.addEventListener("click", () => this.close());
+    e.speed.addEventListener("change", () => {
+      this.player?.setSpeed(Number(e.speed.value));
+      this.follow();
+    });
+    e.byCell.addEventListener("change", () => this.setPace(e.byCell.checked));
+    e.saveSvg.addEventListener("click", () => {
+      download(new Blob([this.lesson.svg(this.step())], { type: "image/svg+xml" }),
+               fileName(maze.stepsLine(), "svg", this.step()));
+    });
+    e.savePng.addEventListener("click", () => this.savePng());
+    e.copyLink.addEventListener("click", async () => {
+      await copyText(location.href);
+      e.copyLink.textContent = "Link kopiert";
+      this.say("Link kopiert");
+      setTimeout(() => (e.copyLink.textContent = "Link kopieren"), 2000);
+    });
+    // The player's keys before any control's own use of them; Space's button press comes with
+    // its release, which goes too.
+    document.addEventListener("keydown", (event) => {
+      if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey)
+        return;
+      event.preventDefault();
+      this.press(event.key);
+    }, true);
+    document.addEventListener("keyup", (event) => {
+      if (this.showing() && event.key === " ")
+        event.preventDefault();
+    }, true);
+    window.addEventListener("resize", () => this.showing() && this.fit());
+  }
+
+  showing() {
+    return this.lesson !== null;
+  }
+
+  step() {
+    return this.player.position();
+  }
+
+  // Opens the lesson at step k (its last where k is past it); returns false where there is no
+  // solve to teach.
+  open(k = 0, byCell = false) {
+    if (this.showing())
+      this.close();
+    const lesson = this.maze.lesson(byCell);
+    if (lesson === null)
+      return false;
+    this.lesson = lesson;
+    this.field = new LessonField(this.e.field, lesson);
+    this.e.byCell.checked = byCell;
+    this.player = this.maze.player(lesson.last(), Number(this.e.speed.value));
+    this.player.stepTo(k);
+    showLegend(this.e.legend, lesson, this.highest());
+    this.e.section.hidden = false;
+    this.fit();
+    this.show(true);
+    this.e.forward.focus();
+    return true;
+  }
+
+  close() {
+    if (!this.showing())
+      return;
+    this.stopClock();
+    clearTimeout(this.calm);
+    this.player.free();
+    this.lesson.close();
+    this.player = null;
+    this.lesson = null;
+    this.e.section.hidden = true;
+    history.replaceState(null, "", addressFor(this.maze.stepsLine()) + location.hash);
+    this.onLeave();
+  }
+
+  highest() {
+    return this.maze.wave()?.frontCount ?? 0;
+  }
+
+  setPace(byCell) {
+    const playing = this.player.playing();
+    const at = this.lesson.repace(this.step(), byCell);
+    this.player.free();
+    this.player = this.maze.player(this.lesson.last(), Number(this.e.speed.value));
+    this.player.stepTo(at);
+    if (playing)
+      this.player.playOrPause();
+    this.show(true);
+  }
+
+  // The field as large as the viewport allows beside (or above) the panel.
+  fit() {
+    const margin = 16;
+    const side = innerWidth >= innerHeight
+      ? Math.min(innerHeight - margin, innerWidth - PanelWidth - 3 * margin)
+      : Math.min(innerWidth - margin, innerHeight - margin);
+    this.field.setSide(Math.max(side, 250));
+    this.field.paint(this.lesson.board(this.step()));
+  }
+
+  press(key) {
+    const answer = this.player.press(key);
+    if (answer === 2) {
+      this.close();
+      return;
+    }
+    this.show(answer !== 3);
+  }
+
+  // Step k painted and told; the buttons that can do nothing disabled; the clock run.
+  show(moved) {
+    const k = this.step();
+    const lesson = this.lesson;
+    const e = this.e;
+    if (moved) {
+      this.field.paint(lesson.board(k));
+      e.counter.textContent = lesson.counter(k);
+      e.sentence.textContent = lesson.sentence(k);
+      e.counts.textContent = lesson.counts(k);
+      const lit = String(lesson.line(k));
+      for (const item of e.code.children)
+        if (item.dataset.line === lit)
+          item.setAttribute("aria-current", "step");
+        else
+          item.removeAttribute("aria-current");
+      this.keepInAddress();
+      this.say(`${lesson.counter(k)}: ${lesson.sentence(k)}`);
+    }
+    // A control about to be disabled hands the focus to "Abspielen", which stays usable.
+    const ends = [[e.first, this.player.canGoBack()], [e.back, this.player.canGoBack()],
+                  [e.forward, this.player.canGoForward()], [e.last, this.player.canGoForward()]];
+    if (ends.some(([control, can]) => !can && document.activeElement === control))
+      e.play.focus();
+    for (const [control, can] of ends)
+      control.disabled = !can;
+    e.play.disabled = !this.player.canPlay();
+    this.follow();
+  }
+
+  // The address names the step shown: at once, and while the steps come fast (playing, a key
+  // held) at most every AddressMilliseconds, as browsers slow down a page that rewrites its
+  // address many times a second.
+  keepInAddress() {
+    const write = () => {
+      this.addressWritten = performance.now();
+      const byCell = this.e.byCell.checked ? "&pace=cells" : "";
+      history.replaceState(null, "", `${addressFor(this.maze.stepsLine())}&step=${this.step()}${byCell}${location.hash}`);
+    };
+    if (this.addressTimer !== null)
+      return;
+    const since = performance.now() - this.addressWritten;
+    if (since >= AddressMilliseconds) {
+      write();
+      return;
+    }
+    this.addressTimer = setTimeout(() => {
+      this.addressTimer = null;
+      if (this.showing())
+        write();
+    }, AddressMilliseconds - since);
+  }
+
+  follow() {
+    this.stopClock();
+    this.e.play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
+    if (!this.player.playing())
+      return;
+    this.timer = setTimeout(() => {
+      this.timer = null;
+      this.player.tick();
+      this.show(true);
+    }, this.player.tickMilliseconds());
+  }
+
+  stopClock() {
+    if (this.timer !== null)
+      clearTimeout(this.timer);
+    this.timer = null;
+  }
+
+  // A sentence a second at most while playing, and always the last one.
+  say(text) {
+    const now = performance.now();
+    clearTimeout(this.calm);
+    if (this.player?.playing() && now - this.lastSaid < CalmMilliseconds) {
+      this.calm = setTimeout(() => this.say(text), CalmMilliseconds - (now - this.lastSaid));
+      return;
+    }
+    this.lastSaid = now;
+    this.e.said.textContent = text;
+  }
+
+  // The same picture as the SVG, painted at its size: the caption, the field, the legend.
+  savePng() {
+    const image = new Image();
+    const svg = this.lesson.svg(this.step());
+    const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    const step = this.step();
+    image.onload = () => {
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext("2d").drawImage(image, 0, 0);
+      URL.revokeObjectURL(url);
+      canvas.toBlob((png) => download(png, fileName(this.maze.stepsLine(), "png", step)), "image/png");
+    };
+    image.src = url;
+  }
+}
