@@ -4,6 +4,8 @@
 #include "label_reference.h"
 #include "window_support.h"
 
+#include <lesson_field.h>
+#include <lesson_window.h>
 #include <maze/operations.h>
 
 #include <QApplication>
@@ -116,6 +118,34 @@ void BM_WaveFrontStep(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_WaveFrontStep)->Unit(benchmark::kMillisecond);
+
+// One step of the lesson window at 1920 × 1080 with the numbers in 20-pixel cells, on the long
+// path's maze: the next step shown and painted, over the whole lesson.
+void BM_LessonStep(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList({1799, 1800}));
+    window_support::showExposed(window);
+    for (QPushButton* step :
+         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+        clickAndPaint(step);
+    LessonWindow* lesson = window.openLesson();
+    lesson->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    if (!lesson->field()->numbersShown())
+        s.SkipWithError("no numbers at 1920 x 1080");
+    int k = 0;
+    for (auto _ : s) {
+        if (++k > lesson->lesson().last()) {
+            s.PauseTiming();
+            k = 1;
+            lesson->stepTo(0);
+            QCoreApplication::processEvents();
+            s.ResumeTiming();
+        }
+        lesson->stepTo(k);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LessonStep)->Unit(benchmark::kMillisecond);
 
 // For comparison, the whole field painted again after a new maze.
 void BM_RepaintWholeMaze(benchmark::State& s) {

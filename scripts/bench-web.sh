@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition's figures: the zip's size, and the maze cycle in WebAssembly under node beside
 # the same cycle built natively, timed in one run. The page's own load and click times are
-# printed by its browser test (ctest --preset web -R web-page -V).
+# printed by its browser test (ctest --preset web -R web-page -V), a step of its lesson at
+# 1920 x 1080 by web-lesson's.
 # Usage: scripts/bench-web.sh [WEB_BUILD] [NATIVE_BUILD]   (default build-web, build-release)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -22,7 +22,7 @@ import xml.etree.ElementTree as ElementTree
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from chromium_page import chromium, console_problems, ready, serve
 from expected_cells import fail
@@ -198,9 +198,22 @@ try:
         wrong = [c for c in range(2500) if c not in skip and painted[c] != fills[c]]
         if wrong:
             fail(f"stepped to {k}: {len(wrong)} cells differ from the CLI's, first {wrong[0]}")
+    # Playing fast, the screen reader's region says a sentence a second at most, and last the
+    # step it stopped at.
+    driver.execute_script("""
+        window.testSaid = [];
+        const said = document.getElementById("lesson-said");
+        new MutationObserver(() => window.testSaid.push(said.textContent))
+          .observe(said, { childList: true, characterData: true, subtree: true });""")
+    Select(element("lesson-speed")).select_by_value("40")
     element("lesson-play").click()
-    WebDriverWait(driver, 5).until(lambda d: not text("lesson-counter").startswith("Schritt 0 "))
+    time.sleep(2.5)
     element("lesson-play").click()
+    time.sleep(1.1)
+    said = driver.execute_script("return window.testSaid")
+    stopped = f"{text('lesson-counter')}: {text('lesson-sentence')}"
+    if not 2 <= len(said) <= 5 or said[-1] != stopped:
+        fail(f"playing at 40 steps a second for 2.5 s said {said}, stopped at {stopped!r}")
     driver.execute_script("document.getElementById('lesson-forward').focus()")
     key(Keys.ESCAPE)
     expect("after Escape, the lesson", element("lesson").is_displayed(), False)

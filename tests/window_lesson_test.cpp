@@ -16,14 +16,17 @@
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -307,6 +310,47 @@ class WindowLessonTest : public QObject {
         QTest::keyClick(forward, Qt::Key_Escape);
         QTRY_VERIFY(!window.lessonWindow());
         QCOMPARE(window.stepsCommand(), QStringLiteral("labyrinth-cli run create=5 place=6 solve"));
+    }
+
+    // Playing fast, a screen reader hears a sentence a second at most, and the last one said is
+    // the step it stopped at.
+    void playingSaysASentenceASecondAtMost() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, {"create", "place", "solve"});
+        QVERIFY(window_support::activate(window));
+        QAccessible::setActive(true);
+        LessonWindow* lesson = openFromMenu(window);
+        QVERIFY(lesson);
+        QLabel* sentence = nullptr;
+        for (QLabel* label : lesson->findChildren<QLabel*>())
+            if (label->text() == lesson->sentenceText())
+                sentence = label;
+        QVERIFY(sentence);
+        // What the sentence's accessible name says, as it changes (looked at every 10 ms).
+        QStringList said;
+        QTimer listen;
+        connect(&listen, &QTimer::timeout, [&] {
+            const QString name =
+                QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name);
+            if (said.isEmpty() || said.last() != name)
+                said << name;
+        });
+        listen.start(10);
+        auto* speed = lesson->findChild<QComboBox*>();
+        speed->setCurrentIndex(speed->findData(40));
+        QTest::keyClick(lesson, Qt::Key_Space);
+        QTest::qWait(2500);
+        QTest::keyClick(lesson, Qt::Key_Space);
+        const int reached = lesson->step();
+        QTest::qWait(1100);
+        listen.stop();
+        said.removeFirst(); // step 0's, from before the play
+        QVERIFY2(reached >= 40, qPrintable(QString::number(reached)));
+        QVERIFY2(said.size() >= 2 && said.size() <= 5,
+                 qPrintable(said.join(QStringLiteral(" / "))));
+        QCOMPARE(said.last(), lesson->counterText() + ": " + lesson->sentenceText());
+        QCOMPARE(lesson->step(), reached);
     }
 
     void theWaveViewTakesThePlayersKeysFromTheButtons() {

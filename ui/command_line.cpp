@@ -23,6 +23,12 @@ QString helpText() {
         "  -h, --help    Print this help and exit\n"
         "  --version     Print the version and licence and exit\n"
         "\n"
+        "Once a maze is solved, a right click, the Menu key or Shift+F10 opens the\n"
+        "field's menu: 'Welle zeigen' plays the solver's wave on the field, 'Schritt\n"
+        "für Schritt…' opens the lesson, the whole solve step by step with its numbers,\n"
+        "its rules and a sentence for each step (Left/Right step, Home/End jump, Space\n"
+        "plays, Escape ends, F11 fills the screen).\n"
+        "\n"
         "Qt's own options (-platform, -style, -reverse, ...) work as usual. Ctrl+Q\n"
         "closes the window. labyrinth-cli runs the same operations without a window.\n");
 }

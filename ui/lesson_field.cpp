@@ -1,5 +1,6 @@
 #include "lesson_field.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,85 @@ int cellOf(const QRect& area) {
     return std::min(area.width(), area.height()) / maze::GridSize;
 }
 
+// Paints the cells of a board in squares of `cell` pixels from `origin`, keeping the fonts it
+// set between cells.
+class BoardPainter {
+  public:
+    BoardPainter(QPainter& painter, QPoint origin, int cell, const maze::LessonBoard& board,
+                 int highest)
+        : painter(painter), origin(origin), cell(cell), board(board), highest(highest),
+          digits(painter.font()), letters(painter.font()) {
+        letters.setBold(true);
+        letters.setPixelSize(std::max(cell * 7 / 10, 6));
+    }
+
+    QRect square(int k) const {
+        return {origin.x() + maze::colOfDisplayIndex(k) * cell,
+                origin.y() + maze::rowOfDisplayIndex(k) * cell, cell, cell};
+    }
+
+    void cellAt(int k) {
+        const QRect r = square(k);
+        const auto fill = maze::lessonFill(board, k, highest);
+        const maze::Rgb shown = fill.value_or(maze::LessonColours.floor);
+        painter.fillRect(r, qColour(shown));
+        const maze::CellCode mark = board.marks[static_cast<std::size_t>(k)];
+        const int number = board.numbers[static_cast<std::size_t>(k)];
+        if (mark == maze::cell::Start || mark == maze::cell::Finish) {
+            use(letters);
+            painter.setPen(qColour(maze::inkOn(shown)));
+            painter.drawText(r, Qt::AlignCenter, QString(QChar(maze::kindOf(mark).shown)));
+        } else if (cell >= LessonField::LegibleCell && number > 0) {
+            const QString text = QString::number(number);
+            // As large as the cell allows: two digits at about half its height.
+            const int size =
+                std::max(std::min(cell * 55 / 100,
+                                  cell * 92 / 100 * 10 / (6 * static_cast<int>(text.size()))),
+                         6);
+            if (digits.pixelSize() != size) {
+                digits.setPixelSize(size);
+                current = nullptr;
+            }
+            use(digits);
+            painter.setPen(qColour(maze::inkOn(shown)));
+            painter.drawText(r, Qt::AlignCenter, text);
+        }
+    }
+
+    void outlines() {
+        painter.setBrush(Qt::NoBrush);
+        if (board.at >= 0) {
+            painter.setPen(QPen(Qt::black, std::max(cell / 8, 2), Qt::DashLine));
+            painter.drawRect(square(board.at).adjusted(1, 1, -2, -2));
+        }
+        if (board.tested >= 0) {
+            painter.setPen(QPen(Qt::black, std::max(cell / 6, 2)));
+            painter.drawRect(square(board.tested).adjusted(1, 1, -2, -2));
+        }
+    }
+
+  private:
+    void use(const QFont& font) {
+        if (current != &font) {
+            painter.setFont(font);
+            current = &font;
+        }
+    }
+
+    QPainter& painter;
+    QPoint origin;
+    int cell;
+    const maze::LessonBoard& board;
+    int highest;
+    QFont digits, letters;
+    const QFont* current = nullptr;
+};
+
+bool differs(const maze::LessonBoard& a, const maze::LessonBoard& b, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    return a.marks[i] != b.marks[i] || a.numbers[i] != b.numbers[i] || a.fresh[i] != b.fresh[i];
+}
+
 } // namespace
 
 LessonField::LessonField(QWidget* parent) : QWidget(parent) {
@@ -21,21 +101,74 @@ LessonField::LessonField(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LessonField::show(const maze::Lesson& lesson, int step) {
-    board_ = lesson.board(step);
-    highest_ = lesson.highest();
-    update();
-}
-
 int LessonField::cellSize() const {
     return cellOf(rect());
 }
 
-void LessonField::paintEvent(QPaintEvent*) {
+QPoint LessonField::origin() const {
+    const int side = cellSize() * maze::GridSize;
+    return {(width() - side) / 2, (height() - side) / 2};
+}
+
+// A step changes few cells: those are painted into the picture kept of the field, and only
+// they are painted on the screen again.
+void LessonField::show(const maze::Lesson& lesson, int step) {
+    maze::LessonBoard next = lesson.board(step);
+    const int side = cellSize() * maze::GridSize;
+    const bool fresh =
+        !board_ || highest_ != lesson.highest() || cache_.size() != QSize(side, side);
+    highest_ = lesson.highest();
+    if (fresh) {
+        board_ = std::move(next);
+        cache_ = QImage();
+        update();
+        return;
+    }
+    const maze::LessonBoard before = std::move(*board_);
+    board_ = std::move(next);
+    const int cell = cellSize();
+    QPainter painter(&cache_);
+    BoardPainter cells(painter, QPoint(0, 0), cell, *board_, highest_);
+    QRegion changed;
+    const auto repaint = [&](int k) {
+        if (k < 0)
+            return;
+        cells.cellAt(k);
+        changed += cells.square(k).translated(origin());
+    };
+    for (int k = 0; k < maze::CellCount; ++k)
+        if (differs(before, *board_, k))
+            repaint(k);
+    repaint(before.at);
+    repaint(before.tested);
+    repaint(board_->at);
+    repaint(board_->tested);
+    cells.outlines();
+    painter.end();
+    update(changed);
+}
+
+void LessonField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (board_)
-        paint(painter, rect(), *board_, highest_);
+    const int side = cellSize() * maze::GridSize;
+    if (!board_) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    if (cache_.size() != QSize(side, side)) {
+        cache_ = QImage(side, side, QImage::Format_RGB32);
+        QPainter picture(&cache_);
+        picture.setFont(font());
+        paint(picture, cache_.rect(), *board_, highest_);
+        painter.fillRect(rect(), palette().window());
+    }
+    const QRect target(origin(), QSize(side, side));
+    const QRect area = event->rect().intersected(target);
+    painter.drawImage(area, cache_, area.translated(-target.topLeft()));
+    // The margins beside the square.
+    const QRegion margins = QRegion(event->rect()) - QRegion(target);
+    for (const QRect& r : margins)
+        painter.fillRect(r, palette().window());
 }
 
 void LessonField::paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
@@ -44,47 +177,8 @@ void LessonField::paint(QPainter& painter, const QRect& area, const maze::Lesson
     const int side = cell * maze::GridSize;
     const QPoint origin =
         area.topLeft() + QPoint((area.width() - side) / 2, (area.height() - side) / 2);
-    const auto square = [&](int k) {
-        return QRect(origin.x() + maze::colOfDisplayIndex(k) * cell,
-                     origin.y() + maze::rowOfDisplayIndex(k) * cell, cell, cell);
-    };
-    painter.fillRect(QRect(origin, QSize(side, side)), qColour(maze::LessonColours.floor));
-    const bool numbers = cell >= LegibleCell;
-    QFont digits = painter.font();
-    QFont letters = painter.font();
-    letters.setBold(true);
-    letters.setPixelSize(std::max(cell * 7 / 10, 6));
-    for (int k = 0; k < maze::CellCount; ++k) {
-        const auto fill = maze::lessonFill(board, k, highest);
-        if (!fill)
-            continue;
-        const QRect r = square(k);
-        painter.fillRect(r, qColour(*fill));
-        const maze::CellCode mark = board.marks[static_cast<std::size_t>(k)];
-        const int number = board.numbers[static_cast<std::size_t>(k)];
-        painter.setPen(qColour(maze::inkOn(*fill)));
-        if (mark == maze::cell::Start || mark == maze::cell::Finish) {
-            painter.setFont(letters);
-            painter.drawText(r, Qt::AlignCenter, QString(QChar(maze::kindOf(mark).shown)));
-        } else if (numbers && number > 0) {
-            const QString text = QString::number(number);
-            // As large as the cell allows: two digits at about half its height.
-            digits.setPixelSize(
-                std::max(std::min(cell * 55 / 100,
-                                  cell * 92 / 100 * 10 / (6 * static_cast<int>(text.size()))),
-                         6));
-            painter.setFont(digits);
-            painter.drawText(r, Qt::AlignCenter, text);
-        }
-    }
-    painter.setBrush(Qt::NoBrush);
-    if (board.at >= 0) {
-        QPen dashed(Qt::black, std::max(cell / 8, 2), Qt::DashLine);
-        painter.setPen(dashed);
-        painter.drawRect(square(board.at).adjusted(1, 1, -2, -2));
-    }
-    if (board.tested >= 0) {
-        painter.setPen(QPen(Qt::black, std::max(cell / 6, 2)));
-        painter.drawRect(square(board.tested).adjusted(1, 1, -2, -2));
-    }
+    BoardPainter cells(painter, origin, cell, board, highest);
+    for (int k = 0; k < maze::CellCount; ++k)
+        cells.cellAt(k);
+    cells.outlines();
 }

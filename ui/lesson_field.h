@@ -2,6 +2,7 @@
 
 #include <maze/lesson.h>
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -36,6 +37,9 @@ class LessonField : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QPoint origin() const;
+
     std::optional<maze::LessonBoard> board_;
     int highest_ = 0;
+    QImage cache_; // the board as painted, at the widget's cell size
 };

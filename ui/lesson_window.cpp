@@ -59,11 +59,14 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     counter_->setFont(bold);
     sentence_ = new QLabel(this);
     sentence_->setWordWrap(true);
-    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 3);
+    // Of fixed heights, so that a new text lays out nothing else: a step repaints what changed.
+    sentence_->setFixedHeight(sentence_->fontMetrics().lineSpacing() * 3);
     sentence_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     sentence_->setTextInteractionFlags(Qt::NoTextInteraction);
     counts_ = new QLabel(this);
     counts_->setWordWrap(true);
+    counts_->setFixedHeight(counts_->fontMetrics().lineSpacing() * 2);
+    counter_->setFixedHeight(counter_->fontMetrics().lineSpacing() + 4);
 
     code_ = new QListWidget(this);
     code_->setAccessibleName(QStringLiteral("Regeln"));
@@ -247,7 +250,7 @@ void LessonWindow::showStep() {
     emit stepShown(k);
 }
 
-void LessonWindow::announce(const QString& text) {
+void LessonWindow::announce(QString text) { // a copy: it may be `unsaid` itself
     unsaid.clear();
     sentence_->setAccessibleName(text);
     if (QAccessible::isActive()) {

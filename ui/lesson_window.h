@@ -55,7 +55,7 @@ class LessonWindow : public QWidget {
     void press(maze::Player::Key key);
     void tick();
     void showStep();
-    void announce(const QString& text);
+    void announce(QString text);
     void savePictureAs();
 
     std::optional<maze::Lesson> lesson_;
