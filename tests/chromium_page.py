@@ -7,6 +7,7 @@ import os
 import shutil
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -100,3 +101,19 @@ def grid_names(driver):
                 raise AssertionError(f"row {row['nodeId']} holds something other than a cell: {child}")
             names.append(cell["name"]["value"])
     return names
+
+
+def saved(folder, name, before):
+    """The file a page saved as `name` into the downloads `folder` after `before` (a click), once
+    fully written; None where nothing came within ten seconds."""
+    path = os.path.join(folder, name)
+    if os.path.exists(path):
+        os.remove(path)
+    before()
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(folder)):
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.05)
+    return None

@@ -24,6 +24,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+import chromium_page
 from chromium_page import chromium, console_problems, ready, serve
 from expected_cells import fail
 
@@ -98,17 +99,10 @@ def painted_fills():
 
 
 def saved(name, before):
-    path = os.path.join(downloads.name, name)
-    if os.path.exists(path):
-        os.remove(path)
-    before()
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(downloads.name)):
-            with open(path, "rb") as f:
-                return f.read()
-        time.sleep(0.05)
-    fail(f"nothing was saved as {name}")
+    data = chromium_page.saved(downloads.name, name, before)
+    if data is None:
+        fail(f"nothing was saved as {name}")
+    return data
 
 
 def lit_line():

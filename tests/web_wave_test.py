@@ -78,18 +78,10 @@ def named(steps, ending):
 
 
 def saved(name, before):
-    """The file the page saved under `name` after `before` (a click), once fully written."""
-    path = os.path.join(downloads.name, name)
-    if os.path.exists(path):
-        os.remove(path)
-    before()
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if os.path.exists(path) and not any(f.endswith(".crdownload") for f in os.listdir(downloads.name)):
-            with open(path, "rb") as f:
-                return f.read()
-        time.sleep(0.05)
-    fail(f"nothing was saved as {name}")
+    data = chromium_page.saved(downloads.name, name, before)
+    if data is None:
+        fail(f"nothing was saved as {name}")
+    return data
 
 
 def announced():

@@ -6,6 +6,7 @@
 // a new maze closes it; a large window shows the numbers in cells of 20 pixels or more. The
 // in-place wave view takes the same keys from the buttons without pressing them.
 
+#include "window_clicks.h"
 #include "window_support.h"
 
 #include <lesson_field.h>
@@ -84,40 +85,12 @@ CliLesson fromCli(const QStringList& steps, int k, bool byCell) {
     return lesson;
 }
 
-std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
-    std::vector<std::uint32_t> seeds;
-    for (const QString& step : steps)
-        if (step.contains('='))
-            seeds.push_back(step.section('=', 1).toUInt());
-    return seeds;
-}
-
-void walk(TLabyrinth& window, const QStringList& steps) {
-    for (const QString& step : steps) {
-        if (step.startsWith("create"))
-            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-        else if (step.startsWith("place"))
-            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
-        else {
-            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
-            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
-        }
-    }
-}
+using window_clicks::seedsOf;
+using window_clicks::walk;
 
 QAction* menuEntry(TLabyrinth& window, const QString& text) {
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
-                            window.mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(&window, &click);
-    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
-        QCoreApplication::processEvents();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
+    QMenu* menu = window_clicks::openMenu(window);
+    return menu ? window_clicks::entry(*menu, text) : nullptr;
 }
 
 // Opens the lesson from the field's menu, as a user does.

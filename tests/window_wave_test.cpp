@@ -5,6 +5,7 @@
 // button or unchecking the entry brings back the plain labels' picture, pixel for pixel.
 
 #include "label_reference.h"
+#include "window_clicks.h"
 #include "window_support.h"
 
 #include <maze/cell_kinds.h>
@@ -121,43 +122,13 @@ int differingFromPlainLabels(TLabyrinth& window) {
         .pixels;
 }
 
-QMenu* openMenu(TLabyrinth& window) {
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
-                            window.mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(&window, &click);
-    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
-        QCoreApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QAction* waveEntry(QMenu& menu) {
-    for (QAction* a : menu.actions())
-        if (a->text() == QStringLiteral("Welle zeigen"))
-            return a;
-    return nullptr;
+    return window_clicks::entry(menu, QStringLiteral("Welle zeigen"));
 }
 
-std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
-    std::vector<std::uint32_t> seeds;
-    for (const QString& step : steps)
-        if (step.contains('='))
-            seeds.push_back(step.section('=', 1).toUInt());
-    return seeds;
-}
-
-// Clicks the steps' buttons; a solve without a path opens the message, which is answered.
-void walk(TLabyrinth& window, const QStringList& steps) {
-    for (const QString& step : steps) {
-        if (step.startsWith("create"))
-            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
-        else if (step.startsWith("place"))
-            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
-        else {
-            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
-            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
-        }
-    }
-}
+using window_clicks::openMenu;
+using window_clicks::seedsOf;
+using window_clicks::walk;
 
 } // namespace
 

@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -192,17 +191,7 @@ void TLabyrinth::copySteps() {
 }
 
 void TLabyrinth::savePictureAs() {
-    loadQtTranslation();
-    QString path = askPicturePath(this);
-    if (path.isEmpty())
-        return;
-    // A dialog that hands back a name without an ending (a desktop's own) gets PNG.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    if (const QString failure = savePicture(path); !failure.isEmpty())
-        QMessageBox::warning(
-            this, QCoreApplication::applicationName(),
-            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
+    savePictureFromDialog(this, [this](const QString& path) { return savePicture(path); });
 }
 
 QString TLabyrinth::savePicture(const QString& path) const {

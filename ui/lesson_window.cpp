@@ -11,13 +11,10 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -267,15 +264,7 @@ void LessonWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void LessonWindow::savePictureAs() {
-    QString path = askPicturePath(this);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    if (const QString failure = savePicture(path); !failure.isEmpty())
-        QMessageBox::warning(
-            this, QCoreApplication::applicationName(),
-            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
+    savePictureFromDialog(this, [this](const QString& path) { return savePicture(path); });
 }
 
 QString LessonWindow::savePicture(const QString& path) const {

@@ -1,7 +1,11 @@
 #include "picture_file.h"
 
+#include "qt_translation.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace {
@@ -31,6 +35,19 @@ QString askPicturePath(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
+}
+
+void savePictureFromDialog(QWidget* parent, const std::function<QString(const QString&)>& save) {
+    loadQtTranslation();
+    QString path = askPicturePath(parent);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    if (const QString failure = save(path); !failure.isEmpty())
+        QMessageBox::warning(
+            parent, QCoreApplication::applicationName(),
+            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
 }
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {

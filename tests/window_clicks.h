@@ -1,0 +1,59 @@
+#pragma once
+
+// What the window tests that click through labyrinth-cli's steps share: the seeds the steps
+// name, the steps clicked on the window's buttons, and the field's menu opened by a right click.
+
+#include "window_support.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstdint>
+#include <vector>
+
+namespace window_clicks {
+
+// The seeds of "create=5 place=6 solve", in order, for window_support::seedList.
+inline std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
+    std::vector<std::uint32_t> seeds;
+    for (const QString& step : steps)
+        if (step.contains('='))
+            seeds.push_back(step.section('=', 1).toUInt());
+    return seeds;
+}
+
+// Clicks the steps' buttons; a solve without a path opens the message, which is answered.
+inline void walk(TLabyrinth& window, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.startsWith("create"))
+            QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        else if (step.startsWith("place"))
+            QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        else {
+            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
+            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        }
+    }
+}
+
+// The field's menu, opened as a right click into the field opens it.
+inline QMenu* openMenu(TLabyrinth& window) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            window.mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(&window, &click);
+    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
+        QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+inline QAction* entry(QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace window_clicks
