@@ -74,6 +74,15 @@ std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     return board.fresh[at] ? p.front : lessonWaveColour(board.numbers[at], highest);
 }
 
+std::string lessonCellName(const LessonBoard& board, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    const CellCode mark = board.marks[at];
+    if (board.numbers[at] == 0)
+        return std::string(kindOf(mark).spoken);
+    const std::string wave = "Welle " + std::to_string(board.numbers[at]);
+    return mark == cell::Path ? std::string(kindOf(mark).spoken) + ", " + wave : wave;
+}
+
 std::optional<Lesson> lessonOf(const Session& session, LessonPace pace) {
     if (!session.wave() || !session.timeline())
         return std::nullopt;

@@ -59,6 +59,10 @@ struct LessonBoard {
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);
 
+// What a screen reader calls cell k on the board, as the wave view calls it: "Welle 17" once it
+// holds a number ("Weg, Welle 17" on the path), else its kind's name ("Wand", "Start", "leer").
+std::string lessonCellName(const LessonBoard& board, int k);
+
 // Its counters, as the lesson shows them beside the sentence.
 struct LessonCounts {
     int front = 0;   // the cells the current pass has numbered so far

@@ -82,12 +82,12 @@ def console_problems(driver):
     return [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
 
 
-def grid_names(driver):
+def grid_names(driver, selector="#grid"):
     """The grid's cells' names as a screen reader gets them from Chromium's accessibility tree,
     row by row; a row holding anything but cells is a failure."""
     document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
     grid = driver.execute_cdp_cmd("DOM.querySelector",
-                                  {"nodeId": document["root"]["nodeId"], "selector": "#grid"})
+                                  {"nodeId": document["root"]["nodeId"], "selector": selector})
 
     def accessible(role):
         return driver.execute_cdp_cmd("Accessibility.queryAXTree",

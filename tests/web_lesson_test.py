@@ -53,7 +53,18 @@ def cli_lesson(steps, k, by_cell):
             fills[(int(rect.get("y")) - 60) // 20 * 50 + int(rect.get("x")) // 20] = group.get("fill")
     outlined = {(int(r.get("y")) - 61) // 20 * 50 + (int(r.get("x")) - 1) // 20
                 for r in root.iter(SVG + "rect") if r.get("id") in ("stands", "tested")}
-    return svg, line, fills, outlined
+    numbers = {}
+    for group in root.find(f"{SVG}g[@id='numbers']"):
+        for t in group.iter(SVG + "text"):
+            numbers[(int(t.get("y")) - 74) // 20 * 50 + int(t.get("x")) // 20] = int(t.text)
+    names = []
+    for c in range(2500):
+        fill = fills[c]
+        if c in numbers:
+            names.append(("Weg, " if fill == "#ffd84d" else "") + f"Welle {numbers[c]}")
+        else:
+            names.append({"#2e3436": "Wand", "#2f6b0a": "Start", "#b80000": "Ziel"}.get(fill, "leer"))
+    return svg, line, fills, outlined, names
 
 
 server, site_address = serve(SITE)
@@ -118,7 +129,7 @@ try:
         run = "?run=" + ",".join(steps)
         for by_cell in (False, True):
             pace = "&pace=cells" if by_cell else ""
-            _, last_line, _, _ = cli_lesson(steps, 0, by_cell)
+            _, last_line, _, _, _ = cli_lesson(steps, 0, by_cell)
             last = int(last_line.split(":")[0].split(" von ")[1])
             for k in sorted({0, 1, last // 3, last // 2, max(last - 1, 0), last}):
                 load(f"{run}&step={k}{pace}")
@@ -126,7 +137,7 @@ try:
                        f"{run}&step={k}{pace}")
                 expect(f"{what}: the window's replica is hidden",
                        element("frame").is_displayed(), False)
-                svg, line, fills, skip = cli_lesson(steps, k, by_cell)
+                svg, line, fills, skip, names = cli_lesson(steps, k, by_cell)
                 expect(f"{what}, step {k}: the counter and sentence",
                        f"{text('lesson-counter')}: {text('lesson-sentence')}", line)
                 painted = painted_fills()
@@ -135,6 +146,15 @@ try:
                     c = wrong[0]
                     fail(f"{what}, step {k}: {len(wrong)} cells differ from the CLI's, first "
                          f"row {c // 50}, column {c % 50}: {painted[c]} instead of {fills[c]}")
+                # The grid a screen reader reads names the cells as the picture shows them (a
+                # path cell just marked, orange, still says "Weg").
+                named = chromium_page.grid_names(driver, "#lesson-grid")
+                misnamed = [c for c in range(2500) if named[c] != names[c] and
+                            not (fills[c] == "#c05600" and named[c].endswith(names[c]))]
+                if misnamed:
+                    c = misnamed[0]
+                    fail(f"{what}, step {k}: {len(misnamed)} cells misnamed, first row {c // 50}, "
+                         f"column {c % 50}: {named[c]!r} instead of {names[c]!r}")
                 lit = lit_line()
                 sentence = text("lesson-sentence")
                 if k == 0 and not lit.startswith("Zahlen und X"):
@@ -187,11 +207,16 @@ try:
                     ([Keys.ARROW_LEFT] * 5, 243), ([Keys.HOME], 0)):
         for pressed in keys:
             key(pressed)
-        _, _, fills, skip = cli_lesson(["create=5", "place=6", "solve"], k, False)
+        _, _, fills, skip, names = cli_lesson(["create=5", "place=6", "solve"], k, False)
         painted = painted_fills()
         wrong = [c for c in range(2500) if c not in skip and painted[c] != fills[c]]
         if wrong:
             fail(f"stepped to {k}: {len(wrong)} cells differ from the CLI's, first {wrong[0]}")
+        named = chromium_page.grid_names(driver, "#lesson-grid")
+        misnamed = [c for c in range(2500) if named[c] != names[c] and
+                    not (fills[c] == "#c05600" and named[c].endswith(names[c]))]
+        if misnamed:
+            fail(f"stepped to {k}: {len(misnamed)} cells misnamed, first {misnamed[0]}")
     # Playing fast, the screen reader's region says a sentence a second at most, and last the
     # step it stopped at.
     driver.execute_script("""

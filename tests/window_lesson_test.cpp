@@ -183,6 +183,29 @@ class WindowLessonTest : public QObject {
                     wrong += painted.pixelColor(corner) != wanted;
                 }
                 QCOMPARE(wrong, 0);
+                // The table a screen reader reads names each cell as the picture shows it.
+                QAccessibleTableInterface* table =
+                    QAccessible::queryAccessibleInterface(const_cast<LessonField*>(lesson->field()))
+                        ->tableInterface();
+                QVERIFY(table);
+                QStringList misnamed;
+                for (int c = 0; c < maze::CellCount; ++c) {
+                    const QString name = table->cellAt(c / 50, c % 50)->text(QAccessible::Name);
+                    const auto number = cli.numbers.find(c);
+                    const QColor fill = cli.fills.count(c) ? cli.fills.at(c) : QColor(Qt::white);
+                    const QString wanted =
+                        number != cli.numbers.end()
+                            ? (fill == QColor("#ffd84d") ? "Weg, " : "") +
+                                  QStringLiteral("Welle %1").arg(number->second)
+                        : fill == QColor("#2e3436") ? "Wand"
+                        : fill == QColor("#2f6b0a") ? "Start"
+                        : fill == QColor("#b80000") ? "Ziel"
+                                                    : "leer";
+                    if (name != wanted && !(number != cli.numbers.end() && fill == QColor("#c05600") &&
+                                            name.endsWith(wanted)))
+                        misnamed << QStringLiteral("%1: %2 / %3").arg(c).arg(name, wanted);
+                }
+                QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.mid(0, 5).join(", ")));
                 // The lit line is the rule the sentence tells of: a trace test's side.
                 const QString line = lesson->findChild<QListWidget*>()->currentItem()->text();
                 QCOMPARE(lesson->findChild<QListWidget*>()->currentRow(), lesson->litLine());

@@ -1,6 +1,7 @@
 #include "LabFieldAccessible.h"
 
 #include "LabField.h"
+#include "lesson_field.h"
 
 #include <maze/cell_kinds.h>
 
@@ -13,17 +14,21 @@
 
 namespace {
 
-// One cell of the table. It has no object of its own; it reads its label each time it is asked,
-// so it always says what the picture shows.
-class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of the table. It has no object of its own; it reads its field each time it is asked,
+// so it always says what the picture shows. Field is the window's LabField or the lesson's
+// LessonField: both name their cells and place them.
+template <typename Field>
+class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    LabCellAccessible(LabField* field, int row, int column)
+    FieldCellAccessible(Field* field, int row, int column)
         : field(field), row(row), column(column) {}
 
     bool isValid() const override { return field != nullptr; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* parent() const override {
+        return field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -65,10 +70,10 @@ class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
     int rowIndex() const override { return row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
+    QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    QPointer<LabField> field;
+    QPointer<Field> field;
     int row;
     int column;
 };
@@ -76,19 +81,19 @@ class LabCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
 // The field as a table: rows and columns of the maze, nothing selectable. Cells are made when
 // first asked for and kept, registered with Qt, so that a screen reader's handle on a cell stays
 // valid; they go with the table.
-class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
+template <typename Field> class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit LabFieldTable(LabField* field)
-        : QAccessibleWidget(field, QAccessible::Table, QStringLiteral("Labyrinth")),
+    FieldTable(Field* field, const QString& name)
+        : QAccessibleWidget(field, QAccessible::Table, name),
           cellIds(static_cast<std::size_t>(field->rowCount() * field->columnCount()), 0) {}
 
-    ~LabFieldTable() override {
+    ~FieldTable() override {
         for (QAccessible::Id id : cellIds)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    LabField* field() const { return static_cast<LabField*>(widget()); }
+    Field* field() const { return static_cast<Field*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
@@ -131,7 +136,7 @@ class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface
         QAccessible::Id& id = cellIds[static_cast<std::size_t>(row * columnCount() + column)];
         if (id == 0)
             id = QAccessible::registerAccessibleInterface(
-                new LabCellAccessible(field(), row, column));
+                new FieldCellAccessible<Field>(field(), row, column));
         return QAccessible::accessibleInterface(id);
     }
     int rowCount() const override { return field()->rowCount(); }
@@ -164,17 +169,14 @@ class LabFieldTable : public QAccessibleWidget, public QAccessibleTableInterface
     mutable std::vector<QAccessible::Id> cellIds;
 };
 
-QAccessibleInterface* LabCellAccessible::parent() const {
-    return field ? QAccessible::queryAccessibleInterface(field) : nullptr;
-}
-
-QAccessibleInterface* LabCellAccessible::table() const {
-    return parent();
-}
-
 QAccessibleInterface* labFieldFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("LabField") && object && object->isWidgetType())
-        return new LabFieldTable(static_cast<LabField*>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("LabField"))
+        return new FieldTable<LabField>(static_cast<LabField*>(object), QStringLiteral("Labyrinth"));
+    if (className == QLatin1String("LessonField"))
+        return new FieldTable<LessonField>(static_cast<LessonField*>(object),
+                                           QStringLiteral("Feld der Lektion"));
     return nullptr;
 }
 

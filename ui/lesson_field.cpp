@@ -1,5 +1,8 @@
 #include "lesson_field.h"
 
+#include "LabFieldAccessible.h"
+
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -99,6 +102,41 @@ bool differs(const maze::LessonBoard& a, const maze::LessonBoard& b, int k) {
 LessonField::LessonField(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installLabFieldAccessibility();
+}
+
+QRect LessonField::cellSlot(int row, int column) const {
+    const int cell = cellSize();
+    return {origin() + QPoint(column * cell, row * cell), QSize(cell, cell)};
+}
+
+QRect LessonField::slotsRect() const {
+    return cellSlot(0, 0).united(cellSlot(maze::GridSize - 1, maze::GridSize - 1));
+}
+
+std::optional<std::pair<int, int>> LessonField::cellAt(QPoint at) const {
+    const int cell = std::max(cellSize(), 1);
+    const QPoint from = at - origin();
+    if (from.x() < 0 || from.y() < 0 || from.x() >= cell * maze::GridSize ||
+        from.y() >= cell * maze::GridSize)
+        return std::nullopt;
+    return std::pair{from.y() / cell, from.x() / cell};
+}
+
+QString LessonField::cellName(int row, int column) const {
+    if (!board_)
+        return {};
+    return QString::fromStdString(maze::lessonCellName(*board_, maze::displayIndex(row, column)));
+}
+
+void LessonField::announce(const QString& text) {
+    if (text == spoken)
+        return;
+    spoken = text;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int LessonField::cellSize() const {
@@ -146,6 +184,14 @@ void LessonField::show(const maze::Lesson& lesson, int step) {
     cells.outlines();
     painter.end();
     update(changed);
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent renamed(this, QAccessibleTableModelChangeEvent::DataChanged);
+        renamed.setFirstRow(0);
+        renamed.setFirstColumn(0);
+        renamed.setLastRow(maze::GridSize - 1);
+        renamed.setLastColumn(maze::GridSize - 1);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void LessonField::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -26,6 +27,18 @@ class LessonField : public QWidget {
     bool numbersShown() const { return cellSize() >= LegibleCell; }
     const std::optional<maze::LessonBoard>& board() const { return board_; }
 
+    // The field as its accessible table reads it (LabFieldAccessible.h): 50 rows and columns,
+    // each cell's square and name, and what the step says.
+    int rowCount() const { return maze::GridSize; }
+    int columnCount() const { return maze::GridSize; }
+    QRect cellSlot(int row, int column) const;
+    QRect slotsRect() const;
+    std::optional<std::pair<int, int>> cellAt(QPoint at) const;
+    QString cellName(int row, int column) const;
+    const QString& announcement() const { return spoken; }
+    // What the step says, as the table's description; screen readers hear it change.
+    void announce(const QString& text);
+
     // The board in `area`, as the widget paints it and the saved picture draws it.
     static void paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
                       int highest);
@@ -42,4 +55,5 @@ class LessonField : public QWidget {
     std::optional<maze::LessonBoard> board_;
     int highest_ = 0;
     QImage cache_; // the board as painted, at the widget's cell size
+    QString spoken;
 };

@@ -48,7 +48,6 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     resize(1100, 720);
 
     field_ = new LessonField(this);
-    field_->setAccessibleName(QStringLiteral("Feld der Lektion"));
     counter_ = new QLabel(this);
     QFont bold = counter_->font();
     bold.setBold(true);
@@ -250,6 +249,7 @@ void LessonWindow::showStep() {
 void LessonWindow::announce(QString text) { // a copy: it may be `unsaid` itself
     unsaid.clear();
     sentence_->setAccessibleName(text);
+    field_->announce(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(sentence_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -287,6 +287,11 @@ EMSCRIPTEN_KEEPALIVE int labLessonAt(const PageSession* page, int tested) {
     return tested ? page->board.tested : page->board.at;
 }
 
+// What a screen reader calls cell k of that field ("Welle 17", "Weg, Welle 17", "Wand").
+EMSCRIPTEN_KEEPALIVE const char* labLessonCellName(PageSession* page, int k) {
+    return kept(page, maze::lessonCellName(page->board, k));
+}
+
 // The line of the rules step k lights, and a line's text.
 EMSCRIPTEN_KEEPALIVE int labLessonLine(const PageSession* page, int k) {
     return page->lesson->line(k);

@@ -8,6 +8,7 @@
 // playing, and always the last.
 
 import { addressFor, download, fileName, copyText } from "./share.js";
+import { AccessibleGrid } from "./accessible-grid.js";
 import { LessonField } from "./lesson-field.js";
 import { showLegend } from "./lesson-legend.js";
 
@@ -32,6 +33,8 @@ export class LessonView {
     this.unsaid = null;
     this.calm = null;
     const e = elements;
+    // For screen readers, the field's cells as a grid, named as the wave view names them.
+    this.grid = new AccessibleGrid(e.grid, e.said);
     for (const [i, line] of maze.lessonCode().entries()) {
       const item = document.createElement("li");
       item.textContent = line;
@@ -105,6 +108,7 @@ export class LessonView {
     this.player.stepTo(k);
     showLegend(this.e.legend, lesson, this.highest());
     this.e.section.hidden = false;
+    this.named = null;
     this.fit();
     this.show(true);
     this.e.forward.focus();
@@ -140,6 +144,17 @@ export class LessonView {
     this.show(true);
   }
 
+  // The grid's cells named as the board shows them: all at first, then those that changed.
+  nameCells(board) {
+    const before = this.named;
+    const cells = [];
+    for (let k = 0; k < board.numbers.length; ++k)
+      if (!before || before.numbers[k] !== board.numbers[k] || before.marks[k] !== board.marks[k])
+        cells.push(k);
+    this.grid.name(cells, (k) => board.cellName(k));
+    this.named = board;
+  }
+
   // The field as large as the viewport allows beside (or above) the panel.
   fit() {
     const margin = 16;
@@ -165,7 +180,9 @@ export class LessonView {
     const lesson = this.lesson;
     const e = this.e;
     if (moved) {
-      this.field.paint(lesson.board(k));
+      const board = lesson.board(k);
+      this.field.paint(board);
+      this.nameCells(board);
       e.counter.textContent = lesson.counter(k);
       e.sentence.textContent = lesson.sentence(k);
       e.counts.textContent = lesson.counts(k);

@@ -36,7 +36,7 @@ const lessonElements = {
   last: byId("lesson-last"), speed: byId("lesson-speed"), byCell: byId("lesson-by-cell"),
   code: byId("lesson-code"), legend: byId("lesson-legend"), saveSvg: byId("lesson-svg"),
   savePng: byId("lesson-png"), copyLink: byId("lesson-link"), leave: byId("lesson-leave"),
-  said: byId("lesson-said"),
+  said: byId("lesson-said"), grid: byId("lesson-grid"),
 };
 
 // The steps of the address, replayed where they are all steps in an order the window allows;

@@ -108,7 +108,11 @@ export async function loadMaze(firstSeed) {
           const fills = new Int32Array(module.HEAP32.buffer, module._labLessonFills(session, k), Size * Size).slice();
           const numbers = new Uint16Array(module.HEAP16.buffer, module._labLessonNumbers(session), Size * Size).slice();
           const marks = new Int16Array(module.HEAP16.buffer, module._labLessonMarks(session), Size * Size).slice();
-          return { fills, numbers, marks, at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1) };
+          return {
+            fills, numbers, marks, at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1),
+            // What a screen reader calls cell k of this board; ask before the next board.
+            cellName: (k) => module.UTF8ToString(module._labLessonCellName(session, k)),
+          };
         },
         line: (k) => module._labLessonLine(session, k),
         sentence: (k) => text(0, k),
