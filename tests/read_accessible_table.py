@@ -3,7 +3,9 @@
 buttons through their accessible actions and, after each, reads the maze table cell by cell and
 compares every cell with the maze labyrinth-cli computes for the same seeds; then chooses
 "Welle zeigen" in the field's menu with Shift+F10, Down and Return, and reads the wave at its
-last front, every cell named with its number, and the table's description saying the end.
+last front, every cell named with its number, and the table's description saying the end; then
+opens "Schritt für Schritt…" the same way and reads the lesson's table at its first step and,
+after End, at its last, its description saying the step.
 
 Usage: read_accessible_table.py LABYRINTH_CLI SEED"""
 
@@ -130,5 +132,32 @@ else:
     fail(f"the table's description is {table.description!r}, not {wanted_end!r}, after the wave")
 flat = wave_names(j, highest)
 compare("the wave's last front", read_table(table), [flat[r * 50:(r + 1) * 50] for r in range(50)])
+
+# The lesson, from the menu's second entry: its own window and table.
+subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+subprocess.run(["xdotool", "key", "shift+F10"], check=True, timeout=10)
+time.sleep(1.0)
+subprocess.run(["xdotool", "key", "Down", "Down", "Return"], check=True, timeout=10)
+lesson = None
+for _ in range(100):
+    lesson = find(app, pyatspi.ROLE_TABLE, "Feld der Lektion", depth=-4)
+    if lesson is not None:
+        break
+    time.sleep(0.1)
+if lesson is None:
+    fail("no table named 'Feld der Lektion' after choosing the lesson")
+compare("the lesson's first step", read_table(lesson), expected_names(create, place))
+found = subprocess.run(["xdotool", "search", "--name", "^Schritt für Schritt – Labyrinth$"], check=True,
+                       capture_output=True, text=True, timeout=10).stdout.split()
+subprocess.run(["xdotool", "windowfocus", found[0]], check=True, timeout=10)
+subprocess.run(["xdotool", "key", "End"], check=True, timeout=10)
+for _ in range(100):
+    if lesson.description.endswith(": " + wanted_end):
+        break
+    time.sleep(0.05)
+else:
+    fail(f"the lesson's table says {lesson.description!r} after End, not the outcome")
+compare("the lesson's last step", read_table(lesson), [flat[r * 50:(r + 1) * 50] for r in range(50)])
 print("PASS: table read after each button, 2500 cells each; seconds per reading: "
-      + ", ".join(f"{t:.2f}" for t in times) + f"; the wave's {highest} fronts, named and said")
+      + ", ".join(f"{t:.2f}" for t in times) + f"; the wave's {highest} fronts, named and said; "
+      "the lesson's table at its first and last steps")
