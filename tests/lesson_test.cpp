@@ -77,11 +77,11 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
     EXPECT_EQ(lesson.board(12).marks[52], maze::cell::Path);
     // Named as a screen reader hears them.
     const std::vector<std::string> names{
-        maze::lessonCellName(marked, 0), maze::lessonCellName(marked, 51),
+        maze::lessonCellName(marked, 0),  maze::lessonCellName(marked, 51),
         maze::lessonCellName(marked, 52), maze::lessonCellName(marked, 53),
         maze::lessonCellName(marked, 54), maze::lessonCellName(lesson.board(0), 53)};
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Wand", "Start", "Welle 1", "Weg, Welle 2", "Ziel", "leer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Wand", "Start", "Welle 1", "Weg, Welle 2", "Ziel",
+                                               "leer"}));
 }
 
 TEST(Lesson, TellsTheCorridorCellByCell) {

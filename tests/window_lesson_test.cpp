@@ -193,16 +193,15 @@ class WindowLessonTest : public QObject {
                     const QString name = table->cellAt(c / 50, c % 50)->text(QAccessible::Name);
                     const auto number = cli.numbers.find(c);
                     const QColor fill = cli.fills.count(c) ? cli.fills.at(c) : QColor(Qt::white);
-                    const QString wanted =
-                        number != cli.numbers.end()
-                            ? (fill == QColor("#ffd84d") ? "Weg, " : "") +
-                                  QStringLiteral("Welle %1").arg(number->second)
-                        : fill == QColor("#2e3436") ? "Wand"
-                        : fill == QColor("#2f6b0a") ? "Start"
-                        : fill == QColor("#b80000") ? "Ziel"
-                                                    : "leer";
-                    if (name != wanted && !(number != cli.numbers.end() && fill == QColor("#c05600") &&
-                                            name.endsWith(wanted)))
+                    const QString wanted = number != cli.numbers.end()
+                                               ? (fill == QColor("#ffd84d") ? "Weg, " : "") +
+                                                     QStringLiteral("Welle %1").arg(number->second)
+                                           : fill == QColor("#2e3436") ? "Wand"
+                                           : fill == QColor("#2f6b0a") ? "Start"
+                                           : fill == QColor("#b80000") ? "Ziel"
+                                                                       : "leer";
+                    if (name != wanted && !(number != cli.numbers.end() &&
+                                            fill == QColor("#c05600") && name.endsWith(wanted)))
                         misnamed << QStringLiteral("%1: %2 / %3").arg(c).arg(name, wanted);
                 }
                 QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.mid(0, 5).join(", ")));

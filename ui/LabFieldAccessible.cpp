@@ -81,7 +81,8 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
 // The field as a table: rows and columns of the maze, nothing selectable. Cells are made when
 // first asked for and kept, registered with Qt, so that a screen reader's handle on a cell stays
 // valid; they go with the table.
-template <typename Field> class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
+template <typename Field>
+class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     FieldTable(Field* field, const QString& name)
         : QAccessibleWidget(field, QAccessible::Table, name),
@@ -173,7 +174,8 @@ QAccessibleInterface* labFieldFactory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     if (className == QLatin1String("LabField"))
-        return new FieldTable<LabField>(static_cast<LabField*>(object), QStringLiteral("Labyrinth"));
+        return new FieldTable<LabField>(static_cast<LabField*>(object),
+                                        QStringLiteral("Labyrinth"));
     if (className == QLatin1String("LessonField"))
         return new FieldTable<LessonField>(static_cast<LessonField*>(object),
                                            QStringLiteral("Feld der Lektion"));

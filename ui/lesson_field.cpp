@@ -185,7 +185,8 @@ void LessonField::show(const maze::Lesson& lesson, int step) {
     painter.end();
     update(changed);
     if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent renamed(this, QAccessibleTableModelChangeEvent::DataChanged);
+        QAccessibleTableModelChangeEvent renamed(this,
+                                                 QAccessibleTableModelChangeEvent::DataChanged);
         renamed.setFirstRow(0);
         renamed.setFirstColumn(0);
         renamed.setLastRow(maze::GridSize - 1);
