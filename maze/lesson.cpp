@@ -74,6 +74,15 @@ std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     return board.fresh[at] ? p.front : lessonWaveColour(board.numbers[at], highest);
 }
 
+std::vector<int> lessonScale(int highest, int most) {
+    highest = std::max(highest, 1);
+    const int shown = std::min(highest, most);
+    std::vector<int> numbers;
+    for (int i = 0; i < shown; ++i)
+        numbers.push_back(shown == 1 ? 1 : 1 + (highest - 1) * i / (shown - 1));
+    return numbers;
+}
+
 std::string lessonCellName(const LessonBoard& board, int k) {
     const auto at = static_cast<std::size_t>(k);
     const CellCode mark = board.marks[at];

@@ -59,6 +59,27 @@ struct LessonBoard {
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);
 
+// What the lesson's legend shows beside its scale of wave numbers, in this order: each kind's
+// colour, the letter on its swatch, its words. Every edition draws it from here.
+struct LessonLegendItem {
+    Rgb fill;
+    std::string_view inside;
+    std::string_view words;
+};
+inline constexpr std::array<LessonLegendItem, 7> LessonLegend{{
+    {LessonColours.front, "", "eben erreicht"},
+    {LessonColours.floor, "", "nicht erreicht"},
+    {LessonColours.block, "", "gesperrt (\" \")"},
+    {LessonColours.path, "X", "Weg"},
+    {LessonColours.wall, "#", "Wand"},
+    {LessonColours.start, "S", "Start"},
+    {LessonColours.finish, "F", "Ziel"},
+}};
+
+// The numbers the legend's scale shows: at most `most` of 1 … highest, evenly spread, both ends
+// among them.
+std::vector<int> lessonScale(int highest, int most);
+
 // What a screen reader calls cell k on the board, as the wave view calls it: "Welle 17" once it
 // holds a number ("Weg, Welle 17" on the path), else its kind's name ("Wand", "Start", "leer").
 std::string lessonCellName(const LessonBoard& board, int k);

@@ -5,6 +5,7 @@
 #include <maze/cell_kinds.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -43,16 +44,12 @@ int digitSize(int digits) {
     return digits <= 2 ? 11 : digits == 3 ? 9 : 7;
 }
 
-std::optional<maze::Rgb> fillOf(const maze::Lesson& lesson, const maze::LessonBoard& board, int k) {
-    return maze::lessonFill(board, k, lesson.highest());
-}
-
 // Squares grouped by colour, in the order the colours first appear, so that the document is
 // the same for the same lesson and step wherever it is written.
 std::string squares(const maze::Lesson& lesson, const maze::LessonBoard& board) {
     std::vector<std::pair<maze::Rgb, std::string>> groups;
     for (int k = 0; k < maze::CellCount; ++k) {
-        const std::optional<maze::Rgb> fill = fillOf(lesson, board, k);
+        const std::optional<maze::Rgb> fill = maze::lessonFill(board, k, lesson.highest());
         if (!fill)
             continue;
         auto group = std::find_if(groups.begin(), groups.end(),
@@ -87,7 +84,8 @@ std::string numbers(const maze::Lesson& lesson, const maze::LessonBoard& board) 
         if (n == 0)
             continue;
         const std::string digits = num(n);
-        const std::string ink = maze::hex(maze::inkOn(*fillOf(lesson, board, k)));
+        const std::string ink =
+            maze::hex(maze::inkOn(*maze::lessonFill(board, k, lesson.highest())));
         groups[{ink, digitSize(static_cast<int>(digits.size()))}] +=
             text(maze::colOfDisplayIndex(k) * Unit + Unit / 2,
                  CaptionHeight + maze::rowOfDisplayIndex(k) * Unit + 14, digits);
@@ -133,23 +131,21 @@ std::string swatch(int x, int y, maze::Rgb fill, std::string_view inside, std::s
 }
 
 std::string legend(const maze::Lesson& lesson) {
-    const maze::LessonPalette& p = maze::LessonColours;
     const int top = CaptionHeight + Side + 14;
     std::string out = "<g id=\"legend\" font-family=\"" + std::string(Font) +
                       "\" font-size=\"13\" fill=\"#000000\">\n" + text(0, top + 17, "Wellen:");
-    // The scale: up to ten numbers from 1 to the highest, evenly spread.
-    const int highest = std::max(lesson.highest(), 1);
-    const int shown = std::min(highest, 10);
-    for (int i = 0; i < shown; ++i) {
-        const int n = shown == 1 ? 1 : 1 + (highest - 1) * i / (shown - 1);
-        out += swatch(70 + i * 44, top, maze::lessonWaveColour(n, highest), num(n), "");
+    // The scale: up to ten numbers from 1 to the highest.
+    const std::vector<int> scale = maze::lessonScale(lesson.highest(), 10);
+    for (std::size_t i = 0; i < scale.size(); ++i)
+        out += swatch(70 + static_cast<int>(i) * 44, top,
+                      maze::lessonWaveColour(scale[i], std::max(lesson.highest(), 1)),
+                      num(scale[i]), "");
+    // The kinds in one line, each as far along as the words before it need.
+    constexpr std::array<int, maze::LessonLegend.size()> Left{0, 160, 330, 510, 610, 720, 840};
+    for (std::size_t i = 0; i < maze::LessonLegend.size(); ++i) {
+        const maze::LessonLegendItem& item = maze::LessonLegend[i];
+        out += swatch(Left[i], top + 40, item.fill, item.inside, item.words);
     }
-    const int second = top + 40;
-    out += swatch(0, second, p.front, "", "eben erreicht") +
-           swatch(160, second, p.floor, "", "nicht erreicht") +
-           swatch(330, second, p.block, "", "gesperrt (\" \")") +
-           swatch(510, second, p.path, "X", "Weg") + swatch(610, second, p.wall, "#", "Wand") +
-           swatch(720, second, p.start, "S", "Start") + swatch(840, second, p.finish, "F", "Ziel");
     return out + "</g>\n";
 }
 

@@ -54,6 +54,20 @@ def chromium(window_size="540,900", page_load="normal"):
     return driver
 
 
+def allow_downloads(driver):
+    """A fresh folder the browser saves downloads into, without asking; removed with its object."""
+    folder = tempfile.TemporaryDirectory()
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": folder.name})
+    return folder
+
+
+def load_page(driver, site_address, query=""):
+    """The site's page with `query`, once it is ready or has refused for good."""
+    driver.get(site_address + "index.html" + query)
+    WebDriverWait(driver, 10).until(ready)
+
+
 def time_loads(driver):
     """From now on, each page notes before any script of its own runs the time from the start
     of its navigation to the first frame after the window stops being busy loading."""

@@ -11,21 +11,19 @@ named. Prints the median time to show one step of the long maze at 1920 x 1080.
 Usage: web_lesson_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
 
 import json
-import os
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
 
 import chromium_page
-from chromium_page import chromium, console_problems, ready, serve
+from chromium_page import chromium, console_problems, serve
 from expected_cells import fail
 
 SITE, CLI, MAZES = sys.argv[1:4]
@@ -69,14 +67,11 @@ def cli_lesson(steps, k, by_cell):
 
 server, site_address = serve(SITE)
 driver = chromium(window_size="1600,1000")
-downloads = tempfile.TemporaryDirectory()
-driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                       {"behavior": "allow", "downloadPath": downloads.name})
+downloads = chromium_page.allow_downloads(driver)
 
 
 def load(query):
-    driver.get(site_address + "index.html" + query)
-    WebDriverWait(driver, 10).until(ready)
+    chromium_page.load_page(driver, site_address, query)
 
 
 def element(name):

@@ -11,10 +11,8 @@ front (median over the long maze's fronts), and the canvas stepped to a front eq
 Usage: web_wave_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
 
 import json
-import os
 import statistics
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
@@ -40,17 +38,14 @@ def expect(what, got, wanted):
 
 server, site_address = serve(SITE)
 driver = chromium()
-downloads = tempfile.TemporaryDirectory()
-driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                       {"behavior": "allow", "downloadPath": downloads.name})
+downloads = chromium_page.allow_downloads(driver)
 driver.execute_cdp_cmd("Browser.grantPermissions",
                        {"origin": site_address.rstrip("/"),
                         "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
 
 def load(query):
-    driver.get(site_address + "index.html" + query)
-    WebDriverWait(driver, 10).until(ready)
+    chromium_page.load_page(driver, site_address, query)
 
 
 def element(name):

@@ -7,6 +7,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -36,6 +40,20 @@ inline void walk(TLabyrinth& window, const QStringList& steps) {
             window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
             QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
         }
+    }
+}
+
+// The rows of a data function: one per maze of the table in `path` (tests/wave_mazes.json), its
+// steps in a column "steps", named by what the maze is.
+inline void addMazeRows(const QString& path) {
+    QTest::addColumn<QStringList>("steps");
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    for (const QJsonValue maze : QJsonDocument::fromJson(file.readAll()).array()) {
+        QStringList steps;
+        for (const QJsonValue step : maze["steps"].toArray())
+            steps << step.toString();
+        QTest::newRow(qPrintable(maze["what"].toString())) << steps;
     }
 }
 

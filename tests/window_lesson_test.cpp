@@ -24,9 +24,6 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -122,15 +119,7 @@ class WindowLessonTest : public QObject {
 
   private slots:
     void lessonIsTheCliLessonForEveryMaze_data() {
-        QTest::addColumn<QStringList>("steps");
-        QFile file(QStringLiteral(WAVE_MAZES));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        for (const QJsonValue maze : QJsonDocument::fromJson(file.readAll()).array()) {
-            QStringList steps;
-            for (const QJsonValue step : maze["steps"].toArray())
-                steps << step.toString();
-            QTest::newRow(qPrintable(maze["what"].toString())) << steps;
-        }
+        window_clicks::addMazeRows(QStringLiteral(WAVE_MAZES));
     }
 
     void lessonIsTheCliLessonForEveryMaze() {

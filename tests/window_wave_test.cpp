@@ -141,15 +141,7 @@ class WindowWaveTest : public QObject {
     }
 
     void wavePlaysFrontByFrontForEveryMaze_data() {
-        QTest::addColumn<QStringList>("steps");
-        QFile file(QStringLiteral(WAVE_MAZES));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        for (const QJsonValue maze : QJsonDocument::fromJson(file.readAll()).array()) {
-            QStringList steps;
-            for (const QJsonValue step : maze["steps"].toArray())
-                steps << step.toString();
-            QTest::newRow(qPrintable(maze["what"].toString())) << steps;
-        }
+        window_clicks::addMazeRows(QStringLiteral(WAVE_MAZES));
     }
 
     void wavePlaysFrontByFrontForEveryMaze() {

@@ -4,7 +4,6 @@
 
 #include <maze/cell_kinds.h>
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -215,8 +214,5 @@ void LabField::announce(const QString& text) {
     if (text == spoken)
         return;
     spoken = text;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellDescriptionChanged(this);
 }

@@ -184,6 +184,24 @@ QAccessibleInterface* labFieldFactory(const QString& className, QObject* object)
 
 } // namespace
 
+void tellDescriptionChanged(QWidget* field) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(field, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void tellCellsRenamed(QWidget* field, int rows, int columns) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent changed(field, QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(0);
+    changed.setFirstColumn(0);
+    changed.setLastRow(rows - 1);
+    changed.setLastColumn(columns - 1);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void installLabFieldAccessibility() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(labFieldFactory); });

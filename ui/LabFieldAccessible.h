@@ -7,3 +7,9 @@
 // Installs the factory that gives every LabField and LessonField its accessible table; once is
 // enough.
 void installLabFieldAccessibility();
+
+class QWidget;
+// What a field tells screen readers, where one listens: that its description (what the step
+// says) changed, or that any of its rows × columns cells may have a new name.
+void tellDescriptionChanged(QWidget* field);
+void tellCellsRenamed(QWidget* field, int rows, int columns);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "LabField.h"
+#include "LabFieldAccessible.h"
 #include "lesson_window.h"
 #include "picture_file.h"
 #include "qt_translation.h"
@@ -12,7 +13,6 @@
 #include <maze/window_layout.h>
 #include <picture/svg_picture.h>
 
-#include <QAccessible>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -118,10 +118,10 @@ bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
     for (const auto& [code, meaning] : Keys) {
         if (pressed->key() != code || pressed->modifiers() != Qt::NoModifier)
             continue;
-        if (event->type() == QEvent::KeyPress && !pressed->isAutoRepeat())
+        // A held arrow steps on; a held Space plays or pauses once.
+        if (event->type() == QEvent::KeyPress &&
+            (code != Qt::Key_Space || !pressed->isAutoRepeat()))
             wavePlayer->press(meaning);
-        else if (event->type() == QEvent::KeyPress && code != Qt::Key_Space)
-            wavePlayer->press(meaning); // held arrows step on
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -329,15 +329,7 @@ void TLabyrinth::ShowPathCells() {
 
 // A screen reader reads the cells again after a click changed them.
 void TLabyrinth::announceNewPicture() {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleTableModelChangeEvent changed(LabCells,
-                                             QAccessibleTableModelChangeEvent::DataChanged);
-    changed.setFirstRow(0);
-    changed.setFirstColumn(0);
-    changed.setLastRow(LabCells->rowCount() - 1);
-    changed.setLastColumn(LabCells->columnCount() - 1);
-    QAccessible::updateAccessibility(&changed);
+    tellCellsRenamed(LabCells, LabCells->rowCount(), LabCells->columnCount());
 }
 
 // The buttons offer exactly the steps the session allows next.

@@ -2,7 +2,6 @@
 
 #include "LabFieldAccessible.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -133,10 +132,7 @@ void LessonField::announce(const QString& text) {
     if (text == spoken)
         return;
     spoken = text;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellDescriptionChanged(this);
 }
 
 int LessonField::cellSize() const {
@@ -184,15 +180,7 @@ void LessonField::show(const maze::Lesson& lesson, int step) {
     cells.outlines();
     painter.end();
     update(changed);
-    if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent renamed(this,
-                                                 QAccessibleTableModelChangeEvent::DataChanged);
-        renamed.setFirstRow(0);
-        renamed.setFirstColumn(0);
-        renamed.setLastRow(maze::GridSize - 1);
-        renamed.setLastColumn(maze::GridSize - 1);
-        QAccessible::updateAccessibility(&renamed);
-    }
+    tellCellsRenamed(this, maze::GridSize, maze::GridSize);
 }
 
 void LessonField::paintEvent(QPaintEvent* event) {

@@ -1,11 +1,10 @@
 #include "lesson_legend.h"
 
-#include <maze/cell_kinds.h>
+#include <maze/lesson.h>
 
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -15,23 +14,6 @@ constexpr int ScaleSwatches = 8;
 
 QColor qColour(maze::Rgb c) {
     return {c.r, c.g, c.b};
-}
-
-struct Item {
-    maze::Rgb fill;
-    const char* inside;
-    const char* words;
-};
-
-std::array<Item, 7> items() {
-    const maze::LessonPalette& p = maze::LessonColours;
-    return {{{p.front, "", "eben erreicht"},
-             {p.floor, "", "nicht erreicht"},
-             {p.block, "", "gesperrt (\" \")"},
-             {p.path, "X", "Weg"},
-             {p.wall, "#", "Wand"},
-             {p.start, "S", "Start"},
-             {p.finish, "F", "Ziel"}}};
 }
 
 void swatch(QPainter& painter, const QRect& box, maze::Rgb fill, const QString& inside) {
@@ -54,15 +36,15 @@ LessonLegend::LessonLegend(QWidget* parent) : QWidget(parent) {
 void LessonLegend::setHighest(int highest) {
     highest_ = std::max(highest, 1);
     QString words = QStringLiteral("Wellen 1 bis %1 von Violett über Blau zu Grün").arg(highest_);
-    for (const Item& item : items())
-        words += QStringLiteral(", ") + QString::fromUtf8(item.words);
+    for (const maze::LessonLegendItem& item : maze::LessonLegend)
+        words += QStringLiteral(", ") + QString::fromUtf8(item.words.data(), item.words.size());
     setAccessibleDescription(words);
     update();
 }
 
 int LessonLegend::heightFor(int width) {
     const int perLine = std::max(width / 130, 1);
-    const int itemLines = (static_cast<int>(items().size()) + perLine - 1) / perLine;
+    const int itemLines = (static_cast<int>(maze::LessonLegend.size()) + perLine - 1) / perLine;
     return Line * (1 + itemLines) + 4;
 }
 
@@ -74,27 +56,25 @@ void LessonLegend::paintEvent(QPaintEvent*) {
 
 void LessonLegend::paint(QPainter& painter, const QRect& area, int highest) {
     const QColor text = painter.pen().color();
-    const int shown = std::min(highest, ScaleSwatches);
     const int scaleWidth = std::max((area.width() - 70) / ScaleSwatches, Swatch);
     painter.drawText(QRect(area.left(), area.top(), 70, Swatch), Qt::AlignVCenter,
                      QStringLiteral("Wellen:"));
-    for (int i = 0; i < shown; ++i) {
-        const int n = shown == 1 ? 1 : 1 + (highest - 1) * i / (shown - 1);
+    int i = 0;
+    for (const int n : maze::lessonScale(highest, ScaleSwatches))
         swatch(painter,
-               QRect(area.left() + 70 + i * scaleWidth, area.top(), scaleWidth - 4, Swatch),
+               QRect(area.left() + 70 + i++ * scaleWidth, area.top(), scaleWidth - 4, Swatch),
                maze::lessonWaveColour(n, highest), QString::number(n));
-    }
     const int perLine = std::max(area.width() / 130, 1);
     const int itemWidth = area.width() / perLine;
-    int i = 0;
-    for (const Item& item : items()) {
+    i = 0;
+    for (const maze::LessonLegendItem& item : maze::LessonLegend) {
         const QPoint at(area.left() + (i % perLine) * itemWidth,
                         area.top() + Line * (1 + i / perLine));
         swatch(painter, QRect(at, QSize(Swatch + 8, Swatch)), item.fill,
-               QString::fromUtf8(item.inside));
+               QString::fromUtf8(item.inside.data(), item.inside.size()));
         painter.setPen(text);
         painter.drawText(QRect(at + QPoint(Swatch + 14, 0), QSize(itemWidth - Swatch - 14, Swatch)),
-                         Qt::AlignVCenter, QString::fromUtf8(item.words));
+                         Qt::AlignVCenter, QString::fromUtf8(item.words.data(), item.words.size()));
         ++i;
     }
 }

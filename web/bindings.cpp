@@ -308,32 +308,26 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonText(PageSession* page, int what, int 
                                   : lesson.countsLine(k));
 }
 
-// A colour of the legend as "#rrggbb": 0 floor, 1 the front just reached, 2 path, 3 " " cells,
-// 4 walls, 5 start, 6 finish, 7 wave number n.
-EMSCRIPTEN_KEEPALIVE const char* labLessonColour(PageSession* page, int what, int n) {
-    const maze::LessonPalette& p = maze::LessonColours;
+// The colour of wave number n in the lesson, as "#rrggbb".
+EMSCRIPTEN_KEEPALIVE const char* labLessonWaveColour(PageSession* page, int n) {
     const int highest = page->lesson ? page->lesson->highest() : 1;
-    const auto colour = [&] {
-        switch (what) {
-        case 0:
-            return p.floor;
-        case 1:
-            return p.front;
-        case 2:
-            return p.path;
-        case 3:
-            return p.block;
-        case 4:
-            return p.wall;
-        case 5:
-            return p.start;
-        case 6:
-            return p.finish;
-        default:
-            return maze::lessonWaveColour(n, highest);
-        }
-    };
-    return kept(page, maze::hex(colour()));
+    return kept(page, maze::hex(maze::lessonWaveColour(n, highest)));
+}
+
+// Item i of the legend beside the scale (maze::LessonLegend): "#rrggbb", the letter on its
+// swatch and its words, a tab between each.
+EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
+    const maze::LessonLegendItem& item = maze::LessonLegend[static_cast<std::size_t>(i)];
+    return kept(page, maze::hex(item.fill) + '\t' + std::string(item.inside) + '\t' +
+                          std::string(item.words));
+}
+
+// The numbers of the legend's scale, at most `most` (maze::lessonScale), as "1 8 15".
+EMSCRIPTEN_KEEPALIVE const char* labLessonScale(PageSession* page, int most) {
+    std::string numbers;
+    for (const int n : maze::lessonScale(page->lesson ? page->lesson->highest() : 1, most))
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
+    return kept(page, numbers);
 }
 
 // The ink, black or white, that reads on a fill given as 0xRRGGBB: 0 black, 1 white.

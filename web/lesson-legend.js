@@ -1,14 +1,8 @@
-// What the lesson's colours mean, in the colours the library gives them: the scale of wave
-// numbers 1 … N, the front just reached, the " " cells, unreached floor, the path, the walls,
-// S and F.
+// What the lesson's colours mean, as the library tells it (maze::LessonLegend): the scale of
+// wave numbers 1 … N, then the front just reached, unreached floor, the " " cells, the path, the
+// walls, S and F.
 
 const ScaleSwatches = 8;
-// The library's colours by their number (labLessonColour) and what the legend calls them.
-const Kinds = [
-  [1, "", "eben erreicht"], [0, "", "nicht erreicht"], [3, "", "gesperrt (\" \")"],
-  [2, "X", "Weg"], [4, "#", "Wand"], [5, "S", "Start"], [6, "F", "Ziel"],
-];
-const WaveColour = 7;
 
 function swatch(fill, ink, inside) {
   const box = document.createElement("span");
@@ -20,28 +14,25 @@ function swatch(fill, ink, inside) {
   return box;
 }
 
-// Fills `list` (a <ul>) with the legend of `lesson`, whose highest wave number is `highest`.
-export function showLegend(list, lesson, highest) {
+// Fills `list` (a <ul>) with the legend of `lesson`.
+export function showLegend(list, lesson) {
   list.replaceChildren();
-  const toRgb = (hex) => parseInt(hex.slice(1), 16);
+  const ink = (hex) => lesson.ink(parseInt(hex.slice(1), 16));
   const scale = document.createElement("li");
   scale.className = "scale";
   scale.append("Wellen: ");
-  const shown = Math.min(highest, ScaleSwatches);
-  for (let i = 0; i < shown; ++i) {
-    const n = shown === 1 ? 1 : 1 + Math.floor(((highest - 1) * i) / (shown - 1));
-    const fill = lesson.colour(WaveColour, n);
-    scale.append(swatch(fill, lesson.ink(toRgb(fill)), String(n)));
+  for (const n of lesson.scale(ScaleSwatches)) {
+    const fill = lesson.waveColour(n);
+    scale.append(swatch(fill, ink(fill), String(n)));
   }
   const words = document.createElement("span");
   words.className = "visually-hidden";
-  words.textContent = `1 bis ${highest}, von Violett über Blau zu Grün`;
+  words.textContent = `1 bis ${Math.max(lesson.highest(), 1)}, von Violett über Blau zu Grün`;
   scale.append(words);
   list.append(scale);
-  for (const [what, inside, name] of Kinds) {
+  for (const { fill, inside, words: name } of lesson.legend()) {
     const item = document.createElement("li");
-    const fill = lesson.colour(what);
-    item.append(swatch(fill, lesson.ink(toRgb(fill)), inside), name);
+    item.append(swatch(fill, ink(fill), inside), name);
     list.append(item);
   }
 }

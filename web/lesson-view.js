@@ -106,7 +106,7 @@ export class LessonView {
     this.e.byCell.checked = byCell;
     this.player = this.maze.player(lesson.last(), Number(this.e.speed.value));
     this.player.stepTo(k);
-    showLegend(this.e.legend, lesson, this.highest());
+    showLegend(this.e.legend, lesson);
     this.e.section.hidden = false;
     this.named = null;
     this.fit();
@@ -127,10 +127,6 @@ export class LessonView {
     this.e.section.hidden = true;
     history.replaceState(null, "", addressFor(this.maze.stepsLine()) + location.hash);
     this.onLeave();
-  }
-
-  highest() {
-    return this.maze.wave()?.frontCount ?? 0;
   }
 
   setPace(byCell) {

@@ -64,9 +64,9 @@ function replay(maze, field, grid, player, address) {
   if (wave !== null && !wave.found)
     status.textContent = "Keine Lösung möglich!";
   // The lesson at the address's step, where there is one to show; else the page says why.
-  const lessonLast = wave === null ? null : maze.lesson(address.byCell);
-  const last = lessonLast === null ? null : lessonLast.last();
-  lessonLast?.close();
+  const lesson = wave === null ? null : maze.lesson(address.byCell);
+  const last = lesson?.last() ?? null;
+  lesson?.close();
   const refusal = lessonRefusal(address, last);
   if (refusal !== null)
     status.textContent = refusal;

@@ -11,6 +11,8 @@ const Colour = 2;
 const CellName = 3;
 // The lines of the lesson's rules (maze::LessonCode).
 const LessonLines = 16;
+// The kinds of the lesson's legend (maze::LessonLegend).
+const LessonLegendItems = 7;
 // The keys of the wave view, in the library's order.
 const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 
@@ -124,7 +126,14 @@ export async function loadMaze(firstSeed) {
           last = module._labLessonLast(session);
           return at;
         },
-        colour: (what, n = 0) => module.UTF8ToString(module._labLessonColour(session, what, n)),
+        highest: () => module._labWaveFronts(session),
+        waveColour: (n) => module.UTF8ToString(module._labLessonWaveColour(session, n)),
+        // The legend beside the scale: each kind's fill, the letter on its swatch, its words.
+        legend: () => Array.from({ length: LessonLegendItems }, (_, i) => {
+          const [fill, inside, words] = module.UTF8ToString(module._labLessonLegend(session, i)).split("\t");
+          return { fill, inside, words };
+        }),
+        scale: (most) => module.UTF8ToString(module._labLessonScale(session, most)).split(" ").map(Number),
         ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
         svg: (k) => module.UTF8ToString(module._labLessonSvg(session, k)),
         close: () => module._labLessonClose(session),
