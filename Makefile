@@ -119,7 +119,8 @@ web-run: web ## serve the page on http://127.0.0.1:8080/
 	@echo "Labyrinth in the browser: http://127.0.0.1:8080/index.html (Ctrl-C ends it)"
 	python3 -m http.server --bind 127.0.0.1 --directory build-web 8080
 
-web-test: web ## the logic's tests under node, the page in headless Chromium
+web-test: web ## the logic's tests under node, the page in headless Chromium (and axe-core)
+	@scripts/install-web-tools.sh
 	ctest --preset web
 
 clean: ## remove every build folder and dist/

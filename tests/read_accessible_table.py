@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running Labyrinth window as a screen reader does, through AT-SPI: presses its
 buttons through their accessible actions and, after each, reads the maze table cell by cell and
-compares every cell with the maze labyrinth-cli computes for the same seeds; then chooses
+compares every cell with the maze labyrinth-cli computes for the same seeds; Tab reaches the
+table, and the cursor's cell, walked by its keys, is the focused one, named and placed; then chooses
 "Welle zeigen" in the field's menu with Shift+F10, Down and Return, and reads the wave at its
 last front, every cell named with its number, and the table's description saying the end; then
 opens "Schritt für Schritt…" the same way and reads the lesson's table at its first step and,
@@ -93,8 +94,8 @@ roles = [child.getRole() for child in children]
 if roles[:3] != [pyatspi.ROLE_PUSH_BUTTON] * 3 or pyatspi.ROLE_TABLE not in roles[3:]:
     fail(f"window children are {[child.getRoleName() for child in children]}: "
          "three buttons, then the table")
-if table.getState().contains(pyatspi.STATE_FOCUSABLE):
-    fail("the table takes the keyboard focus")
+if not table.getState().contains(pyatspi.STATE_FOCUSABLE):
+    fail("the table does not take the keyboard focus for its cursor")
 
 blank = [["leer"] * 50 for _ in range(50)]
 compare("start", read_table(table), blank)
@@ -111,11 +112,45 @@ for caption, expected in steps:
     compare(caption, read_table(table), expected)
     times.append(time.monotonic() - began)
 
-# The wave view, from the keyboard as a screen-reader user opens the menu.
 # Without a window manager nothing gives the window the keyboard: xdotool does.
 found = subprocess.run(["xdotool", "search", "--name", "^Labyrinth$"], check=True,
                        capture_output=True, text=True, timeout=10).stdout.split()
 subprocess.run(["xdotool", "windowfocus", found[0]], check=True, timeout=10)
+
+# The field's cursor: Tab goes past the buttons to the table, whose cells the keys walk; the
+# cursor's cell is the focused one, named as labyrinth-cli's maze has it.
+def focused_cell(wanted):
+    grid = table.queryTable()
+    for _ in range(50):
+        cell = grid.getAccessibleAt(*wanted)
+        if cell.getState().contains(pyatspi.STATE_FOCUSED):
+            return cell
+        time.sleep(0.05)
+    fail(f"cell {wanted} is not focused")
+
+
+for _ in range(4):
+    if table.getState().contains(pyatspi.STATE_FOCUSED):
+        break
+    subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=10)
+    time.sleep(0.2)
+else:
+    fail("Tab does not reach the table")
+solved_names = steps[-1][1]
+j_solved = cli_json(CLI, create, place, "solve")
+for keys, wanted in ((["ctrl+Home"], (0, 0)), (["Right", "Down"], (1, 1)), (["End"], (1, 49)),
+                     (["Next"], (11, 49)), (["shift+s"], tuple(j_solved["start"])),
+                     (["shift+f"], tuple(j_solved["finish"]))):
+    subprocess.run(["xdotool", "key", *keys], check=True, timeout=10)
+    cell = focused_cell(wanted)
+    if cell.name != solved_names[wanted[0]][wanted[1]] or \
+            cell.description != f"Zeile {wanted[0] + 1}, Spalte {wanted[1] + 1}":
+        fail(f"the cursor's cell {wanted} is {cell.name!r}, {cell.description!r}")
+if focused_cell(tuple(j_solved["finish"])).name != "Ziel":
+    fail("Shift+F does not reach F")
+subprocess.run(["xdotool", "key", "shift+Tab"], check=True, timeout=10)
+
+# The wave view, from the keyboard as a screen-reader user opens the menu.
 # Qt leaves popup menus out of the application's accessible tree (a screen reader hears them
 # through focus events), so the entry is chosen with the keys a screen-reader user presses.
 subprocess.run(["xdotool", "key", "shift+F10"], check=True, timeout=10)
@@ -158,6 +193,6 @@ for _ in range(100):
 else:
     fail(f"the lesson's table says {lesson.description!r} after End, not the outcome")
 compare("the lesson's last step", read_table(lesson), [flat[r * 50:(r + 1) * 50] for r in range(50)])
-print("PASS: table read after each button, 2500 cells each; seconds per reading: "
+print("PASS: table read after each button, 2500 cells each; the cursor walked by keys; seconds per reading: "
       + ", ".join(f"{t:.2f}" for t in times) + f"; the wave's {highest} fronts, named and said; "
       "the lesson's table at its first and last steps")

@@ -2,7 +2,8 @@
 """The page as an app, in a real headless Chromium: installable (the browser finds no fault in
 its manifest and worker), working with its server gone, taking up a new version, opened from
 the unpacked zip as a file, and on screens from 320 x 480 up: the whole window seen without
-scrolling, its buttons pressed by touch, the field as sharp as the screen and redrawn when the
+scrolling where it fits, the page flowing around the field where it does not, its buttons
+pressed by touch, the field as sharp as the screen and redrawn when the
 screen's resolution changes. The cells are read from the page's grid and compared with
 labyrinth-cli; the console stays free of errors and warnings.
 
@@ -210,8 +211,9 @@ try:
     expect("console errors and warnings", console_problems(driver), [])
     print(f"file: the unpacked zip works from {page_file}")
 
-    # Every screen: the whole window seen without scrolling, scaled as one picture where the
-    # screen is smaller, at its own size where it is not.
+    # Every screen: where it holds the window and its controls, all of it seen without
+    # scrolling at the window's own size; where it does not, the page flows: the whole field in
+    # sight at once, nothing wider than the screen, the rest below or beside it.
     server, address = serve(SITE)
     page = address + f"index.html?seed={SEED}"
     for width, height, mobile in ((320, 480, True), (480, 320, True), (390, 844, True),
@@ -220,23 +222,32 @@ try:
         open_page(driver, page)
         inner = driver.execute_script("return [innerWidth, innerHeight]")
         expect(f"viewport at {width} x {height}", inner, [width, height])
-        for part in ("window", "cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "LabCells",
-                     "wave", "wave-counter", "save-png"):
+        flows = width < FRAME[0] or height < FRAME[1]
+        expect(f"the page flows at {width} x {height}", driver.execute_script(
+            "return document.getElementById('frame').classList.contains('flow')"), flows)
+        seen = ("LabCells",) if flows else ("window", "cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab",
+                                            "LabCells", "wave", "wave-counter", "save-png")
+        for part in seen:
             left, top, right, bottom = rect(driver, part)
             if left < 0 or top < 0 or right > width + 0.01 or bottom > height + 0.01:
                 fail(f"{part} at {width} x {height} is not all seen: {left, top, right, bottom}")
+        for part in ("cmd_CreateLab", "cmd_CreateStarFin", "cmd_WorkLab", "wave-counter", "save-png"):
+            left, top, right, bottom = rect(driver, part)
+            if left < 0 or right > width + 0.01:
+                fail(f"{part} at {width} x {height} is cut off: {left, right}")
         extent = driver.execute_script(
             "return [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]")
-        if extent[0] > width or extent[1] > height:
+        if extent[0] > width or (not flows and extent[1] > height):
             fail(f"the page scrolls at {width} x {height}: it is {extent[0]} x {extent[1]}")
-        left, top, right, bottom = rect(driver, "window")
-        scale = min(1, width / FRAME[0], height / FRAME[1])
-        expect(f"window's size at {width} x {height}", [round(right - left, 1), round(bottom - top, 1)],
-               [round(WINDOW[0] * scale, 1), round(WINDOW[1] * scale, 1)])
+        if not flows:
+            left, top, right, bottom = rect(driver, "window")
+            expect(f"window's size at {width} x {height}", [round(right - left, 1), round(bottom - top, 1)],
+                   [WINDOW[0], WINDOW[1]])
         if SHOTS and (width, height) in ((390, 844), (1280, 800)):
             walk(driver, SEED)
             driver.save_screenshot(os.path.join(SHOTS, f"screenshot-web-{width}x{height}.png"))
-    print("screens: the whole window and the controls below it seen without scrolling from 320 x 480 to 1280 x 800")
+    print("screens: the whole window and its controls at its own size where they fit; elsewhere "
+          "the field in sight and the page flowing, nothing wider than the screen, from 320 x 480 to 1280 x 800")
 
     # Touch: a finger's tap on each button, on a phone's screen.
     screen(driver, 390, 844, ratio=3, mobile=True)
@@ -285,7 +296,10 @@ try:
     two_steps()
     for width, height, ratio in zooms[1:]:
         screen(driver, width, height, ratio)
-        pixels = ratio * min(1, width / FRAME[0], height / FRAME[1])
+        # Where the page flows, the field is scaled to fit (fit.js): to a margin of 16 px.
+        flows = width < FRAME[0] or height < FRAME[1]
+        pixels = ratio * (max(0.45, min(1, (width - 16) / _number("fieldWidth"),
+                                        (height - 16) / _number("fieldHeight"))) if flows else 1)
         WebDriverWait(driver, 5).until(lambda d: backing() == [round(_number("fieldWidth") * pixels),
                                                                round(_number("fieldHeight") * pixels)])
         if field() != wanted[ratio]:

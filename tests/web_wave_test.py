@@ -212,10 +212,12 @@ try:
                           "s.dispatchEvent(new Event('input')); s.disabled = true;")
     copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
     expect("the link copied", copied, site_address + "index.html?run=create=5,place=6,solve")
-    # From the keyboard: Tab from the last button reaches the toggle, Space checks it, Tab goes
-    # on to the player, whose buttons Enter presses.
+    # From the keyboard: Tab from the last button reaches the field's cursor, the next the
+    # toggle, Space checks it, Tab goes on to the player, whose buttons Enter presses.
     element("cmd_WorkLab").send_keys(Keys.TAB)
-    expect("focus after the buttons", driver.switch_to.active_element.get_attribute("id"), "wave-shown")
+    expect("focus after the buttons", driver.switch_to.active_element.get_attribute("role"), "gridcell")
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    expect("focus after the field", driver.switch_to.active_element.get_attribute("id"), "wave-shown")
     driver.switch_to.active_element.send_keys(Keys.SPACE)
     expect("Space on the toggle", element("wave-shown").is_selected(), True)
     driver.switch_to.active_element.send_keys(Keys.TAB)

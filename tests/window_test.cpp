@@ -260,7 +260,8 @@ class WindowTest : public QObject {
         QCOMPARE(window.labField()->labelCount(), 2500);
         QCOMPARE(window.labField()->parentWidget(), &window);
         QVERIFY(window.findChildren<QObject*>().size() < 20);
-        QCOMPARE(window.labField()->focusPolicy(), Qt::NoFocus);
+        // The field is reached by Tab alone: a click leaves the focus on its button.
+        QCOMPARE(window.labField()->focusPolicy(), Qt::TabFocus);
         for (int k = 0; k < maze::CellCount; ++k) {
             const LabCell& label = window.labCell(k);
             QCOMPARE(label.pos, QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
@@ -284,6 +285,8 @@ class WindowTest : public QObject {
         QWidget window;
         window.resize(514, 594);
         auto* field = new LabField(50, 50, 10, &window);
+        // Alone in its window the field would take the focus and draw its cursor.
+        field->setFocusPolicy(Qt::NoFocus);
         for (int k = 0; k < maze::CellCount; ++k)
             field->addLabel(QPoint(10 + 10 * (k % 50), 10 + 10 * (k / 50)));
         window.show();
@@ -425,7 +428,7 @@ class WindowTest : public QObject {
         QAccessibleInterface* table = top->child(3);
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->text(QAccessible::Name), QString("Labyrinth"));
-        QVERIFY(!table->state().focusable);
+        QVERIFY(table->state().focusable); // its cursor, after the buttons
         QCOMPARE(table->parent(), top);
         QAccessibleTableInterface* grid = table->tableInterface();
         QVERIFY(grid);

@@ -4,9 +4,12 @@
 
 #include <maze/cell_kinds.h>
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QStyle>
 
@@ -38,7 +41,7 @@ LabField::LabField(int rowCount, int columnCount, int cellPitch, QWidget* window
     : QWidget(window), rows(rowCount), columns(columnCount), pitch(cellPitch) {
     setObjectName(QStringLiteral("LabCells"));
     setAttribute(Qt::WA_TransparentForMouseEvents); // a picture, not a control
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     installLabFieldAccessibility();
     labels.reserve(static_cast<std::size_t>(rows * columns));
     resize(0, 0);
@@ -154,6 +157,104 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
                            colours, enabled, cell.text, QPalette::WindowText);
     }
+    if (hasFocus())
+        paintCursor(painter);
+}
+
+// A ring inside the cursor's square: the text colour outside, the window's inside, so that it
+// shows on the floor, on every wave colour and in a high-contrast palette alike.
+void LabField::paintCursor(QPainter& painter) const {
+    const QRect square = cellSlot(rowOfLabel(cursor), columnOfLabel(cursor));
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin));
+    painter.drawRect(QRectF(square).adjusted(1, 1, -1, -1));
+    painter.setPen(
+        QPen(palette().color(QPalette::Window), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(square).adjusted(2.5, 2.5, -2.5, -2.5));
+    painter.restore();
+}
+
+std::optional<int> LabField::cursorMoved(const QKeyEvent* event) const {
+    const int row = rowOfLabel(cursor);
+    const int column = columnOfLabel(cursor);
+    const auto at = [this](int r, int c) {
+        return std::clamp(r, 0, rows - 1) * columns + std::clamp(c, 0, columns - 1);
+    };
+    constexpr int PageRows = 10;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    if (modifiers == Qt::ShiftModifier &&
+        (event->key() == Qt::Key_S || event->key() == Qt::Key_F)) {
+        const maze::CellCode mark =
+            event->key() == Qt::Key_S ? maze::cell::Start : maze::cell::Finish;
+        for (int k = 0; k < labelCount(); ++k)
+            if (label(k).code == mark)
+                return k;
+        return cursor; // no such mark: the cursor stays
+    }
+    if (modifiers != Qt::NoModifier && !control)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return control ? std::nullopt : std::optional(at(row - 1, column));
+    case Qt::Key_Down:
+        return control ? std::nullopt : std::optional(at(row + 1, column));
+    case Qt::Key_Left:
+        return control ? std::nullopt : std::optional(at(row, column - 1));
+    case Qt::Key_Right:
+        return control ? std::nullopt : std::optional(at(row, column + 1));
+    case Qt::Key_PageUp:
+        return control ? std::nullopt : std::optional(at(row - PageRows, column));
+    case Qt::Key_PageDown:
+        return control ? std::nullopt : std::optional(at(row + PageRows, column));
+    case Qt::Key_Home:
+        return control ? 0 : at(row, 0);
+    case Qt::Key_End:
+        return control ? rows * columns - 1 : at(row, columns - 1);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool LabField::takesKey(const QKeyEvent* event) const {
+    return cursorMoved(event).has_value();
+}
+
+void LabField::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> next = cursorMoved(event);
+    if (!next) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCursorCell(*next);
+}
+
+void LabField::setCursorCell(int k) {
+    if (k == cursor)
+        return;
+    update(cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)));
+    cursor = k;
+    update(cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)));
+    tellCursor();
+}
+
+void LabField::focusInEvent(QFocusEvent* event) {
+    update(cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)));
+    QWidget::focusInEvent(event);
+    tellCursor();
+}
+
+void LabField::focusOutEvent(QFocusEvent* event) {
+    update(cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)));
+    QWidget::focusOutEvent(event);
+}
+
+// Screen readers hear the cursor's cell as the focused one, with its name and its place.
+void LabField::tellCursor() {
+    if (hasFocus())
+        tellCellFocused(this, cursor);
 }
 
 void LabField::markChanged(int k) {

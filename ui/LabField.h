@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QPainter;
 
 // One cell label of the maze picture: a text at a position, sized to its text, and the cell
@@ -37,8 +38,11 @@ struct LabCell {
 // a later label is drawn over an earlier one where they overlap, as sibling labels stack. Each
 // looks as the toolkit's plain label does: the window's font and text colour, no background, a
 // size that follows its text and no clipping to the cell pitch. The widget lies at the window's
-// origin, so label positions are window positions. It takes neither focus nor mouse clicks; for
-// screen readers it is one table of rows and columns.
+// origin, so label positions are window positions. It takes no mouse clicks; for screen readers
+// it is one table of rows and columns. The Tab key reaches it (clicks leave the focus where it
+// is): then a cursor on one cell moves with the arrow keys, Home/End (the row's ends),
+// Ctrl+Home/End (the field's), Page Up/Down (ten rows), Shift+S and Shift+F (to the marks),
+// drawn as a ring on its cell, and screen readers hear its cell as the focused one.
 class LabField : public QWidget {
     Q_OBJECT
 
@@ -84,8 +88,17 @@ class LabField : public QWidget {
     void announce(const QString& text);
     const QString& announcement() const { return spoken; }
 
+    // The cell the cursor is on (row * columns + column), whether or not the field has the focus.
+    int cursorCell() const { return cursor; }
+    void setCursorCell(int k);
+    // Whether the field takes this key for its cursor (the wave view's keys leave it then).
+    bool takesKey(const QKeyEvent* event) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     int rowOfLabel(int k) const { return k / columns; }
@@ -94,6 +107,9 @@ class LabField : public QWidget {
     void coverLabel(const QRect& rect);
     void markCells(std::span<const std::uint16_t> cells);
     bool hidesLabel(int k) const;
+    std::optional<int> cursorMoved(const QKeyEvent* event) const;
+    void paintCursor(QPainter& painter) const;
+    void tellCursor();
 
     int rows;
     int columns;
@@ -105,4 +121,5 @@ class LabField : public QWidget {
     int front = 0;
     WaveOverlay overlay;
     QString spoken;
+    int cursor = 0;
 };

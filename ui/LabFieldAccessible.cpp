@@ -55,6 +55,15 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
         state.readOnly = true;
         if (field && !field->isVisible())
             state.invisible = true;
+        // A field with a cursor: its cells take the focus, the cursor's has it.
+        if constexpr (requires(Field * f) { f->cursorCell(); }) {
+            state.focusable = true;
+            state.selectable = true;
+            if (field && field->cursorCell() == row * field->columnCount() + column) {
+                state.selected = true;
+                state.focused = field->hasFocus();
+            }
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -63,7 +72,11 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
                    : nullptr;
     }
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override {
+        if constexpr (requires(Field * f) { f->cursorCell(); })
+            return field && field->cursorCell() == row * field->columnCount() + column;
+        return false;
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column; }
@@ -145,8 +158,15 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    // The cursor's cell is the one selected, where the field has a cursor.
+    int selectedCellCount() const override { return selectedCells().size(); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if constexpr (requires(Field * f) { f->cursorCell(); }) {
+            const int k = field()->cursorCell();
+            return {cellAt(k / columnCount(), k % columnCount())};
+        }
+        return {};
+    }
     QString columnDescription(int column) const override {
         return QStringLiteral("Spalte %1").arg(column + 1);
     }
@@ -200,6 +220,17 @@ void tellCellsRenamed(QWidget* field, int rows, int columns) {
     changed.setLastRow(rows - 1);
     changed.setLastColumn(columns - 1);
     QAccessible::updateAccessibility(&changed);
+}
+
+void tellCellFocused(QWidget* field, int k) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(field, QAccessible::Focus);
+    focus.setChild(k);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent selection(field, QAccessible::Selection);
+    selection.setChild(k);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void installLabFieldAccessibility() {

@@ -13,3 +13,5 @@ class QWidget;
 // says) changed, or that any of its rows × columns cells may have a new name.
 void tellDescriptionChanged(QWidget* field);
 void tellCellsRenamed(QWidget* field, int rows, int columns);
+// That the field's cursor, which has the keyboard focus, is on cell k (row * columns + column).
+void tellCellFocused(QWidget* field, int k);

@@ -104,10 +104,12 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
 }
 
 // While the wave view is on, Left and Right step, Home and End jump and Space plays or pauses,
-// whichever button has the focus: the focus stays, and no button is pressed.
+// whichever button has the focus: the focus stays, and no button is pressed. On the field the
+// cursor keeps its keys, and Space plays or pauses.
 bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!key || !waveShown())
+    if (!key || !waveShown() ||
+        (watched == LabCells && LabCells->takesKey(static_cast<QKeyEvent*>(event))))
         return QWidget::eventFilter(watched, event);
     static constexpr std::pair<int, maze::Player::Key> Keys[] = {
         {Qt::Key_Left, maze::Player::Key::Left},   {Qt::Key_Right, maze::Player::Key::Right},
@@ -298,6 +300,9 @@ void TLabyrinth::FormShow() {
         }
     }
     LabCells->show();
+    // The field is the Tab stop after the three buttons.
+    setTabOrder(ui->cmd_CreateStarFin, LabCells);
+    LabCells->installEventFilter(this);
     wavePlayer = new WavePlayer(LabCells, this);
     connect(wavePlayer, &WavePlayer::frontShown, this, &TLabyrinth::waveFrontShown);
 }

@@ -1,20 +1,57 @@
-// The field for screen readers: an ARIA grid of 50 rows of 50 cells, each named as the window's
-// accessible table names it, kept in step with the picture, and a polite announcer for clicks.
+// The field for screen readers and the keyboard: an ARIA grid of 50 rows of 50 cells, each named
+// as the window's accessible table names it, kept in step with the picture, and a calm polite
+// announcer. One cell at a time takes the focus (a roving tab stop): the arrow keys, Home/End
+// (the row's ends), Ctrl+Home/End (the field's), Page Up/Down (ten rows) move it, Shift+S and
+// Shift+F jump to the marks; the focused cell is named with its place ("Zeile 12, Spalte 30:
+// Welle 17") and the picture draws it (`onCursor`).
 
+import { Announcer } from "./announcer.js";
 import { Cell, CellKinds } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
 const Blank = CellKinds.get(Cell.Empty).spoken;
+const PageRows = 10;
+const Marks = { S: Cell.Start, F: Cell.Finish };
 
 // What a screen reader says for a label's code, as the window's table says it.
 export function plainName(code) {
   return CellKinds.get(code).spoken;
 }
 
+export function placeName(k) {
+  return `Zeile ${Math.floor(k / Size) + 1}, Spalte ${(k % Size) + 1}`;
+}
+
+// Where a key moves the cursor from cell k; null for a key the cursor does not take.
+function moved(event, k) {
+  const row = Math.floor(k / Size);
+  const col = k % Size;
+  const at = (r, c) => Math.min(Math.max(r, 0), Size - 1) * Size + Math.min(Math.max(c, 0), Size - 1);
+  switch (event.key) {
+  case "ArrowUp": return at(row - 1, col);
+  case "ArrowDown": return at(row + 1, col);
+  case "ArrowLeft": return at(row, col - 1);
+  case "ArrowRight": return at(row, col + 1);
+  case "PageUp": return at(row - PageRows, col);
+  case "PageDown": return at(row + PageRows, col);
+  case "Home": return event.ctrlKey ? 0 : at(row, 0);
+  case "End": return event.ctrlKey ? Size * Size - 1 : at(row, Size - 1);
+  default: return null;
+  }
+}
+
 export class AccessibleGrid {
-  constructor(grid, announcer) {
-    this.announcer = announcer;
+  // `codeOf(k)`: the code of the label at cell k, for the jumps to S and F; `onCursor(k)`: the
+  // cell to draw as the cursor, null when the grid loses the focus.
+  constructor(grid, announcer, { codeOf = null, onCursor = () => {} } = {}) {
+    this.element = grid;
+    this.announcer = new Announcer(announcer);
+    this.codeOf = codeOf;
+    this.onCursor = onCursor;
+    this.names = new Array(Size * Size).fill(Blank);
     this.cells = [];
+    this.cursor = 0;
+    this.focused = false;
     for (let row = 0; row < Size; ++row) {
       const line = document.createElement("div");
       line.setAttribute("role", "row");
@@ -23,6 +60,7 @@ export class AccessibleGrid {
         const cell = document.createElement("div");
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-colindex", col + 1);
+        cell.tabIndex = -1;
         // Named by a label, not by text: changing 1,000 texts cost the browser a whole frame of
         // layout after each new maze, while a changed label lays out nothing.
         cell.setAttribute("aria-label", Blank);
@@ -31,6 +69,69 @@ export class AccessibleGrid {
       }
       grid.appendChild(line);
     }
+    this.cells[0].tabIndex = 0;
+    if (codeOf)
+      grid.setAttribute("aria-keyshortcuts", "Shift+S Shift+F");
+    grid.addEventListener("keydown", (event) => this.press(event));
+    grid.addEventListener("focusin", (event) => {
+      const k = this.cells.indexOf(event.target);
+      this.focused = true;
+      this.moveTo(k >= 0 ? k : this.cursor, false);
+    });
+    grid.addEventListener("focusout", (event) => {
+      if (grid.contains(event.relatedTarget))
+        return;
+      this.focused = false;
+      this.label(this.cursor);
+      this.onCursor(null);
+    });
+  }
+
+  // Whether the grid takes this key itself (the players leave it to the grid then).
+  takes(event) {
+    return this.element.contains(event.target) && !event.altKey && !event.metaKey &&
+      (moved(event, this.cursor) !== null || this.jumpMark(event) !== null);
+  }
+
+  jumpMark(event) {
+    return this.codeOf && event.shiftKey && !event.ctrlKey ? Marks[event.key.toUpperCase()] ?? null : null;
+  }
+
+  press(event) {
+    if (event.altKey || event.metaKey)
+      return;
+    const mark = this.jumpMark(event);
+    let next = moved(event, this.cursor);
+    if (mark !== null) {
+      next = this.cells.findIndex((_, k) => this.codeOf(k) === mark);
+      if (next < 0) {
+        event.preventDefault();
+        this.announce(`${event.key.toUpperCase()} ist nicht gesetzt`);
+        return;
+      }
+    }
+    if (next === null)
+      return;
+    event.preventDefault();
+    this.moveTo(next, true);
+  }
+
+  moveTo(k, focus) {
+    const before = this.cursor;
+    this.cursor = k;
+    this.cells[before].tabIndex = -1;
+    this.cells[k].tabIndex = 0;
+    this.label(before);
+    this.label(k);
+    if (focus)
+      this.cells[k].focus();
+    this.onCursor(this.focused ? k : null);
+  }
+
+  label(k) {
+    const name = this.focused && k === this.cursor ? `${placeName(k)}: ${this.names[k]}` : this.names[k];
+    if (this.cells[k].getAttribute("aria-label") !== name)
+      this.cells[k].setAttribute("aria-label", name);
   }
 
   // The cells whose label changed, named anew.
@@ -41,13 +142,17 @@ export class AccessibleGrid {
   // The cells given, named by `nameOf` (the wave view's names carry the wave numbers).
   name(cells, nameOf) {
     for (const k of cells) {
-      const name = nameOf(k);
-      if (this.cells[k].getAttribute("aria-label") !== name)
-        this.cells[k].setAttribute("aria-label", name);
+      this.names[k] = nameOf(k);
+      this.label(k);
     }
   }
 
-  announce(text) {
-    this.announcer.textContent = text;
+  // `playing`: said by a clock, calmly (see Announcer).
+  announce(text, playing = false) {
+    this.announcer.say(text, playing);
+  }
+
+  hush() {
+    this.announcer.hush();
   }
 }

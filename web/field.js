@@ -3,7 +3,9 @@
 // table (cell-kinds.js).
 // Only the rows whose labels changed are painted again, each label in label order, so that
 // overlapping labels stack as they do in the window. In the wave view the cells the wave has
-// reached are filled under the labels in the colour of their number.
+// reached are filled under the labels in the colour of their number. The grid's cursor is drawn
+// as a ring on its cell. Under forced colours (a high-contrast theme) the labels take the
+// theme's text colour, the path and the cursor its highlight.
 
 import { BlockColour, Cell, CellKinds, FrontColour } from "./cell-kinds.js";
 import { Layout } from "./layout.js";
@@ -20,6 +22,27 @@ const FontFamily = "system-ui, sans-serif";
 const MostRowsRedrawn = 8;
 const PathColour = CellKinds.get(Cell.Path).fill;
 
+// The labels in black, the path's marks as they are, the cursor dark and light.
+function ordinaryColours() {
+  return { text: "#000", path: null, pathText: null, cursorOuter: "#000", cursorInner: "#fff" };
+}
+
+// A high-contrast theme's system colours, as the browser resolves them under forced colours.
+export function themeColours() {
+  const probe = document.createElement("span");
+  document.body.appendChild(probe);
+  const resolve = (colour) => {
+    probe.style.color = colour;
+    return getComputedStyle(probe).color;
+  };
+  const theme = {
+    text: resolve("CanvasText"), path: resolve("Highlight"), pathText: resolve("HighlightText"),
+    cursorOuter: resolve("Highlight"), cursorInner: null,
+  };
+  probe.remove();
+  return theme;
+}
+
 export class Field {
   // `fullRedraws`: paint everything on every change, which the partial redraw must equal
   // (index.html?redraw=full, for comparing the two).
@@ -29,6 +52,8 @@ export class Field {
     this.shown = new Array(Size * Size).fill(Cell.Empty); // the code each label shows
     this.wave = null; // the wave view: the library's wave and the front shown
     this.front = 0;
+    this.cursor = null; // the cell the grid's cursor is on, while the grid has the focus
+    this.colours = ordinaryColours();
     canvas.style.width = `${Width}px`;
     canvas.style.height = `${Height}px`;
     this.setResolution(window.devicePixelRatio || 1);
@@ -48,9 +73,52 @@ export class Field {
     const context = this.canvas.getContext("2d");
     context.font = `${FontSize * ratio}px ${FontFamily}`;
     context.textBaseline = "top";
-    context.fillStyle = "#000";
     this.context = context;
     this.drawAll();
+  }
+
+  // The colours of a high-contrast theme, or the ordinary ones (null), painted anew.
+  setColours(theme) {
+    this.colours = theme ?? ordinaryColours();
+    this.drawAll();
+  }
+
+  // The grid's cursor on cell k, or on none (null): the cells it leaves and enters painted anew.
+  showCursor(k) {
+    const before = this.cursor;
+    this.cursor = k;
+    if (before === k)
+      return;
+    if (!this.bandsOnPixels) {
+      this.drawAll();
+      return;
+    }
+    for (const cell of [before, k])
+      if (cell !== null)
+        this.redrawCell(cell);
+  }
+
+  // A ring inside the cell: dark outside, light inside, so that it shows on every fill; in a
+  // high-contrast theme one ring in its highlight.
+  drawCursor() {
+    const k = this.cursor;
+    if (k === null)
+      return;
+    const context = this.context;
+    const r = this.ratio;
+    const left = (Origin + (k % Size) * Pitch) * r;
+    const top = (Origin + Math.floor(k / Size) * Pitch) * r;
+    const side = Pitch * r;
+    const ring = (inset, width, colour) => {
+      context.strokeStyle = colour;
+      context.lineWidth = width * r;
+      const at = (inset + width / 2) * r;
+      context.strokeRect(left + at, top + at, side - 2 * at, side - 2 * at);
+    };
+    const { cursorOuter, cursorInner } = this.colours;
+    ring(0, 2, cursorOuter);
+    if (cursorInner !== null)
+      ring(2, 1, cursorInner);
   }
 
   code(k) {
@@ -84,29 +152,36 @@ export class Field {
     if (this.wave && code === Cell.Path && !this.wave.showsPath(this.front))
       return;
     const text = CellKinds.get(code).text;
-    if (text.trim() !== "")
-      this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
+    if (text.trim() === "")
+      return;
+    const forcedPath = code === Cell.Path && this.colours.path !== null;
+    this.context.fillStyle = forcedPath ? this.colours.pathText : this.colours.text;
+    this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
                             (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
   }
 
   drawAll() {
     this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    if (this.wave)
-      for (let k = 0; k < Size * Size; ++k)
-        this.fillCell(k);
+    for (let k = 0; k < Size * Size; ++k)
+      this.fillCell(k);
     for (let k = 0; k < Size * Size; ++k)
       this.drawLabel(k);
+    this.drawCursor();
   }
 
   // The square under a label in the wave view: the colour of its number once the wave has
   // reached it (the front just reached in its own colour, the path in its own once drawn),
-  // grey for " " cells, which the wave never floods; unreached floor stays as it is.
+  // grey for " " cells, which the wave never floods; unreached floor stays as it is. Outside the
+  // view only a high-contrast theme fills a cell: the path's, in its highlight.
   fillCell(k) {
-    const number = this.wave.numbers[k];
     let colour = null;
-    if (number !== 0 && number <= this.front) {
+    if (this.wave === null) {
+      if (this.colours.path !== null && this.shown[k] === Cell.Path)
+        colour = this.colours.path;
+    } else if (this.wave.numbers[k] !== 0 && this.wave.numbers[k] <= this.front) {
+      const number = this.wave.numbers[k];
       if (this.shown[k] === Cell.Path && this.wave.showsPath(this.front))
-        colour = PathColour;
+        colour = this.colours.path ?? PathColour;
       else
         colour = number === this.front ? FrontColour : this.wave.colours[number];
     } else if (this.shown[k] === Cell.Block) {
@@ -118,7 +193,6 @@ export class Field {
     context.fillStyle = colour;
     context.fillRect((Origin + (k % Size) * Pitch) * this.ratio, (Origin + Math.floor(k / Size) * Pitch) * this.ratio,
                      Pitch * this.ratio, Pitch * this.ratio);
-    context.fillStyle = "#000";
   }
 
   // Shows the wave at front `front`; the same wave again only repaints the cells that change,
@@ -176,6 +250,7 @@ export class Field {
     for (let r = Math.max(0, row - 1); r <= row; ++r)
       for (let c = Math.max(0, col - 1); c <= col; ++c)
         this.drawLabel(r * Size + c);
+    this.drawCursor();
     context.restore();
   }
 
@@ -190,12 +265,12 @@ export class Field {
     context.rect(0, top, this.canvas.width, band);
     context.clip();
     context.clearRect(0, top, this.canvas.width, band);
-    if (this.wave)
-      for (let k = row * Size; k < (row + 1) * Size && row < Size; ++k)
-        this.fillCell(k);
+    for (let k = row * Size; k < (row + 1) * Size && row < Size; ++k)
+      this.fillCell(k);
     for (let r = Math.max(0, row - 1); r <= row + 1 && r < Size; ++r)
       for (let col = 0; col < Size; ++col)
         this.drawLabel(r * Size + col);
+    this.drawCursor();
     context.restore();
   }
 }

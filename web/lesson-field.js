@@ -18,6 +18,7 @@ export class LessonField {
     this.lesson = lesson;
     this.cell = 0;
     this.inks = new Map(); // fill → ink, as the library chooses it
+    this.cursor = -1; // the cell the grid's cursor is on, while the grid has the focus
   }
 
   // The field as large as `side` pixels allows, in whole pixels a cell.
@@ -65,7 +66,7 @@ export class LessonField {
         if (board.fills[k] !== before.board.fills[k] || board.numbers[k] !== before.board.numbers[k] ||
             board.marks[k] !== before.board.marks[k])
           this.paintCell(context, board, k);
-      for (const k of [before.board.at, before.board.tested])
+      for (const k of [before.board.at, before.board.tested, before.cursor, this.cursor])
         if (k >= 0)
           this.paintCell(context, board, k);
     }
@@ -82,7 +83,17 @@ export class LessonField {
     outline(board.at, Math.max(Math.floor(this.cell / 8), 2), true);
     outline(board.tested, Math.max(Math.floor(this.cell / 6), 2), false);
     context.setLineDash([]);
-    this.painted = { board, cell: this.cell };
+    // The cursor: a light ring between two dark ones, unlike either outline, on every fill.
+    if (this.cursor >= 0) {
+      const width = Math.max(Math.floor(this.cell / 10), 1);
+      outline(this.cursor, 3 * width, false);
+      context.strokeStyle = "#ffffff";
+      context.lineWidth = width;
+      const k = this.cursor, cell = this.cell;
+      context.strokeRect((k % Size) * cell + 1.5 * width, Math.floor(k / Size) * cell + 1.5 * width,
+                         cell - 3 * width, cell - 3 * width);
+    }
+    this.painted = { board, cell: this.cell, cursor: this.cursor };
   }
 
   // One cell: its fill (floor where it has none), and its letter or number.

@@ -15,7 +15,6 @@ import { showLegend } from "./lesson-legend.js";
 const Keys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 const Speeds = [1, 2, 5, 10, 20, 40, 80, 120];
 const FirstSpeed = 5;
-const CalmMilliseconds = 1000;
 const PanelWidth = 500;
 const AddressMilliseconds = 250;
 
@@ -29,12 +28,12 @@ export class LessonView {
     this.timer = null;
     this.addressTimer = null;
     this.addressWritten = -Infinity;
-    this.lastSaid = 0;
     this.unsaid = null;
-    this.calm = null;
     const e = elements;
     // For screen readers, the field's cells as a grid, named as the wave view names them.
-    this.grid = new AccessibleGrid(e.grid, e.said);
+    this.grid = new AccessibleGrid(e.grid, e.said, {
+      codeOf: (k) => this.named?.marks[k], onCursor: (k) => this.showCursor(k),
+    });
     for (const [i, line] of maze.lessonCode().entries()) {
       const item = document.createElement("li");
       item.textContent = line;
@@ -73,7 +72,8 @@ export class LessonView {
     // The player's keys before any control's own use of them; Space's button press comes with
     // its release, which goes too.
     document.addEventListener("keydown", (event) => {
-      if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey)
+      if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey ||
+          this.grid.takes(event))
         return;
       event.preventDefault();
       this.press(event.key);
@@ -119,7 +119,7 @@ export class LessonView {
     if (!this.showing())
       return;
     this.stopClock();
-    clearTimeout(this.calm);
+    this.grid.hush();
     this.player.free();
     this.lesson.close();
     this.player = null;
@@ -158,6 +158,14 @@ export class LessonView {
       ? Math.min(innerHeight - margin, innerWidth - PanelWidth - 3 * margin)
       : Math.min(innerWidth - margin, innerHeight - margin);
     this.field.setSide(Math.max(side, 250));
+    this.field.paint(this.lesson.board(this.step()));
+  }
+
+  // The grid's cursor drawn on cell k, or on none (null).
+  showCursor(k) {
+    if (!this.showing())
+      return;
+    this.field.cursor = k ?? -1;
     this.field.paint(this.lesson.board(this.step()));
   }
 
@@ -245,14 +253,7 @@ export class LessonView {
 
   // A sentence a second at most while playing, and always the last one.
   say(text) {
-    const now = performance.now();
-    clearTimeout(this.calm);
-    if (this.player?.playing() && now - this.lastSaid < CalmMilliseconds) {
-      this.calm = setTimeout(() => this.say(text), CalmMilliseconds - (now - this.lastSaid));
-      return;
-    }
-    this.lastSaid = now;
-    this.e.said.textContent = text;
+    this.grid.announce(text, this.player?.playing() ?? false);
   }
 
   // The same picture as the SVG, painted at its size: the caption, the field, the legend.

@@ -7,7 +7,7 @@
 
 import { AccessibleGrid } from "./accessible-grid.js";
 import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
-import { Field } from "./field.js";
+import { Field, themeColours } from "./field.js";
 import { fitWindow } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
 import { loadMaze } from "./maze-module.js";
@@ -80,6 +80,12 @@ async function start() {
   const address = readAddress();
   const field = new Field(byId("LabCells"), address);
   fitWindow(byId("frame"), field);
+  // A high-contrast theme, now or later: the field in its colours.
+  const forced = matchMedia("(forced-colors: active)");
+  const followTheme = () => field.setColours(forced.matches ? themeColours() : null);
+  forced.addEventListener("change", followTheme);
+  if (forced.matches)
+    followTheme();
   if (address.seedGivenTwice) {
     status.textContent = `Der Startwert ist mehr als einmal angegeben („${address.badSeed}“); ` +
       "die Adresse darf nur einen nennen.";
@@ -89,7 +95,9 @@ async function start() {
     status.textContent = `„${address.badSeed}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
     return;
   }
-  const grid = new AccessibleGrid(byId("grid"), byId("announcer"));
+  const grid = new AccessibleGrid(byId("grid"), byId("announcer"), {
+    codeOf: (k) => field.code(k), onCursor: (k) => field.showCursor(k),
+  });
   let maze;
   try {
     maze = await loadMaze(address.firstSeed);
@@ -129,7 +137,8 @@ async function start() {
   if (lessonStep !== null)
     showLesson(lessonStep, address.byCell);
   else
-    buttons.createLab.focus(); // as in the window, Space makes a maze at once
+    // As in the window, Space makes a maze at once; the field stays in sight where the page flows.
+    buttons.createLab.focus({ preventScroll: true });
 }
 
 start().finally(() => {

@@ -35,8 +35,10 @@ export class WavePlayer {
       this.player.playOrPause();
       this.follow();
     });
+    // The speed is spoken once, as the slider's value; the text beside it only shows it.
     speed.addEventListener("input", () => {
       speedShown.textContent = `${speed.value} ${speed.value === "1" ? "Welle" : "Wellen"}/s`;
+      speed.setAttribute("aria-valuetext", speedShown.textContent);
       this.player?.setSpeed(Number(speed.value));
     });
     // The cell under the pointer tells its place and number, kept up to date as the wave steps
@@ -58,7 +60,7 @@ export class WavePlayer {
     // the view; its press comes with the release, which goes too), Escape ends the view.
     document.addEventListener("keydown", (event) => {
       if (!this.showing() || !PlayerKeys.includes(event.key) || event.altKey || event.ctrlKey ||
-          event.metaKey || event.shiftKey)
+          event.metaKey || event.shiftKey || this.grid.takes(event))
         return;
       event.preventDefault();
       if (this.player.press(event.key) === EndAnswer) {
@@ -134,7 +136,7 @@ export class WavePlayer {
     this.grid.name(changed === null || repainted === null ? AllCells : repainted,
                    (cell) => wave.cellName(cell, k));
     this.controls.counter.textContent = wave.counter(k);
-    this.grid.announce(wave.announcement(k));
+    this.grid.announce(wave.announcement(k), this.player?.playing() ?? false);
     this.tellPointed();
   }
 
