@@ -23,11 +23,21 @@ constexpr Rgb rgb(std::uint32_t hex) {
 }
 std::string hex(Rgb colour);
 
+// The wave views' colours (the window's and the page's, the SVG's and the lesson's), chosen so
+// that each thing they show stands apart where it matters (WCAG 2 contrast, tests/lesson_test.cpp
+// measures each): every wave colour at least 4.5 : 1 against unreached floor, the path at least
+// 3 : 1 against every wave colour and the front just reached, the front at least 3 : 1 against
+// every wave colour, the one before it too, and the numbers in black or white, whichever reads
+// better, at least 4.5 : 1 on their fill. The wave runs from violet through blue and teal to
+// green at an even, middle lightness, so that the numbers, not the shade, tell near from far;
+// the front just reached is black, the one thing darker than every wave colour, and the path a
+// light yellow, lighter than all of them.
 struct Palette {
     Rgb ground;              // behind the field
-    std::array<Rgb, 9> wave; // the wave by its number, first to last front
+    std::array<Rgb, 4> wave; // the wave by its number, first to last front
     Rgb block;               // " " cells where the wave is shown: never flooded
     Rgb front;               // the front just reached, while stepping through
+    Rgb path;                // the path's squares over the wave
 };
 
 // What a cell can be: its text, what the picture shows for it, its name for screen readers (in
@@ -47,7 +57,7 @@ inline constexpr std::array<CellKind, 6> CellKinds{{
     {cell::Empty, "", ' ', "leer", std::nullopt},
     {cell::Wall, "#", '#', "Wand", rgb(0x2e3436)},
     {cell::Block, " ", ' ', "leer", std::nullopt},
-    {cell::Start, "S", 'S', "Start", rgb(0x4e9a06)},
+    {cell::Start, "S", 'S', "Start", rgb(0x2f6b0a)},
     {cell::Finish, "F", 'F', "Ziel", rgb(0xcc0000)},
     {cell::Path, "X", 'X', "Weg", rgb(0x3465a4)},
 }};
@@ -61,27 +71,18 @@ static_assert(
     }(),
     "CellKinds[i] is the kind of code -1 - i");
 
-// The wave's colours run from dark violet through blue and green to yellow (viridis): ordered
-// by lightness, so that near and far read alike in colour, in greyscale and to colour-blind
-// eyes. The front just reached is orange, a hue the gradient never takes, at its edge.
 inline constexpr Palette Colours{rgb(0xffffff),
-                                 {rgb(0x440154), rgb(0x472d7b), rgb(0x3b528b), rgb(0x2c728e),
-                                  rgb(0x21918c), rgb(0x28ae80), rgb(0x5ec962), rgb(0xaddc30),
-                                  rgb(0xfde725)},
+                                 {rgb(0x8a4cb0), rgb(0x4a5cd0), rgb(0x00798a), rgb(0x2e7d32)},
                                  rgb(0xbabdb6),
-                                 rgb(0xf57900)};
+                                 rgb(0x000000),
+                                 rgb(0xffd84d)};
 
 // The colour of wave number `number` where the highest is `highest`: the palette's stops spread
 // evenly from 1 to `highest`, mixed linearly between them.
 Rgb waveColour(int number, int highest);
 
-// The lesson's colours, chosen so that each thing it shows stands apart where it matters:
-// every wave colour at least 3 : 1 against unreached floor, the path at least 3 : 1 against
-// every wave colour and the front just reached, and the numbers in black or white, whichever
-// reads better, at least 4.5 : 1 on their fill (tests/lesson_test.cpp measures each). The wave
-// runs from violet through blue and teal to green at an even, middle lightness, so that the
-// numbers in the cells, not the shade, tell near from far; the front just reached is a dark
-// orange and the path a light yellow.
+// The lesson's colours: the wave views' (Colours), and the squares it fills besides: walls,
+// S and F, whose letters are white.
 struct LessonPalette {
     Rgb floor;
     std::array<Rgb, 4> wave;
@@ -92,11 +93,9 @@ struct LessonPalette {
     Rgb start;
     Rgb finish;
 };
-inline constexpr LessonPalette LessonColours{
-    rgb(0xffffff), {rgb(0x7b3fa0), rgb(0x3a4cc0), rgb(0x00798a), rgb(0x2e7d32)},
-    rgb(0xc05600), rgb(0xffd84d),
-    rgb(0xbabdb6), rgb(0x2e3436),
-    rgb(0x2f6b0a), rgb(0xb80000)};
+inline constexpr LessonPalette LessonColours{Colours.ground, Colours.wave,  Colours.front,
+                                             Colours.path,   Colours.block, rgb(0x2e3436),
+                                             rgb(0x2f6b0a),  rgb(0xb80000)};
 Rgb lessonWaveColour(int number, int highest);
 
 // The contrast ratio of two colours (WCAG 2: relative luminance, 1 to 21), and the ink, black

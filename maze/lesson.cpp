@@ -52,6 +52,10 @@ bool writesNumber(const TimelineEvent& e) {
 
 } // namespace
 
+Rgb lessonOutline(const LessonBoard& board, int k, int highest) {
+    return inkOn(lessonFill(board, k, highest).value_or(LessonColours.floor));
+}
+
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     const auto at = static_cast<std::size_t>(k);
     const LessonPalette& p = LessonColours;

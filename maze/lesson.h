@@ -58,6 +58,9 @@ struct LessonBoard {
 // The colour of cell k on the board (LessonColours), the same in every edition; none for floor
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);
+// The colour of the outline the step draws on cell k (where it stands, what it tests): black or
+// white, whichever reads better on the cell's fill, so that it shows on the black front too.
+Rgb lessonOutline(const LessonBoard& board, int k, int highest);
 
 // What the lesson's legend shows beside its scale of wave numbers, in this order: each kind's
 // colour, the letter on its swatch, its words. Every edition draws it from here.

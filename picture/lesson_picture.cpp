@@ -99,7 +99,7 @@ std::string numbers(const maze::Lesson& lesson, const maze::LessonBoard& board) 
 }
 
 // Where the step stands (dashed) and what it tests or writes (bold).
-std::string outlines(const maze::LessonBoard& board) {
+std::string outlines(const maze::LessonBoard& board, int highest) {
     std::string out;
     const auto outline = [&](int k, std::string_view id, std::string_view style) {
         if (k < 0)
@@ -108,7 +108,8 @@ std::string outlines(const maze::LessonBoard& board) {
                   y = CaptionHeight + maze::rowOfDisplayIndex(k) * Unit;
         out += "<rect id=\"" + std::string(id) + "\" x=\"" + num(x + 1) + "\" y=\"" + num(y + 1) +
                "\" width=\"" + num(Unit - 2) + "\" height=\"" + num(Unit - 2) +
-               "\" fill=\"none\" stroke=\"#000000\" " + std::string(style) + "/>\n";
+               "\" fill=\"none\" stroke=\"" + maze::hex(maze::lessonOutline(board, k, highest)) +
+               "\" " + std::string(style) + "/>\n";
     };
     outline(board.at, "stands", "stroke-width=\"2\" stroke-dasharray=\"3 2\"");
     outline(board.tested, "tested", "stroke-width=\"3\"");
@@ -169,7 +170,7 @@ std::string lessonSvg(const maze::Lesson& lesson, int k, std::string_view title,
                            text(0, 48, step) + "</g>\n" + squares(lesson, board) + letters(board);
     if (options.numbers)
         document += numbers(lesson, board);
-    document += outlines(board);
+    document += outlines(board, lesson.highest());
     if (options.legend)
         document += legend(lesson);
     return document + "</svg>\n";

@@ -90,8 +90,11 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
         // Until the wave has reached the finish, its path is still wave.
         if (wave && group.code == maze::cell::Path && !wave->showsPath(last))
             continue;
-        document += "<g id=\"" + std::string(group.id) + "\" fill=\"" +
-                    maze::hex(*maze::kindOf(group.code).fill) + "\">\n" +
+        // Over the wave the path takes the wave views' colour, which stands apart from it.
+        const maze::Rgb fill = wave && group.code == maze::cell::Path
+                                   ? maze::Colours.path
+                                   : *maze::kindOf(group.code).fill;
+        document += "<g id=\"" + std::string(group.id) + "\" fill=\"" + maze::hex(fill) + "\">\n" +
                     squaresOf(grid, group.code) + "</g>\n";
     }
     return document + markLetters(grid) + "</svg>\n";

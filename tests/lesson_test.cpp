@@ -247,19 +247,32 @@ TEST(Lesson, StepsPassByPassAsTheWaveHasFronts) {
     }
 }
 
+// WCAG AA in every wave view (the window's and the page's, the SVG's, the lesson's): non-text
+// at least 3 : 1 where one thing must be told from the next, text at least 4.5 : 1.
 TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
     const maze::LessonPalette& p = maze::LessonColours;
+    // The page's ground and the window's (Qt's Fusion palette), the floor of the in-place view.
+    constexpr maze::Rgb windowGround = maze::rgb(0xefefef);
     for (const int highest : {1, 2, 3, 7, 50, 200, 1200}) {
         for (int n = 1; n <= highest; ++n) {
             SCOPED_TRACE(std::to_string(n) + " of " + std::to_string(highest));
             const maze::Rgb wave = maze::lessonWaveColour(n, highest);
-            ASSERT_GE(maze::contrast(wave, p.floor), 3.0);
+            EXPECT_EQ(wave, maze::waveColour(n, highest)); // one palette for every view
+            ASSERT_GE(maze::contrast(wave, p.floor), 4.5);
+            ASSERT_GE(maze::contrast(wave, windowGround), 4.4);
             ASSERT_GE(maze::contrast(p.path, wave), 3.0);
+            // The front just reached against the one before it, and every other.
+            ASSERT_GE(maze::contrast(p.front, wave), 3.0);
             ASSERT_GE(maze::contrast(maze::inkOn(wave), wave), 4.5);
         }
     }
     EXPECT_GE(maze::contrast(p.front, p.floor), 3.0);
     EXPECT_GE(maze::contrast(p.path, p.front), 3.0);
+    // The window's "X" (its text colour, black) on the path's square in the in-place view.
+    EXPECT_GE(maze::contrast({0, 0, 0}, maze::Colours.path), 4.5);
+    // The SVG's white letters on the marks' squares.
+    for (const maze::CellCode mark : {maze::cell::Start, maze::cell::Finish})
+        EXPECT_GE(maze::contrast({255, 255, 255}, *maze::kindOf(mark).fill), 4.5);
     for (const maze::Rgb fill : {p.front, p.path, p.start, p.finish, p.block})
         EXPECT_GE(maze::contrast(maze::inkOn(fill), fill), 4.5) << maze::hex(fill);
     // The scale's ends and middle differ in hue, not only a little: violet, teal, green.

@@ -99,10 +99,10 @@ def check_wave(steps):
     for group in root.find(f"{SVG}g[@id='wave']"):
         k = int(group.get("id").removeprefix("front-"))
         fronts[k] = squares(group)
-        if k == 1 and group.get("fill") != "#440154":
+        if k == 1 and group.get("fill") != "#8a4cb0":
             fail(f"{steps}: front 1 is {group.get('fill')}")
     last = max(fronts, default=0)
-    if last > 1 and root.find(f"{SVG}g[@id='wave']/{SVG}g[@id='front-{last}']").get("fill") != "#fde725":
+    if last > 1 and root.find(f"{SVG}g[@id='wave']/{SVG}g[@id='front-{last}']").get("fill") != "#2e7d32":
         fail(f"{steps}: the last front is not the palette's last colour")
     numbered = {}
     for r, row in enumerate(cells):

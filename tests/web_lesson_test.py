@@ -142,10 +142,10 @@ try:
                     fail(f"{what}, step {k}: {len(wrong)} cells differ from the CLI's, first "
                          f"row {c // 50}, column {c % 50}: {painted[c]} instead of {fills[c]}")
                 # The grid a screen reader reads names the cells as the picture shows them (a
-                # path cell just marked, orange, still says "Weg").
+                # path cell just marked, black as the front, still says "Weg").
                 named = chromium_page.grid_names(driver, "#lesson-grid")
                 misnamed = [c for c in range(2500) if named[c] != names[c] and
-                            not (fills[c] == "#c05600" and named[c].endswith(names[c]))]
+                            not (fills[c] == "#000000" and named[c].endswith(names[c]))]
                 if misnamed:
                     c = misnamed[0]
                     fail(f"{what}, step {k}: {len(misnamed)} cells misnamed, first row {c // 50}, "
@@ -209,7 +209,7 @@ try:
             fail(f"stepped to {k}: {len(wrong)} cells differ from the CLI's, first {wrong[0]}")
         named = chromium_page.grid_names(driver, "#lesson-grid")
         misnamed = [c for c in range(2500) if named[c] != names[c] and
-                    not (fills[c] == "#c05600" and named[c].endswith(names[c]))]
+                    not (fills[c] == "#000000" and named[c].endswith(names[c]))]
         if misnamed:
             fail(f"stepped to {k}: {len(misnamed)} cells misnamed, first {misnamed[0]}")
     # Playing fast, the screen reader's region says a sentence a second at most, and last the

@@ -190,7 +190,7 @@ class WindowLessonTest : public QObject {
                                            : fill == QColor("#b80000") ? "Ziel"
                                                                        : "leer";
                     if (name != wanted && !(number != cli.numbers.end() &&
-                                            fill == QColor("#c05600") && name.endsWith(wanted)))
+                                            fill == QColor("#000000") && name.endsWith(wanted)))
                         misnamed << QStringLiteral("%1: %2 / %3").arg(c).arg(name, wanted);
                 }
                 QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.mid(0, 5).join(", ")));

@@ -207,10 +207,9 @@ class WindowWaveTest : public QObject {
             const QColor painted =
                 label_reference::onScreen(window).pixelColor(slot.topLeft() + QPoint(1, 1));
             QCOMPARE(painted.name(),
-                     middleOnPath
-                         ? QString::fromStdString(maze::hex(*maze::kindOf(maze::cell::Path).fill))
-                         : QString::fromStdString(
-                               maze::hex(maze::waveColour(e.highest / 2, e.highest))));
+                     middleOnPath ? QString::fromStdString(maze::hex(maze::Colours.path))
+                                  : QString::fromStdString(
+                                        maze::hex(maze::waveColour(e.highest / 2, e.highest))));
             QVERIFY(differingFromPlainLabels(window) > 0);
 
             // The pointer over that cell: its place and name.

@@ -65,11 +65,13 @@ class BoardPainter {
     void outlines() {
         painter.setBrush(Qt::NoBrush);
         if (board.at >= 0) {
-            painter.setPen(QPen(Qt::black, std::max(cell / 8, 2), Qt::DashLine));
+            painter.setPen(QPen(qColour(maze::lessonOutline(board, board.at, highest)),
+                                std::max(cell / 8, 2), Qt::DashLine));
             painter.drawRect(square(board.at).adjusted(1, 1, -2, -2));
         }
         if (board.tested >= 0) {
-            painter.setPen(QPen(Qt::black, std::max(cell / 6, 2)));
+            painter.setPen(QPen(qColour(maze::lessonOutline(board, board.tested, highest)),
+                                std::max(cell / 6, 2)));
             painter.drawRect(square(board.tested).adjusted(1, 1, -2, -2));
         }
     }

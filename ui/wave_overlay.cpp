@@ -21,7 +21,7 @@ const QColor* WaveOverlay::fillOf(int number, int front, bool pathShown,
                                   maze::CellCode code) const {
     static const QColor block = colourOf(maze::Colours.block);
     static const QColor current = colourOf(maze::Colours.front);
-    static const QColor path = colourOf(*maze::kindOf(maze::cell::Path).fill);
+    static const QColor path = colourOf(maze::Colours.path);
     if (number != 0 && number <= front) {
         if (pathShown && code == maze::cell::Path)
             return &path;

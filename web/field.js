@@ -7,7 +7,7 @@
 // as a ring on its cell. Under forced colours (a high-contrast theme) the labels take the
 // theme's text colour, the path and the cursor its highlight.
 
-import { BlockColour, Cell, CellKinds, FrontColour } from "./cell-kinds.js";
+import { BlockColour, Cell, CellKinds, FrontColour, WavePathColour } from "./cell-kinds.js";
 import { Layout } from "./layout.js";
 
 export const Size = 50;
@@ -20,7 +20,7 @@ const FontSize = 12;
 const FontFamily = "system-ui, sans-serif";
 // Past a few rows, painting every label once costs less than three rows for each.
 const MostRowsRedrawn = 8;
-const PathColour = CellKinds.get(Cell.Path).fill;
+const PathColour = WavePathColour;
 
 // The labels in black, the path's marks as they are, the cursor dark and light.
 function ordinaryColours() {

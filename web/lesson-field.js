@@ -74,7 +74,9 @@ export class LessonField {
       if (k < 0)
         return;
       const cell = this.cell;
-      context.strokeStyle = "#000000";
+      // Black or white, whichever reads better on the cell's fill (the front is black).
+      const fill = board.fills[k];
+      context.strokeStyle = fill < 0 ? "#000000" : this.ink(fill);
       context.lineWidth = width;
       context.setLineDash(dashed ? [3, 2] : []);
       context.strokeRect((k % Size) * cell + width / 2, Math.floor(k / Size) * cell + width / 2,
@@ -86,12 +88,16 @@ export class LessonField {
     // The cursor: a light ring between two dark ones, unlike either outline, on every fill.
     if (this.cursor >= 0) {
       const width = Math.max(Math.floor(this.cell / 10), 1);
-      outline(this.cursor, 3 * width, false);
-      context.strokeStyle = "#ffffff";
-      context.lineWidth = width;
       const k = this.cursor, cell = this.cell;
-      context.strokeRect((k % Size) * cell + 1.5 * width, Math.floor(k / Size) * cell + 1.5 * width,
-                         cell - 3 * width, cell - 3 * width);
+      const ring = (inset, colour) => {
+        context.strokeStyle = colour;
+        context.lineWidth = width;
+        context.strokeRect((k % Size) * cell + inset + width / 2, Math.floor(k / Size) * cell + inset + width / 2,
+                           cell - 2 * inset - width, cell - 2 * inset - width);
+      };
+      ring(0, "#000000");
+      ring(width, "#ffffff");
+      ring(2 * width, "#000000");
     }
     this.painted = { board, cell: this.cell, cursor: this.cursor };
   }
