@@ -1,10 +1,12 @@
 // The field's cell cursor in the real window under Qt's offscreen platform: the Tab stop after
 // the three buttons, walked by its keys and drawn as a ring that goes with the focus, heard by
-// screen readers as the focused and selected cell, sharing the wave view's keys; and the field
-// in a high-contrast palette, drawn in its colours.
+// screen readers as the focused and selected cell, sharing the wave view's keys; the same cursor
+// on the lesson's field; and the field in a high-contrast palette, drawn in its colours.
 
 #include "LabField.h"
 #include "Unit1.h"
+#include "lesson_field.h"
+#include "lesson_window.h"
 #include "window_clicks.h"
 #include "window_support.h"
 
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -159,6 +162,47 @@ class WindowCursorTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_VERIFY(window.labField()->waveFront() > front);
         QCOMPARE(window.labField()->cursorCell(), 1 * 50 + 48);
+    }
+
+    // The lesson's field has the same cursor: its keys are the cursor's while it has the focus,
+    // the lesson's again once the focus is on a button; its cell is the focused one.
+    void theLessonsFieldHasTheCursorToo() {
+        TLabyrinth window(window_support::seedList(window_clicks::seedsOf(Steps)));
+        QVERIFY(window_support::showExposed(window));
+        window_clicks::walk(window, Steps);
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        QVERIFY(QTest::qWaitForWindowExposed(lesson));
+        QApplication::setActiveWindow(lesson);
+        auto* field = lesson->findChild<LessonField*>();
+        QVERIFY(field);
+        QCOMPARE(field->focusPolicy(), Qt::TabFocus);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        const int step = lesson->step();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End})
+            QTest::keyClick(field, key);
+        QCOMPARE(field->cursorCell(), 1 * 50 + 49);
+        QCOMPARE(lesson->step(), step);
+        QTest::keyClick(field, Qt::Key_F, Qt::ShiftModifier);
+        const int finish = cellOf(window, maze::cell::Finish);
+        QCOMPARE(field->cursorCell(), finish);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(focusedCell(table), table->child(finish));
+        QCOMPARE(table->child(finish)->text(QAccessible::Name), QString("Ziel"));
+        // Drawn: black on its edge, white within, on the F square.
+        const QImage picture = field->grab().toImage();
+        const QRect square = field->cellSlot(finish / 50, finish % 50);
+        QCOMPARE(picture.pixelColor(square.center().x(), square.top()), QColor(Qt::black));
+        const int edge = std::max(2, square.width() / 10);
+        QCOMPARE(picture.pixelColor(square.center().x(), square.top() + edge), QColor(Qt::white));
+        // Right on a button steps the lesson again.
+        auto* button = lesson->findChild<QPushButton*>();
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Right);
+        QTRY_COMPARE(lesson->step(), step + 1);
+        QCOMPARE(field->cursorCell(), finish);
     }
 
     // A high-contrast palette (light text on black, as the desktop's dark theme gives it): the

@@ -1,6 +1,7 @@
 #include "LabField.h"
 
 #include "LabFieldAccessible.h"
+#include "field_cursor.h"
 
 #include <maze/cell_kinds.h>
 
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
 #include <QRegion>
 #include <QStyle>
 
@@ -161,61 +161,20 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
         paintCursor(painter);
 }
 
-// A ring inside the cursor's square: the text colour outside, the window's inside, so that it
-// shows on the floor, on every wave colour and in a high-contrast palette alike.
+// The cursor in the text colour with the window's inside: it shows on the floor, on every wave
+// colour and in a high-contrast palette alike.
 void LabField::paintCursor(QPainter& painter) const {
-    const QRect square = cellSlot(rowOfLabel(cursor), columnOfLabel(cursor));
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
-    painter.drawRect(QRectF(square).adjusted(1, 1, -1, -1));
-    painter.setPen(
-        QPen(palette().color(QPalette::Window), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(square).adjusted(2.5, 2.5, -2.5, -2.5));
-    painter.restore();
+    field_cursor::paint(painter, cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)),
+                        palette().color(QPalette::WindowText), palette().color(QPalette::Window));
 }
 
 std::optional<int> LabField::cursorMoved(const QKeyEvent* event) const {
-    const int row = rowOfLabel(cursor);
-    const int column = columnOfLabel(cursor);
-    const auto at = [this](int r, int c) {
-        return std::clamp(r, 0, rows - 1) * columns + std::clamp(c, 0, columns - 1);
-    };
-    constexpr int PageRows = 10;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool control = modifiers == Qt::ControlModifier;
-    if (modifiers == Qt::ShiftModifier &&
-        (event->key() == Qt::Key_S || event->key() == Qt::Key_F)) {
-        const maze::CellCode mark =
-            event->key() == Qt::Key_S ? maze::cell::Start : maze::cell::Finish;
+    return field_cursor::moved(event, cursor, rows, columns, [this](maze::CellCode mark) {
         for (int k = 0; k < labelCount(); ++k)
             if (label(k).code == mark)
                 return k;
-        return cursor; // no such mark: the cursor stays
-    }
-    if (modifiers != Qt::NoModifier && !control)
-        return std::nullopt;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        return control ? std::nullopt : std::optional(at(row - 1, column));
-    case Qt::Key_Down:
-        return control ? std::nullopt : std::optional(at(row + 1, column));
-    case Qt::Key_Left:
-        return control ? std::nullopt : std::optional(at(row, column - 1));
-    case Qt::Key_Right:
-        return control ? std::nullopt : std::optional(at(row, column + 1));
-    case Qt::Key_PageUp:
-        return control ? std::nullopt : std::optional(at(row - PageRows, column));
-    case Qt::Key_PageDown:
-        return control ? std::nullopt : std::optional(at(row + PageRows, column));
-    case Qt::Key_Home:
-        return control ? 0 : at(row, 0);
-    case Qt::Key_End:
-        return control ? rows * columns - 1 : at(row, columns - 1);
-    default:
-        return std::nullopt;
-    }
+        return -1;
+    });
 }
 
 bool LabField::takesKey(const QKeyEvent* event) const {

@@ -1,7 +1,11 @@
 #include "lesson_field.h"
 
+#include "field_cursor.h"
+
 #include "LabFieldAccessible.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -104,6 +108,55 @@ LessonField::LessonField(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installLabFieldAccessibility();
+    setFocusPolicy(Qt::TabFocus);
+}
+
+std::optional<int> LessonField::cursorMoved(const QKeyEvent* event) const {
+    return field_cursor::moved(
+        event, cursor, maze::GridSize, maze::GridSize, [this](maze::CellCode mark) {
+            if (!board_)
+                return -1;
+            const auto& marks = board_->marks;
+            const auto at = std::find(marks.begin(), marks.end(), mark);
+            return at == marks.end() ? -1 : static_cast<int>(at - marks.begin());
+        });
+}
+
+// The cursor's keys are its own while it has the focus: the lesson's shortcuts (Left, Right,
+// Home, End) wait until the focus leaves the field.
+bool LessonField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && cursorMoved(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LessonField::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> next = cursorMoved(event);
+    if (!next) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    updateCursor();
+    cursor = *next;
+    updateCursor();
+    tellCellFocused(this, cursor);
+}
+
+void LessonField::updateCursor() {
+    update(cellSlot(maze::rowOfDisplayIndex(cursor), maze::colOfDisplayIndex(cursor)));
+}
+
+void LessonField::focusInEvent(QFocusEvent* event) {
+    updateCursor();
+    QWidget::focusInEvent(event);
+    tellCellFocused(this, cursor);
+}
+
+void LessonField::focusOutEvent(QFocusEvent* event) {
+    updateCursor();
+    QWidget::focusOutEvent(event);
 }
 
 QRect LessonField::cellSlot(int row, int column) const {
@@ -206,6 +259,11 @@ void LessonField::paintEvent(QPaintEvent* event) {
     const QRegion margins = QRegion(event->rect()) - QRegion(target);
     for (const QRect& r : margins)
         painter.fillRect(r, palette().window());
+    // The cursor over the board, black outside and white within: one of them shows on every fill.
+    if (hasFocus())
+        field_cursor::paint(
+            painter, cellSlot(maze::rowOfDisplayIndex(cursor), maze::colOfDisplayIndex(cursor)),
+            Qt::black, Qt::white);
 }
 
 void LessonField::paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,

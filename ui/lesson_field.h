@@ -43,17 +43,27 @@ class LessonField : public QWidget {
     static void paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
                       int highest);
 
+    // The cell cursor (field_cursor.h), reached by Tab: the cell it is on, row * 50 + column.
+    int cursorCell() const { return cursor; }
+
     QSize sizeHint() const override { return {600, 600}; }
     QSize minimumSizeHint() const override { return {250, 250}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QPoint origin() const;
+    std::optional<int> cursorMoved(const QKeyEvent* event) const;
+    void updateCursor();
 
     std::optional<maze::LessonBoard> board_;
     int highest_ = 0;
     QImage cache_; // the board as painted, at the widget's cell size
     QString spoken;
+    int cursor = 0;
 };

@@ -136,6 +136,9 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout_->addWidget(field_, 1);
     layout_->addWidget(panelBox);
+    // The field's cursor is the last Tab stop: the window opens with the focus on "Abspielen".
+    setTabOrder(close, field_);
+    controls_[2]->setFocus(Qt::OtherFocusReason);
 
     // Shortcuts come before the focused control's own use of a key: a button keeps Space
     // only outside the lesson.
