@@ -163,8 +163,14 @@ class WindowWaveTest : public QObject {
         std::map<int, QStringList> wrong;
         std::map<int, QString> said;
         std::vector<int> shown;
+        int changes = 0; // of what screen readers hear, while the wave plays
+        QString heard;
         connect(&window, &TLabyrinth::waveFrontShown, this, [&](int k) {
             shown.push_back(k);
+            if (table(window)->text(QAccessible::Description) != heard) {
+                heard = table(window)->text(QAccessible::Description);
+                ++changes;
+            }
             if (std::find(checked.begin(), checked.end(), k) != checked.end()) {
                 wrong[k] = wrongNames(window, steps, k);
                 said[k] = table(window)->text(QAccessible::Description);
@@ -184,11 +190,11 @@ class WindowWaveTest : public QObject {
             QVERIFY2(wrong[k].isEmpty(),
                      qPrintable(
                          QStringLiteral("front %1: %2").arg(k).arg(wrong[k].mid(0, 5).join("; "))));
-        if (e.highest > 1)
-            QCOMPARE(said[1],
-                     QStringLiteral("Welle 1: %1 Feld%2")
-                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1))
-                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1) == 1 ? "" : "er"));
+        // Calm while it plays: about one front a second is said (the first, one each second the
+        // wave plays, the last at once), not each of them.
+        const int seconds =
+            (e.highest + TLabyrinth::FrontsPerSecond - 1) / TLabyrinth::FrontsPerSecond;
+        QVERIFY2(changes <= seconds + 3, qPrintable(QString::number(changes)));
         QCOMPARE(
             said[e.highest],
             e.found
@@ -196,6 +202,15 @@ class WindowWaveTest : public QObject {
                       .arg(e.pathCells)
                       .arg(e.pathCells == 1 ? "" : "er")
                 : QStringLiteral("Keine Lösung möglich: die Welle endet bei %1").arg(e.highest));
+        // Stepped to by hand, a front is said at once.
+        if (e.highest > 1) {
+            window.showWaveFront(1);
+            QCOMPARE(table(window)->text(QAccessible::Description),
+                     QStringLiteral("Welle 1: %1 Feld%2")
+                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1))
+                         .arg(std::count(e.numbers.begin(), e.numbers.end(), 1) == 1 ? "" : "er"));
+            window.showWaveFront(e.highest);
+        }
 
         // The wave is painted: a cell of the middle front in its colour, unless no wave ran.
         if (e.highest >= 2) {

@@ -1,5 +1,7 @@
 #include "lesson_window.h"
 
+#include "calm_voice.h"
+
 #include "lesson_field.h"
 #include "lesson_legend.h"
 #include "picture_file.h"
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr std::array<int, 8> Speeds{1, 2, 5, 10, 20, 40, 80, 120};
-constexpr int CalmMilliseconds = 1000;
 
 // The keys of the player, whichever control has the focus.
 struct PlayerKey {
@@ -48,6 +49,7 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     resize(1100, 720);
 
     field_ = new LessonField(this);
+    voice = new CalmVoice([this](const QString& text) { announce(text); }, this);
     counter_ = new QLabel(this);
     QFont bold = counter_->font();
     bold.setBold(true);
@@ -154,11 +156,6 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     connect(saveKey, &QShortcut::activated, this, &LessonWindow::savePictureAs);
 
     connect(&clock, &QTimer::timeout, this, &LessonWindow::tick);
-    calm.setSingleShot(true);
-    connect(&calm, &QTimer::timeout, this, [this] {
-        if (!unsaid.isEmpty())
-            announce(unsaid);
-    });
     showStep();
 }
 
@@ -242,22 +239,17 @@ void LessonWindow::showStep() {
     controls_[4]->setEnabled(rules.canGoForward());
     // While playing, a sentence a second at most, and always the last.
     const QString said = counterText() + QStringLiteral(": ") + sentenceText();
-    if (rules.playing() && calm.isActive())
-        unsaid = said;
-    else
-        announce(said);
+    voice->say(said, rules.playing());
     emit stepShown(k);
 }
 
-void LessonWindow::announce(QString text) { // a copy: it may be `unsaid` itself
-    unsaid.clear();
+void LessonWindow::announce(const QString& text) {
     sentence_->setAccessibleName(text);
     field_->announce(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(sentence_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    calm.start(CalmMilliseconds);
 }
 
 void LessonWindow::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CalmVoice;
 class LessonField;
 class LessonLegend;
 class QBoxLayout;
@@ -55,15 +56,14 @@ class LessonWindow : public QWidget {
     void press(maze::Player::Key key);
     void tick();
     void showStep();
-    void announce(QString text);
+    void announce(const QString& text);
     void savePictureAs();
 
     std::optional<maze::Lesson> lesson_;
     QString title_;
     maze::Player rules;
     QTimer clock;
-    QTimer calm; // says the newest sentence once a second at most while playing
-    QString unsaid;
+    CalmVoice* voice; // says the newest sentence once a second at most while playing
 
     QBoxLayout* layout_ = nullptr;
     LessonField* field_ = nullptr;

@@ -1,10 +1,13 @@
 #include "wave_player.h"
 
 #include "LabField.h"
+#include "calm_voice.h"
 
 #include <QToolTip>
 
-WavePlayer::WavePlayer(LabField* labField, QObject* parent) : QObject(parent), field(labField) {
+WavePlayer::WavePlayer(LabField* labField, QObject* parent)
+    : QObject(parent), field(labField),
+      voice(new CalmVoice([labField](const QString& text) { labField->announce(text); }, this)) {
     connect(&clock, &QTimer::timeout, this, &WavePlayer::tick);
 }
 
@@ -30,6 +33,7 @@ void WavePlayer::end() {
     rules.pause();
     wave.reset();
     field->endWave();
+    voice->hush();
     field->announce({});
     QToolTip::hideText(); // it told a number of the view
 }
@@ -69,6 +73,7 @@ void WavePlayer::show() {
     QToolTip::hideText();
     const int k = rules.position();
     field->showWave(wave, k);
-    field->announce(QString::fromStdString(wave->announcement(k)));
+    // While it plays, a front a second at most is said, and always the last.
+    voice->say(QString::fromStdString(wave->announcement(k)), rules.playing());
     emit frontShown(k);
 }

@@ -8,10 +8,12 @@
 
 #include <memory>
 
+class CalmVoice;
 class LabField;
 
 // The window's wave view: plays a solve's wave on the field front by front, by the player's
-// rules (maze/player.h) and its clock, and says each front to screen readers. Ending it gives
+// rules (maze/player.h) and its clock, and says each front to screen readers, calmly while it
+// plays. Ending it gives
 // the field its plain labels back.
 class WavePlayer : public QObject {
     Q_OBJECT
@@ -41,4 +43,5 @@ class WavePlayer : public QObject {
     QTimer clock;
     maze::Player rules;
     std::shared_ptr<const maze::WaveView> wave;
+    CalmVoice* voice;
 };
