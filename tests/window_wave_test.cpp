@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,10 +179,13 @@ class WindowWaveTest : public QObject {
         });
         menu = openMenu(window);
         QVERIFY(menu && waveEntry(*menu)->isEnabled() && !waveEntry(*menu)->isChecked());
+        QElapsedTimer playing;
+        playing.start();
         waveEntry(*menu)->trigger();
         QVERIFY(window.waveShown());
         QTRY_VERIFY_WITH_TIMEOUT(shown.size() == static_cast<std::size_t>(e.highest + 1),
                                  e.highest * 1000 / TLabyrinth::FrontsPerSecond + 5000);
+        const auto seconds = static_cast<int>(playing.elapsed() / 1000) + 1;
         QTest::qWait(3 * 1000 / TLabyrinth::FrontsPerSecond); // and it stays at the last
         std::vector<int> oneByOne(static_cast<std::size_t>(e.highest + 1));
         std::iota(oneByOne.begin(), oneByOne.end(), 0);
@@ -191,9 +195,7 @@ class WindowWaveTest : public QObject {
                      qPrintable(
                          QStringLiteral("front %1: %2").arg(k).arg(wrong[k].mid(0, 5).join("; "))));
         // Calm while it plays: about one front a second is said (the first, one each second the
-        // wave plays, the last at once), not each of them.
-        const int seconds =
-            (e.highest + TLabyrinth::FrontsPerSecond - 1) / TLabyrinth::FrontsPerSecond;
+        // wave played, the last at once), not each of them.
         QVERIFY2(changes <= seconds + 3, qPrintable(QString::number(changes)));
         QCOMPARE(
             said[e.highest],
