@@ -14,7 +14,7 @@ struct LessonPictureOptions {
 
 // The lesson at step k as a standalone SVG 1.1 document, as every edition saves it: a caption of
 // two lines (`title`, then "Schritt K von N: " and the step's sentence), the field at 20 units a
-// cell in the lesson's colours (the front just written orange, the path yellow, the cell the
+// cell in the lesson's colours (the front just written black, the path yellow, the cell the
 // step tests outlined), with numbers and legend as asked.
 std::string lessonSvg(const maze::Lesson& lesson, int k, std::string_view title,
                       LessonPictureOptions options);

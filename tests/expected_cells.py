@@ -25,6 +25,14 @@ def cli_json(cli, *steps):
     return json.loads(out.stdout)
 
 
+def seed_where(cli, wanted):
+    """The first odd seed N whose `create=N place=N+1 solve` meets `wanted` (its JSON)."""
+    for seed in range(1, 100000, 2):
+        if wanted(cli_json(cli, f"create={seed}", f"place={seed + 1}", "solve")):
+            return seed
+    fail("no seed found")
+
+
 def names(cells):
     """The names of the cells of labyrinth-cli's JSON, row by row, as one list."""
     return [NAMES.get(text, "leer") for row in cells for text in row]

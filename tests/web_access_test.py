@@ -48,15 +48,8 @@ def cli_json(*steps):
     return expected_cells.cli_json(CLI, *steps)
 
 
-def seed_where(wanted):
-    for seed in range(1, 100000, 2):
-        if wanted(cli_json(f"create={seed}", f"place={seed + 1}", "solve")):
-            return seed
-    fail("no seed found")
-
-
-SOLVABLE = seed_where(lambda j: j["solves"] == ["found"] and j["path_cells"][0] > 40)
-UNSOLVABLE = seed_where(lambda j: j["solves"] == ["no solution"])
+SOLVABLE = expected_cells.seed_where(CLI, lambda j: j["solves"] == ["found"] and j["path_cells"][0] > 40)
+UNSOLVABLE = expected_cells.seed_where(CLI, lambda j: j["solves"] == ["no solution"])
 server, site = serve(SITE)
 driver = chromium()
 

@@ -32,10 +32,7 @@ def cli_json(*steps):
 
 
 def seeds_where(wanted):
-    for seed in range(1, 100000, 2):
-        if wanted(cli_json(f"create={seed}", f"place={seed + 1}", "solve")):
-            return seed
-    fail("no seed found")
+    return expected_cells.seed_where(CLI, wanted)
 
 
 def touching(j):

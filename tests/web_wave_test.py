@@ -179,7 +179,7 @@ try:
             if SHOT:
                 element("wave-first").click()
                 for _ in range(highest // 2):
-                    forward.send_keys(Keys.ARROW_RIGHT)
+                    element("wave-forward").send_keys(Keys.ARROW_RIGHT)
                 driver.save_screenshot(SHOT)
         # Unchecked, the window's own picture and names come back.
         element("wave-shown").click()
