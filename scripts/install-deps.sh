@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Labyrinth needs to build, run and test, and nothing when all of
 # them are there already. Usage: scripts/install-deps.sh [GROUP...]; groups: build (default:
-# the two programs), test, reliability, package, windows, web. The package lists below are the only
+# the two programs), test, reliability, package, windows, web, npm. The package lists below are the only
 # ones in the project.
 set -euo pipefail
 
@@ -29,6 +29,11 @@ windows_packages=(
 web_packages=(
   emscripten esbuild nodejs chromium chromium-driver python3-selenium zip
 )
+# npm for the page tests' tools (scripts/install-web-tools.sh asks for it only where no npm is on
+# the machine: a Node.js from elsewhere brings its own).
+npm_packages=(
+  nodejs npm
+)
 reliability_packages=(
   clang libclang-rt-14-dev valgrind time
 )
@@ -45,7 +50,8 @@ for group in "${groups[@]}"; do
     package) wanted+=("${build_packages[@]}" "${package_packages[@]}") ;;
     windows) wanted+=("${build_packages[@]}" "${windows_packages[@]}") ;;
     web) wanted+=("${build_packages[@]}" "${web_packages[@]}") ;;
-    *) echo "install-deps: unknown group '$group' (build, test, reliability, package, windows, web)" >&2; exit 2 ;;
+    npm) wanted+=("${npm_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, test, reliability, package, windows, web, npm)" >&2; exit 2 ;;
   esac
 done
 

@@ -4,6 +4,7 @@
 # nothing when they are there already at those versions. No install script of theirs is run.
 set -euo pipefail
 tools="$(cd "$(dirname "$0")/../tests/web-tools" && pwd)"
+command -v npm > /dev/null || "$(dirname "$0")/install-deps.sh" npm
 # Every package the lockfile pins, installed at its version?
 if node -e '
   const tools = process.argv[1];
