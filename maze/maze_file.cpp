@@ -1,0 +1,257 @@
+#include "maze_file.h"
+
+#include <array>
+#include <vector>
+
+namespace maze {
+
+namespace {
+
+using Kind = MazeFileError::Kind;
+
+struct Character {
+    char text;
+    CellCode code;
+};
+constexpr std::array<Character, 6> Characters{{{'#', cell::Wall},
+                                               {'.', cell::Empty},
+                                               {':', cell::Block},
+                                               {'S', cell::Start},
+                                               {'F', cell::Finish},
+                                               {'X', cell::Path}}};
+
+std::optional<CellCode> codeOf(std::string_view character) {
+    if (character.size() == 1)
+        for (const Character& c : Characters)
+            if (c.text == character[0])
+                return c.code;
+    return std::nullopt;
+}
+
+char characterOf(CellCode code) {
+    for (const Character& c : Characters)
+        if (c.code == code)
+            return c.text;
+    return '.'; // a wave number: the maze's floor
+}
+
+// The length of the UTF-8 sequence that starts `text`, or 0 where it is none.
+std::size_t sequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2))
+            return 0;
+        // No overlong forms, no surrogates.
+        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3))
+            return 0;
+        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// A line's characters, each as its UTF-8 bytes.
+std::vector<std::string_view> charactersOf(std::string_view line) {
+    std::vector<std::string_view> characters;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = sequenceLength(line.substr(at));
+        characters.push_back(line.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
+MazeFileError fault(Kind kind, int line, int column, std::string found = {}) {
+    return {kind, line, column, std::move(found)};
+}
+
+} // namespace
+
+std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
+    if (bytes.size() > MazeFileMostBytes)
+        return fault(Kind::TooLarge, 0, 0);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    // The lines, their CR before the LF dropped, a last line end optional.
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        std::string_view line = bytes.substr(at, end - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        at = end + 1;
+    }
+    // Not a text at all, or not UTF-8: said before anything about its content.
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        int column = 1;
+        for (std::size_t at = 0; at < lines[l].size(); ++column) {
+            if (lines[l][at] == '\0')
+                return fault(Kind::Binary, static_cast<int>(l) + 1, column);
+            const std::size_t length = sequenceLength(lines[l].substr(at));
+            if (length == 0)
+                return fault(Kind::NotUtf8, static_cast<int>(l) + 1, column);
+            at += length;
+        }
+    }
+    if (lines.empty() || lines[0] != MazeFileHeader) {
+        constexpr std::string_view Name = "labyrinth-maze ";
+        const std::string_view first = lines.empty() ? std::string_view() : lines[0];
+        if (first.starts_with(Name) && first.size() > Name.size() &&
+            first.substr(Name.size()).find_first_not_of("0123456789") == std::string_view::npos)
+            return fault(Kind::NewerVersion, 1, 1, std::string(first));
+        return fault(Kind::NoHeader, 1, 1, std::string(first));
+    }
+    if (lines.size() != GridSize + 1)
+        return fault(Kind::WrongRowCount,
+                     static_cast<int>(std::min<std::size_t>(lines.size(), GridSize + 1)) + 1, 1,
+                     std::to_string(lines.size() - 1));
+
+    MazeFile file;
+    for (int row = 0; row < GridSize; ++row) {
+        const int line = row + 2;
+        const std::vector<std::string_view> characters =
+            charactersOf(lines[static_cast<std::size_t>(row) + 1]);
+        for (int col = 0; col < GridSize; ++col) {
+            if (col >= static_cast<int>(characters.size()))
+                return fault(Kind::WrongRowLength, line, col + 1,
+                             std::to_string(characters.size()));
+            const std::optional<CellCode> code = codeOf(characters[static_cast<std::size_t>(col)]);
+            if (!code)
+                return fault(Kind::UnknownCharacter, line, col + 1,
+                             std::string(characters[static_cast<std::size_t>(col)]));
+            file.grid.set(row, col, *code);
+        }
+        if (characters.size() > GridSize)
+            return fault(Kind::WrongRowLength, line, GridSize + 1,
+                         std::to_string(characters.size()));
+    }
+
+    for (int row = 0; row < GridSize; ++row)
+        for (int col = 0; col < GridSize; ++col) {
+            const CellCode code = file.grid.at(row, col);
+            const int line = row + 2, column = col + 1;
+            if (isRing(row, col) && (code == cell::Start || code == cell::Finish))
+                return fault(Kind::MarkOnRing, line, column, std::string(1, characterOf(code)));
+            if (isRing(row, col) && code != cell::Wall)
+                return fault(Kind::OpenRing, line, column, std::string(1, characterOf(code)));
+            auto& mark = code == cell::Start ? file.start : file.finish;
+            if (code == cell::Start || code == cell::Finish) {
+                if (mark)
+                    return fault(code == cell::Start ? Kind::TwoStarts : Kind::TwoFinishes, line,
+                                 column);
+                mark = std::pair{row, col};
+            }
+        }
+    if (file.start.has_value() != file.finish.has_value()) {
+        const auto [row, col] = file.start ? *file.start : *file.finish;
+        return fault(file.start ? Kind::StartWithoutFinish : Kind::FinishWithoutStart, row + 2,
+                     col + 1);
+    }
+    return file;
+}
+
+std::string writeMazeFile(const MazeGrid& grid) {
+    std::string text(MazeFileHeader);
+    text += '\n';
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col)
+            text += characterOf(grid.at(row, col));
+        text += '\n';
+    }
+    return text;
+}
+
+std::string describeEnglish(const MazeFileError& e) {
+    const std::string at =
+        "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": ";
+    switch (e.kind) {
+    case Kind::TooLarge:
+        return "larger than " + std::to_string(MazeFileMostBytes) + " bytes: not a maze file";
+    case Kind::Binary:
+        return at + "a NUL byte: not a text file";
+    case Kind::NotUtf8:
+        return at + "bytes that are not UTF-8";
+    case Kind::NoHeader:
+        return "line 1: not a maze file (it begins \"" + std::string(MazeFileHeader) +
+               "\", this one \"" + e.found + "\")";
+    case Kind::NewerVersion:
+        return "line 1: \"" + e.found +
+               "\" is a later version of the maze file than this one reads (" +
+               std::string(MazeFileHeader) + ")";
+    case Kind::WrongRowCount:
+        return "line " + std::to_string(e.line) + ": " + e.found + " rows after the header, not 50";
+    case Kind::WrongRowLength:
+        return at + "the row has " + e.found + " cells, not 50";
+    case Kind::UnknownCharacter:
+        return at + "unknown character \"" + e.found + "\" (a cell is one of # . : S F X)";
+    case Kind::OpenRing:
+        return at + "the outer ring must be walls (#), not \"" + e.found + "\"";
+    case Kind::MarkOnRing:
+        return at + e.found + " on the outer ring, which must be walls";
+    case Kind::TwoStarts:
+        return at + "a second S";
+    case Kind::TwoFinishes:
+        return at + "a second F";
+    case Kind::StartWithoutFinish:
+        return at + "an S without an F";
+    case Kind::FinishWithoutStart:
+        return at + "an F without an S";
+    }
+    return {};
+}
+
+std::string describeGerman(const MazeFileError& e) {
+    const std::string at =
+        "Zeile " + std::to_string(e.line) + ", Spalte " + std::to_string(e.column) + ": ";
+    switch (e.kind) {
+    case Kind::TooLarge:
+        return "größer als " + std::to_string(MazeFileMostBytes) + " Bytes: keine Labyrinthdatei";
+    case Kind::Binary:
+        return at + "ein NUL-Byte: keine Textdatei";
+    case Kind::NotUtf8:
+        return at + "Bytes, die kein UTF-8 sind";
+    case Kind::NoHeader:
+        return "Zeile 1: keine Labyrinthdatei (sie beginnt mit „" + std::string(MazeFileHeader) +
+               "“, diese mit „" + e.found + "“)";
+    case Kind::NewerVersion:
+        return "Zeile 1: „" + e.found +
+               "“ ist eine neuere Fassung der Labyrinthdatei, als dieses Programm liest (" +
+               std::string(MazeFileHeader) + ")";
+    case Kind::WrongRowCount:
+        return "Zeile " + std::to_string(e.line) + ": " + e.found +
+               (e.found == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
+    case Kind::WrongRowLength:
+        return at + "die Zeile hat " + e.found + (e.found == "1" ? " Feld" : " Felder") +
+               " statt 50";
+    case Kind::UnknownCharacter:
+        return at + "unbekanntes Zeichen „" + e.found + "“ (ein Feld ist # . : S F oder X)";
+    case Kind::OpenRing:
+        return at + "der äußere Rand muss aus Wänden (#) bestehen, nicht „" + e.found + "“";
+    case Kind::MarkOnRing:
+        return at + e.found + " auf dem äußeren Rand, der aus Wänden bestehen muss";
+    case Kind::TwoStarts:
+        return at + "ein zweites S";
+    case Kind::TwoFinishes:
+        return at + "ein zweites F";
+    case Kind::StartWithoutFinish:
+        return at + "ein S ohne F";
+    case Kind::FinishWithoutStart:
+        return at + "ein F ohne S";
+    }
+    return {};
+}
+
+} // namespace maze

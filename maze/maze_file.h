@@ -1,0 +1,70 @@
+#pragma once
+
+// The maze file: a maze as plain text, readable and editable in a text editor. Its first line
+// names the format and its version, "labyrinth-maze 1"; then come 50 lines of 50 characters,
+// one per cell, row by row:
+//   '#' wall   '.' floor   ':' a " " cell (looks blank, is not floor)   'S' start   'F' finish
+//   'X' path
+// Floor has a character of its own, so that no line ends in spaces an editor might strip. A
+// solve's wave numbers are not part of a maze: they are written as floor. A BOM and CRLF line
+// ends are accepted; a last line end is optional.
+
+#include "grid.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace maze {
+
+inline constexpr std::string_view MazeFileHeader = "labyrinth-maze 1";
+// Larger than any maze file can be (52 lines of at most 52 bytes and their ends, a BOM): the
+// reader looks at no more.
+inline constexpr std::size_t MazeFileMostBytes = 4096;
+
+// What is wrong with a file, and where: line and column count from 1 (0 where the fault has no
+// place, as a file too large).
+struct MazeFileError {
+    enum class Kind {
+        TooLarge,      // more than MazeFileMostBytes
+        Binary,        // a NUL byte: not a text
+        NotUtf8,       // bytes that are no UTF-8
+        NoHeader,      // the first line is not the header
+        NewerVersion,  // "labyrinth-maze N" of a later version
+        WrongRowCount, // not 50 rows after the header
+        WrongRowLength,
+        UnknownCharacter,
+        OpenRing,   // a ring cell that is no wall
+        MarkOnRing, // S or F where the ring is
+        TwoStarts,
+        TwoFinishes,
+        StartWithoutFinish, // one mark without the other
+        FinishWithoutStart,
+    };
+    Kind kind;
+    int line = 0;
+    int column = 0;
+    std::string found; // the character or line found, where it helps
+};
+
+// What a reader tells of the fault: English for the command-line tool, German for the window
+// and the page ("Zeile 3, Spalte 7: unbekanntes Zeichen „?“").
+std::string describeEnglish(const MazeFileError& error);
+std::string describeGerman(const MazeFileError& error);
+
+// The maze in a file: its grid, and its marks' places where it has them.
+struct MazeFile {
+    MazeGrid grid;
+    std::optional<std::pair<int, int>> start;
+    std::optional<std::pair<int, int>> finish;
+};
+
+// Reads a maze file's bytes; the first fault found, in reading order, where there is one.
+std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes);
+
+// The file's text for a grid: the header and 50 rows, each line ending in '\n'.
+std::string writeMazeFile(const MazeGrid& grid);
+
+} // namespace maze

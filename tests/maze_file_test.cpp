@@ -1,0 +1,175 @@
+// The maze file: what the writer writes, the reader reads back cell for cell; every fault of a
+// file is found at its line and column, in English and in German; what is accepted besides the
+// plain form (a BOM, CRLF, no last line end) reads as the plain form does.
+
+#include <maze/maze_file.h>
+#include <maze/session.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = maze::MazeFileError::Kind;
+
+// A small valid file: the ring of walls, floor inside, S and F, one " " cell and a path cell.
+std::vector<std::string> plainRows() {
+    std::vector<std::string> rows(maze::GridSize, std::string(maze::GridSize, '.'));
+    rows.front() = rows.back() = std::string(maze::GridSize, '#');
+    for (std::string& row : rows)
+        row.front() = row.back() = '#';
+    rows[3][4] = 'S';
+    rows[10][20] = 'F';
+    rows[5][5] = ':';
+    rows[6][6] = 'X';
+    return rows;
+}
+
+std::string fileOf(const std::vector<std::string>& rows, std::string_view end = "\n") {
+    std::string text = std::string(maze::MazeFileHeader) + std::string(end);
+    for (const std::string& row : rows)
+        text += row + std::string(end);
+    return text;
+}
+
+maze::MazeFileError faultOf(const std::string& bytes) {
+    auto read = maze::readMazeFile(bytes);
+    EXPECT_TRUE(std::holds_alternative<maze::MazeFileError>(read)) << bytes.substr(0, 80);
+    return std::holds_alternative<maze::MazeFileError>(read) ? std::get<maze::MazeFileError>(read)
+                                                             : maze::MazeFileError{};
+}
+
+TEST(MazeFile, WrittenMazesReadBackCellForCell) {
+    for (std::uint32_t seed = 1; seed < 200; seed += 2) {
+        maze::Session session;
+        session.create(seed);
+        session.place(seed + 1);
+        session.solve();
+        const maze::MazeGrid& grid = session.state().LabGrid;
+        const std::string text = maze::writeMazeFile(grid);
+        auto read = maze::readMazeFile(text);
+        ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read))
+            << seed << ": " << maze::describeEnglish(std::get<maze::MazeFileError>(read));
+        const maze::MazeFile& file = std::get<maze::MazeFile>(read);
+        // Every kind kept; a wave number, which is no part of a maze, read as floor.
+        grid.forEachCell([&](int row, int col, maze::CellCode code) {
+            const maze::CellCode wanted = maze::cell::isWave(code) ? maze::cell::Empty : code;
+            ASSERT_EQ(file.grid.at(row, col), wanted) << seed << " at " << row << ", " << col;
+        });
+        const maze::LabState& state = session.state();
+        EXPECT_EQ(file.start, (std::pair{state.StartRow, state.StartCol}));
+        EXPECT_EQ(file.finish, (std::pair{state.FinRow, state.FinCol}));
+        EXPECT_EQ(maze::writeMazeFile(file.grid), text);
+    }
+}
+
+TEST(MazeFile, ABomCrlfAndNoLastLineEndReadAsThePlainForm) {
+    const std::string plain = fileOf(plainRows());
+    const auto wanted = std::get<maze::MazeFile>(maze::readMazeFile(plain));
+    std::string noLastEnd = plain;
+    noLastEnd.pop_back();
+    for (const std::string& variant :
+         {"\xEF\xBB\xBF" + plain, fileOf(plainRows(), "\r\n"), noLastEnd}) {
+        auto read = maze::readMazeFile(variant);
+        ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read));
+        EXPECT_EQ(std::get<maze::MazeFile>(read).grid, wanted.grid);
+    }
+    // Marks are optional, both together.
+    std::vector<std::string> none = plainRows();
+    none[3][4] = none[10][20] = '.';
+    const auto bare = std::get<maze::MazeFile>(maze::readMazeFile(fileOf(none)));
+    EXPECT_FALSE(bare.start || bare.finish);
+}
+
+TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Kind kind;
+        int line, column;
+        std::string english;
+        std::string german;
+    };
+    const auto changed = [](int row, int col, char c) {
+        std::vector<std::string> rows = plainRows();
+        rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = c;
+        return fileOf(rows);
+    };
+    std::vector<std::string> shortRow = plainRows();
+    shortRow[7].pop_back();
+    std::vector<std::string> longRow = plainRows();
+    longRow[8] += '#';
+    std::vector<std::string> umlaut = plainRows();
+    umlaut[2].replace(3, 1, "ä");
+    std::vector<std::string> fewer = plainRows();
+    fewer.pop_back();
+    std::vector<std::string> noFinish = plainRows();
+    noFinish[10][20] = '.';
+    std::string binary = fileOf(plainRows());
+    binary[17 + 43] = '\0'; // line 2 begins after the header's 17 bytes: column 44
+    std::string notUtf8 = fileOf(plainRows());
+    notUtf8[17 + 51 * 1 + 5] = '\xC3'; // a lead byte before an ASCII one
+    const std::vector<Case> cases{
+        {"too large", std::string(maze::MazeFileMostBytes + 1, '#'), Kind::TooLarge, 0, 0,
+         "larger than 4096 bytes: not a maze file", "größer als 4096 Bytes: keine Labyrinthdatei"},
+        {"a NUL byte", binary, Kind::Binary, 2, 44,
+         "line 2, column 44: a NUL byte: not a text file",
+         "Zeile 2, Spalte 44: ein NUL-Byte: keine Textdatei"},
+        {"not UTF-8", notUtf8, Kind::NotUtf8, 3, 6, "line 3, column 6: bytes that are not UTF-8",
+         "Zeile 3, Spalte 6: Bytes, die kein UTF-8 sind"},
+        {"no header", "#####\n", Kind::NoHeader, 1, 1,
+         "line 1: not a maze file (it begins \"labyrinth-maze 1\", this one \"#####\")",
+         "Zeile 1: keine Labyrinthdatei (sie beginnt mit „labyrinth-maze 1“, diese mit „#####“)"},
+        {"an empty file", "", Kind::NoHeader, 1, 1,
+         "line 1: not a maze file (it begins \"labyrinth-maze 1\", this one \"\")",
+         "Zeile 1: keine Labyrinthdatei (sie beginnt mit „labyrinth-maze 1“, diese mit „“)"},
+        {"a later version", "labyrinth-maze 2\n", Kind::NewerVersion, 1, 1,
+         "line 1: \"labyrinth-maze 2\" is a later version of the maze file than this one reads "
+         "(labyrinth-maze 1)",
+         "Zeile 1: „labyrinth-maze 2“ ist eine neuere Fassung der Labyrinthdatei, als dieses "
+         "Programm liest (labyrinth-maze 1)"},
+        {"49 rows", fileOf(fewer), Kind::WrongRowCount, 51, 1,
+         "line 51: 49 rows after the header, not 50",
+         "Zeile 51: 49 Zeilen nach der Kopfzeile statt 50"},
+        {"a short row", fileOf(shortRow), Kind::WrongRowLength, 9, 50,
+         "line 9, column 50: the row has 49 cells, not 50",
+         "Zeile 9, Spalte 50: die Zeile hat 49 Felder statt 50"},
+        {"a long row", fileOf(longRow), Kind::WrongRowLength, 10, 51,
+         "line 10, column 51: the row has 51 cells, not 50",
+         "Zeile 10, Spalte 51: die Zeile hat 51 Felder statt 50"},
+        {"an unknown character", changed(4, 9, '?'), Kind::UnknownCharacter, 6, 10,
+         "line 6, column 10: unknown character \"?\" (a cell is one of # . : S F X)",
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „?“ (ein Feld ist # . : S F oder X)"},
+        {"a space", changed(4, 9, ' '), Kind::UnknownCharacter, 6, 10,
+         "line 6, column 10: unknown character \" \" (a cell is one of # . : S F X)",
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „ “ (ein Feld ist # . : S F oder X)"},
+        {"a letter of two bytes, counted as one column", fileOf(umlaut), Kind::UnknownCharacter, 4,
+         4, "line 4, column 4: unknown character \"ä\" (a cell is one of # . : S F X)",
+         "Zeile 4, Spalte 4: unbekanntes Zeichen „ä“ (ein Feld ist # . : S F oder X)"},
+        {"an open ring", changed(0, 17, '.'), Kind::OpenRing, 2, 18,
+         "line 2, column 18: the outer ring must be walls (#), not \".\"",
+         "Zeile 2, Spalte 18: der äußere Rand muss aus Wänden (#) bestehen, nicht „.“"},
+        {"a mark on the ring", changed(49, 3, 'F'), Kind::MarkOnRing, 51, 4,
+         "line 51, column 4: F on the outer ring, which must be walls",
+         "Zeile 51, Spalte 4: F auf dem äußeren Rand, der aus Wänden bestehen muss"},
+        {"two S", changed(20, 20, 'S'), Kind::TwoStarts, 22, 21, "line 22, column 21: a second S",
+         "Zeile 22, Spalte 21: ein zweites S"},
+        {"two F", changed(2, 2, 'F'), Kind::TwoFinishes, 12, 21, "line 12, column 21: a second F",
+         "Zeile 12, Spalte 21: ein zweites F"},
+        {"S without F", fileOf(noFinish), Kind::StartWithoutFinish, 5, 5,
+         "line 5, column 5: an S without an F", "Zeile 5, Spalte 5: ein S ohne F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const maze::MazeFileError e = faultOf(c.bytes);
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.column, c.column);
+        EXPECT_EQ(maze::describeEnglish(e), c.english);
+        EXPECT_EQ(maze::describeGerman(e), c.german);
+    }
+}
+
+} // namespace
