@@ -66,15 +66,17 @@ soak: ## flat memory over two million mazes, and a leak check of 100 window clic
 	cmake --build --preset $(PRESET)
 	ctest --preset soak$(if $(CI),-ci) -j $(CTEST_JOBS)
 
-fuzz: ## the solver and command-line fuzzers for FUZZ_SECONDS each (default 60), from their seed corpora
+fuzz: ## the solver, command-line and maze-file fuzzers for FUZZ_SECONDS each (default 60), from their seed corpora
 	@scripts/install-deps.sh reliability
 	cmake --preset fuzz > /dev/null
-	cmake --build --preset fuzz --target solver-fuzzer arguments-fuzzer
-	mkdir -p build-fuzz/corpus build-fuzz/arguments-corpus
+	cmake --build --preset fuzz --target solver-fuzzer arguments-fuzzer maze-file-fuzzer
+	mkdir -p build-fuzz/corpus build-fuzz/arguments-corpus build-fuzz/maze-file-corpus
 	build-fuzz/solver-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build-fuzz/corpus tests/fuzz/corpus
 	build-fuzz/arguments-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=512 \
 	  build-fuzz/arguments-corpus tests/fuzz/arguments-corpus
+	build-fuzz/maze-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=4200 \
+	  build-fuzz/maze-file-corpus tests/fuzz/maze-file-corpus
 
 bench: ## benchmarks in a Release build, then the speed table with today's figures
 	@scripts/install-deps.sh test
