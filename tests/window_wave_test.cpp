@@ -87,9 +87,13 @@ QStringList expectedNames(const QStringList& steps, int k) {
                  QStringList{QStringLiteral(EXPECTED_CELLS), QStringLiteral(LABYRINTH_CLI),
                              QString::number(k)} +
                      steps);
-    oracle.waitForFinished();
+    // However long a loaded machine takes: Qt's default gives up after 30 seconds.
+    oracle.waitForFinished(-1);
     QStringList names = QString::fromUtf8(oracle.readAllStandardOutput()).split(u'\n');
     names.removeAll(QString());
+    if (names.size() != maze::CellCount)
+        qWarning() << "the oracle:" << oracle.error() << oracle.exitCode()
+                   << oracle.readAllStandardError();
     return names;
 }
 
