@@ -1,5 +1,6 @@
 #include "maze_file.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -62,7 +63,7 @@ std::size_t sequenceLength(std::string_view text) {
     return 0;
 }
 
-// A line's characters, each as its UTF-8 bytes.
+// A line's characters, each as its UTF-8 bytes (the line is UTF-8: the reader checked it first).
 std::vector<std::string_view> charactersOf(std::string_view line) {
     std::vector<std::string_view> characters;
     for (std::size_t at = 0; at < line.size();) {

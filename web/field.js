@@ -73,6 +73,7 @@ export class Field {
     const context = this.canvas.getContext("2d");
     context.font = `${FontSize * ratio}px ${FontFamily}`;
     context.textBaseline = "top";
+    context.fillStyle = this.colours.text; // the labels' colour, between fills
     this.context = context;
     this.drawAll();
   }
@@ -80,6 +81,7 @@ export class Field {
   // The colours of a high-contrast theme, or the ordinary ones (null), painted anew.
   setColours(theme) {
     this.colours = theme ?? ordinaryColours();
+    this.context.fillStyle = this.colours.text;
     this.drawAll();
   }
 
@@ -154,10 +156,14 @@ export class Field {
     const text = CellKinds.get(code).text;
     if (text.trim() === "")
       return;
+    // A high-contrast theme's path: its marks in the text colour of its highlight.
     const forcedPath = code === Cell.Path && this.colours.path !== null;
-    this.context.fillStyle = forcedPath ? this.colours.pathText : this.colours.text;
+    if (forcedPath)
+      this.context.fillStyle = this.colours.pathText;
     this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
-                            (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
+                          (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
+    if (forcedPath)
+      this.context.fillStyle = this.colours.text;
   }
 
   drawAll() {
@@ -193,6 +199,7 @@ export class Field {
     context.fillStyle = colour;
     context.fillRect((Origin + (k % Size) * Pitch) * this.ratio, (Origin + Math.floor(k / Size) * Pitch) * this.ratio,
                      Pitch * this.ratio, Pitch * this.ratio);
+    context.fillStyle = this.colours.text;
   }
 
   // Shows the wave at front `front`; the same wave again only repaints the cells that change,
