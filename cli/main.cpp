@@ -47,6 +47,8 @@ Printed runOutput(const cli::RunOptions& options) {
     const maze::Session run = cli::runCheckedSteps(options.steps, options.wave);
     if (options.json)
         return {cli::toJson(run).dump() + '\n', {}};
+    if (options.maze)
+        return {cli::mazeFileOf(run.state()), {}};
     const std::vector<maze::SolveOutcome>& solves = run.solves();
     if (options.svg) {
         // A picture says nothing of a failed solve at a glance; the text output's line does.

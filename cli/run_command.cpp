@@ -1,22 +1,11 @@
 #include "run_command.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/maze_file.h>
 
 namespace cli {
 
-namespace {
-
-// Every step in the window's order, or nothing runs: a run that stopped half-way would report
-// marks or a solve that are not there.
-void checkSequence(const std::vector<Step>& steps) {
-    if (const auto refused = maze::firstRefusedStep(steps))
-        throw InputError("step " + std::to_string(refused->index + 1) + " '" +
-                             printable(steps[refused->index].text) + "' needs " +
-                             std::string(refused->needs),
-                         "run");
-}
-
-} // namespace
+namespace {} // namespace
 
 char pictureChar(maze::CellCode c) {
     return maze::kindOf(c).shown;
@@ -28,14 +17,24 @@ void checkSolvedAtTheEnd(const std::vector<Step>& steps) {
         throw InputError("--wave needs the last maze solved: end the steps with 'solve'", "run");
 }
 
+// Every step in the window's order and on cells that allow it, or nothing is printed: a run that
+// stopped half-way would report marks or a solve that are not there.
 maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave) {
-    checkSequence(steps);
     if (keepWave)
         checkSolvedAtTheEnd(steps);
     maze::Session run = maze::Session::countingOn();
     run.keepWaves(keepWave);
-    maze::runSteps(run, steps);
+    if (const auto refused = maze::runSteps(run, steps))
+        throw InputError("step " + std::to_string(refused->index + 1) + " '" +
+                             printable(steps[refused->index].text) + "' needs " + refused->needs,
+                         "run");
     return run;
+}
+
+std::string mazeFileOf(const maze::LabState& state) {
+    maze::MazeGrid grid = state.LabGrid;
+    maze::clearSolve(grid);
+    return maze::writeMazeFile(grid);
 }
 
 std::string renderPicture(const maze::LabState& state) {
@@ -76,14 +75,13 @@ nlohmann::json toJson(const maze::Session& run) {
         solves.push_back(solve.result == maze::SolveResult::Found ? "found" : "no solution");
         pathCells.push_back(solve.pathCells);
     }
-    // Marks exist only after a placement on the current maze.
-    const auto mark = [&](int row, int col) {
-        return run.phase() == maze::Phase::Marked ? nlohmann::json::array({row, col})
-                                                  : nlohmann::json();
+    // Marks exist only after a placement on the current maze, or where an edit put them.
+    const auto mark = [](bool has, int row, int col) {
+        return has ? nlohmann::json::array({row, col}) : nlohmann::json();
     };
     return {{"cells", std::move(cells)},
-            {"start", mark(state.StartRow, state.StartCol)},
-            {"finish", mark(state.FinRow, state.FinCol)},
+            {"start", mark(run.hasStart(), state.StartRow, state.StartCol)},
+            {"finish", mark(run.hasFinish(), state.FinRow, state.FinCol)},
             {"solves", std::move(solves)},
             {"path_cells", std::move(pathCells)},
             {"seeds", run.seeds()}};

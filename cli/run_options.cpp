@@ -2,6 +2,7 @@
 
 #include "run_options.h"
 
+#include "open_step.h"
 #include "parsed_into.h"
 
 namespace cli {
@@ -13,8 +14,11 @@ constexpr const char* LessonOptions = "Lesson options, with --svg --wave";
 CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run) {
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
-    formatter.setUsage(runCommand, "[--json | --svg [--wave [LESSON OPTIONS]]] STEP...");
+    formatter.setUsage(runCommand, "[--json | --maze | --svg [--wave [LESSON]]] STEP...");
     runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
+    runCommand->add_flag("--maze", run.maze,
+                         "Print the final maze as a maze file (labyrinth-maze 1),\n"
+                         "without the numbers and path of a solve");
     runCommand->add_flag("--svg", run.svg, "Print the final picture as an SVG document");
     runCommand->add_flag("--wave", run.wave,
                          "With --svg: draw the last solve's wave under the path,\n"
@@ -40,18 +44,29 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
             "STEP",
             [&run](const std::vector<std::string>& texts) {
                 Step step{};
-                const auto parse = parsedInto(step, parseStep,
-                                              "a step (create, create=SEED, place, place=SEED or "
-                                              "solve; SEED from 0 to 4294967295)");
+                const auto parse = parsedInto(
+                    step, parseStep,
+                    "a step (create, create=SEED, place, place=SEED, solve, empty, walls, "
+                    "maze=CODE, open=FILE, wall=ROW,COL, floor=ROW,COL, start=ROW,COL or "
+                    "finish=ROW,COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
                 for (const std::string& text : texts) {
-                    parse(text);
+                    if (text.starts_with(OpenWord))
+                        step = openStep(text);
+                    else
+                        parse(text);
                     run.steps.push_back(step);
                 }
             },
             "create, create=SEED, place, place=SEED or solve, in\n"
             "the window's order: create first, place once on each\n"
             "new maze, solve after place; SEED is 0 to 4294967295,\n"
-            "the tick counter without one")
+            "the tick counter without one. A maze of one's own:\n"
+            "empty (the ring alone), walls (walls everywhere),\n"
+            "maze=CODE (a whole maze, as Schritte kopieren gives\n"
+            "it), open=FILE (a maze file, its marks too);\n"
+            "wall=ROW,COL and floor=ROW,COL set a cell inside the\n"
+            "ring, start=ROW,COL and finish=ROW,COL put a mark on\n"
+            "floor; ROW and COL count from 0")
         ->type_name("")
         ->required();
     // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
@@ -62,6 +77,9 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"
                        "  labyrinth-cli run --json create=5 place=6 solve solve\n"
+                       "  labyrinth-cli run empty wall=5,1 wall=5,2 start=1,1 finish=9,1 solve\n"
+                       "  labyrinth-cli run --maze create=5 place=6 > my.labyrinth\n"
+                       "  labyrinth-cli run open=my.labyrinth floor=3,4 solve\n"
                        "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
                        "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg\n"
                        "  labyrinth-cli run --svg --wave --numbers --legend --step 40 \\\n"
@@ -71,8 +89,10 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
 }
 
 void checkRunOptions(const RunOptions& run) {
-    if (run.json && run.svg)
-        throw InputError("--json and --svg exclude each other: choose one", "run");
+    if (run.json + run.svg + run.maze > 1)
+        throw InputError(std::string(run.json ? "--json" : "--maze") + " and " +
+                             (run.svg ? "--svg" : "--maze") + " exclude each other: choose one",
+                         "run");
     if (run.wave && !run.svg)
         throw InputError("--wave draws into the SVG picture: give --svg too", "run");
     if (run.lesson() && !(run.svg && run.wave)) {

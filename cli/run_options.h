@@ -11,9 +11,10 @@
 
 namespace cli {
 
-// labyrinth-cli run [--json | --svg [--wave [LESSON]]] STEP...
+// labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]]] STEP...
 struct RunOptions {
     bool json = false;
+    bool maze = false; // the final maze as a maze file
     bool svg = false;
     bool wave = false; // with svg: the last solve's wave under the path
     // With svg and wave, the lesson's picture instead: at a step (its last without one), with

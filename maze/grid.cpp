@@ -24,4 +24,11 @@ void closeRing(MazeGrid& grid) {
     }
 }
 
+void clearSolve(MazeGrid& grid) {
+    grid.forEachCell([&](int row, int col, CellCode c) {
+        if (cell::isWave(c) || c == cell::Path)
+            grid.set(row, col, cell::Empty);
+    });
+}
+
 } // namespace maze

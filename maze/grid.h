@@ -124,4 +124,7 @@ constexpr bool isRing(int row, int col) {
 // ring) of the one before.
 void closeRing(MazeGrid& grid);
 
+// Makes floor of a solve's wave numbers and path, which are no part of the maze.
+void clearSolve(MazeGrid& grid);
+
 } // namespace maze

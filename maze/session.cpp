@@ -1,12 +1,25 @@
 #include "session.h"
 
+#include "maze_code.h"
 #include "tick_count.h"
+
+#include <algorithm>
 
 namespace maze {
 
 std::string_view refusal(Phase phase, StepKind step) {
     switch (step) {
     case StepKind::Create:
+    case StepKind::EmptyField:
+    case StepKind::WallField:
+    case StepKind::Maze:
+        return {};
+    case StepKind::Wall:
+    case StepKind::Floor:
+    case StepKind::Start:
+    case StepKind::Finish:
+        if (phase == Phase::Empty)
+            return "a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it";
         return {};
     case StepKind::Place:
         if (phase == Phase::Empty)
@@ -29,13 +42,71 @@ Phase phaseAfter(Phase phase, StepKind step) {
         return phase;
     switch (step) {
     case StepKind::Create:
+    case StepKind::EmptyField:
+    case StepKind::WallField:
+    case StepKind::Maze:
         return Phase::Generated;
     case StepKind::Place:
         return Phase::Marked;
     case StepKind::Solve:
+    case StepKind::Wall:
+    case StepKind::Floor:
+    case StepKind::Start:
+    case StepKind::Finish:
         return phase;
     }
     return phase;
+}
+
+namespace {
+
+bool isFloor(CellCode c) {
+    return c == cell::Empty || c == cell::Path || cell::isWave(c);
+}
+
+std::string cellPlace(int row, int col) {
+    return std::to_string(row) + "," + std::to_string(col);
+}
+
+} // namespace
+
+std::string Session::refusal(StepKind step, int row, int col) const {
+    if (const std::string_view order = maze::refusal(phase_, step); !order.empty()) {
+        // A maze edited by hand may lack one mark only: it needs that one.
+        if (step == StepKind::Solve && phase_ == Phase::Generated && (hasStart() || hasFinish()))
+            return hasStart() ? "a finish: put 'finish=ROW,COL' before it"
+                              : "a start: put 'start=ROW,COL' before it";
+        return std::string(order);
+    }
+    const MazeGrid& grid = state_.LabGrid;
+    switch (step) {
+    case StepKind::Place:
+        if (PlaceableCells(state_, 2) < 2)
+            return "two floor cells inside the ring to put the marks on";
+        return {};
+    case StepKind::Wall:
+    case StepKind::Floor:
+    case StepKind::Start:
+    case StepKind::Finish: {
+        if (!isInterior(row, col))
+            return "a cell inside the ring: rows and columns 1 to 48, not " + cellPlace(row, col);
+        const CellCode here = grid.at(row, col);
+        const bool mark = step == StepKind::Start || step == StepKind::Finish;
+        if (!mark && (here == cell::Start || here == cell::Finish))
+            return std::string("a cell without a mark: ") + cellPlace(row, col) + " holds the " +
+                   (here == cell::Start ? "start" : "finish") + "; move it first";
+        const CellCode own = step == StepKind::Start ? cell::Start : cell::Finish;
+        if (mark && here != own && !isFloor(here))
+            return "a floor cell: " + cellPlace(row, col) + " holds " +
+                   (here == cell::Start    ? "the start"
+                    : here == cell::Finish ? "the finish"
+                    : here == cell::Wall   ? "a wall"
+                                           : "a \" \" cell");
+        return {};
+    }
+    default:
+        return {};
+    }
 }
 
 std::string describe(const SolveOutcome& outcome) {
@@ -69,25 +140,25 @@ std::uint32_t Session::seedFor(std::optional<std::uint32_t> seed) {
 }
 
 std::uint32_t Session::create(std::optional<std::uint32_t> seed) {
+    beginStep(Undo::NewPoint);
     const std::uint32_t used = seedFor(seed);
     CreateLab(state_, used);
     seeds_.push_back(used);
     note("create=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Create);
-    forgetWave();
     return used;
 }
 
 std::uint32_t Session::place(std::optional<std::uint32_t> seed) {
     if (!allows(StepKind::Place))
         return 0;
+    beginStep(Undo::NewPoint);
     const std::uint32_t used = seedFor(seed);
     // A generated grid always has far more than the two floor cells placement needs.
     (void)CreateStarFin(state_, used);
     seeds_.push_back(used);
     note("place=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Place);
-    forgetWave();
     return used;
 }
 
@@ -105,7 +176,153 @@ SolveOutcome Session::solve() {
     }
     solves_.push_back(outcome);
     note("solve");
+    solvedLast_ = true;
     return outcome;
+}
+
+void Session::emptyField() {
+    beginStep(Undo::NewPoint);
+    state_.LabGrid = MazeGrid();
+    closeRing(state_.LabGrid);
+    note("empty");
+    phase_ = phaseAfter(phase_, StepKind::EmptyField);
+}
+
+void Session::wallField() {
+    beginStep(Undo::NewPoint);
+    state_.LabGrid.forEachCell(
+        [&](int row, int col, CellCode) { state_.LabGrid.set(row, col, cell::Wall); });
+    note("walls");
+    phase_ = phaseAfter(phase_, StepKind::WallField);
+}
+
+void Session::loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> start,
+                       std::optional<std::pair<int, int>> finish) {
+    const std::string code = mazeCode(grid);
+    beginStep(Undo::NewPoint);
+    state_.LabGrid = *gridOfMazeCode(code); // the code keeps exactly what a maze is
+    note("maze=" + code);
+    phase_ = phaseAfter(phase_, StepKind::Maze);
+    if (start)
+        putStart(start->first, start->second, Undo::Join);
+    if (finish)
+        putFinish(finish->first, finish->second, Undo::Join);
+}
+
+bool Session::setCell(int row, int col, CellCode kind, Undo undo) {
+    const StepKind step = kind == cell::Wall ? StepKind::Wall : StepKind::Floor;
+    if ((kind != cell::Wall && kind != cell::Empty) || !allows(step, row, col))
+        return false;
+    const CellCode here = state_.LabGrid.at(row, col);
+    if (here == kind || (kind == cell::Empty && isFloor(here)))
+        return false;
+    beginStep(undo);
+    state_.LabGrid.set(row, col, kind);
+    note((kind == cell::Wall ? "wall=" : "floor=") + cellPlace(row, col));
+    return true;
+}
+
+bool Session::putStart(int row, int col, Undo undo) {
+    return putMark(cell::Start, row, col, undo);
+}
+
+bool Session::putFinish(int row, int col, Undo undo) {
+    return putMark(cell::Finish, row, col, undo);
+}
+
+bool Session::putMark(CellCode mark, int row, int col, Undo undo) {
+    const bool start = mark == cell::Start;
+    if (!allows(start ? StepKind::Start : StepKind::Finish, row, col) ||
+        state_.LabGrid.at(row, col) == mark)
+        return false;
+    const bool had = start ? hasStart() : hasFinish();
+    beginStep(undo);
+    std::int32_t& markRow = start ? state_.StartRow : state_.FinRow;
+    std::int32_t& markCol = start ? state_.StartCol : state_.FinCol;
+    if (had)
+        state_.LabGrid.set(markRow, markCol, cell::Empty);
+    state_.LabGrid.set(row, col, mark);
+    markRow = row;
+    markCol = col;
+    note((start ? "start=" : "finish=") + cellPlace(row, col));
+    phase_ = hasStart() && hasFinish() ? Phase::Marked : Phase::Generated;
+    return true;
+}
+
+bool Session::hasStart() const {
+    return MazeGrid::contains(state_.StartRow, state_.StartCol) &&
+           state_.LabGrid.at(state_.StartRow, state_.StartCol) == cell::Start;
+}
+
+bool Session::hasFinish() const {
+    return MazeGrid::contains(state_.FinRow, state_.FinCol) &&
+           state_.LabGrid.at(state_.FinRow, state_.FinCol) == cell::Finish;
+}
+
+// Every step but a solve: its undo point (unless it joins the one before), and a maze without
+// the numbers and path of the solve before it.
+void Session::beginStep(Undo undo) {
+    if (undo == Undo::NewPoint || history_.empty()) {
+        if (history_.size() == MostUndoPoints)
+            history_.erase(history_.begin());
+        history_.push_back(snapshot());
+    }
+    undone_.clear();
+    clearSolve();
+    solvedLast_ = false;
+}
+
+void Session::clearSolve() {
+    forgetWave();
+    maze::clearSolve(state_.LabGrid);
+}
+
+Session::Snapshot Session::snapshot() const {
+    return {state_,  phase_, unseededYet_, seeds_,     stepsLine_,
+            solves_, wave_,  timeline_,    solvedLast_};
+}
+
+void Session::restore(Snapshot&& from) {
+    state_ = from.state;
+    phase_ = from.phase;
+    unseededYet_ = from.unseededYet;
+    seeds_ = std::move(from.seeds);
+    stepsLine_ = std::move(from.stepsLine);
+    solves_ = std::move(from.solves);
+    wave_ = std::move(from.wave);
+    timeline_ = std::move(from.timeline);
+    solvedLast_ = from.solvedLast;
+}
+
+bool Session::undo() {
+    if (history_.empty())
+        return false;
+    undone_.push_back(snapshot());
+    restore(std::move(history_.back()));
+    history_.pop_back();
+    return true;
+}
+
+bool Session::redo() {
+    if (undone_.empty())
+        return false;
+    history_.push_back(snapshot());
+    restore(std::move(undone_.back()));
+    undone_.pop_back();
+    return true;
+}
+
+std::string Session::shareLine() const {
+    if (phase_ == Phase::Empty)
+        return stepsLine_;
+    std::string line = "maze=" + mazeCode(state_.LabGrid);
+    if (hasStart())
+        line += " start=" + cellPlace(state_.StartRow, state_.StartCol);
+    if (hasFinish())
+        line += " finish=" + cellPlace(state_.FinRow, state_.FinCol);
+    if (solvedLast_)
+        line += " solve";
+    return line.size() < stepsLine_.size() ? line : stepsLine_;
 }
 
 void Session::forgetWave() {

@@ -10,22 +10,43 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace maze {
 
-enum class StepKind { Create, Place, Solve };
+// The steps: the window's three, and the edits of a maze of one's own. EmptyField and WallField
+// start a maze without a seed (the ring alone, or all walls), Maze one given cell by cell; Wall
+// and Floor set one interior cell, Start and Finish put a mark on a floor cell, moving it.
+enum class StepKind {
+    Create,
+    Place,
+    Solve,
+    EmptyField,
+    WallField,
+    Maze,
+    Wall,
+    Floor,
+    Start,
+    Finish
+};
 
 // Where a maze stands between steps, which is what the window's buttons follow: nothing yet, a
-// new maze without marks, or a maze with its marks (solved or not).
+// maze without both marks (new, or edited to lack one), or a maze with its marks (solved or
+// not).
 enum class Phase { Empty, Generated, Marked };
 
 // The order of steps, as the window enforces it with its buttons: a maze first, marks once on
-// each new maze, solving on marks (again as often as wanted). refusal() says what a step that
-// may not come now still needs, as the words after "needs " ("a maze: put 'create' before
-// it"); it is empty where the step may come.
+// each new maze, solving on marks (again as often as wanted); edits on a maze. refusal() says
+// what a step that may not come now still needs, as the words after "needs " ("a maze: put
+// 'create' before it"); it is empty where the step may come. phaseAfter() knows no cells: after
+// Start or Finish it keeps the phase, which the session then sets by the marks it finds.
 std::string_view refusal(Phase phase, StepKind step);
 Phase phaseAfter(Phase phase, StepKind step);
+
+// An edit begins a new undo point, or joins the one before (the cells of one stroke of the
+// pointer, undone at once).
+enum class Undo { NewPoint, Join };
 
 // A solve's outcome in words: "path found: 66 cells" or "no path: the finish cannot be reached".
 std::string describe(const SolveOutcome& outcome);
@@ -44,8 +65,13 @@ class Session {
     static Session countingOn(std::optional<std::uint32_t> first = std::nullopt);
 
     Phase phase() const { return phase_; }
-    std::string_view refusal(StepKind step) const { return maze::refusal(phase_, step); }
-    bool allows(StepKind step) const { return refusal(step).empty(); }
+    // What a step still needs on this maze, or nothing: the order of steps first, then the
+    // cells: placing needs two floor cells, an edit a cell inside the ring (row, col), a mark a
+    // floor cell, a wall or floor cell no mark.
+    std::string refusal(StepKind step, int row = 0, int col = 0) const;
+    bool allows(StepKind step, int row = 0, int col = 0) const {
+        return refusal(step, row, col).empty();
+    }
 
     // Each returns the seed it used.
     std::uint32_t create(std::optional<std::uint32_t> seed = std::nullopt);
@@ -56,10 +82,38 @@ class Session {
     void keepWaves(bool keep = true) { keepWaves_ = keep; }
     SolveOutcome solve();
 
+    // A maze of one's own. Every edit first clears the numbers and the path of an earlier solve
+    // (walls and marks stay), so that the next solve runs on a clean grid. Each step that
+    // changes nothing, or that refusal() refuses, changes nothing and returns false.
+    void emptyField(); // the ring alone
+    void wallField();  // walls everywhere
+    // The grid's walls, floor and " " cells, its ring closed (marks, numbers and path as floor),
+    // with the marks given, each put where it is floor inside the ring.
+    void loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> start = std::nullopt,
+                  std::optional<std::pair<int, int>> finish = std::nullopt);
+    // Wall or floor (cell::Wall or cell::Empty) at an interior cell without a mark.
+    bool setCell(int row, int col, CellCode kind, Undo undo = Undo::NewPoint);
+    // Puts the start or the finish on a floor cell, taking it from where it was.
+    bool putStart(int row, int col, Undo undo = Undo::NewPoint);
+    bool putFinish(int row, int col, Undo undo = Undo::NewPoint);
+    bool hasStart() const;
+    bool hasFinish() const;
+
+    // Every step but a solve is an undo point (or joins one), so that undo takes back edits,
+    // new mazes and placements alike, the steps' line and the solves after them included.
+    bool canUndo() const { return !history_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+    bool undo();
+    bool redo();
+
     const LabState& state() const { return state_; }
     // The steps so far as labyrinth-cli run takes them, every seed written out
     // ("create=5 place=6 solve"): they make the same maze again.
     const std::string& stepsLine() const { return stepsLine_; }
+    // The shortest steps that make this maze with its marks again, solved where it is: the
+    // steps' line, or where edits made it longer, "maze=CODE start=R,C finish=R,C solve"
+    // (maze_code.h). What the page's address and "Schritte kopieren" give.
+    std::string shareLine() const;
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
     const std::vector<SolveOutcome>& solves() const { return solves_; }
     // The wave of the last solve of the maze shown now, and everything that solve did step by
@@ -69,9 +123,28 @@ class Session {
     const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
 
   private:
+    // All that undo takes back.
+    struct Snapshot {
+        LabState state;
+        Phase phase;
+        bool unseededYet;
+        std::vector<std::uint32_t> seeds;
+        std::string stepsLine;
+        std::vector<SolveOutcome> solves;
+        std::shared_ptr<const WaveView> wave;
+        std::shared_ptr<const Timeline> timeline;
+        bool solvedLast;
+    };
+    static constexpr std::size_t MostUndoPoints = 200;
+
     std::uint32_t seedFor(std::optional<std::uint32_t> seed);
     void note(std::string_view step);
     void forgetWave();
+    Snapshot snapshot() const;
+    void restore(Snapshot&& from);
+    void beginStep(Undo undo);
+    void clearSolve();
+    bool putMark(CellCode mark, int row, int col, Undo undo);
 
     LabState state_;
     Phase phase_ = Phase::Empty;
@@ -85,6 +158,9 @@ class Session {
     bool keepWaves_ = false;
     std::shared_ptr<const WaveView> wave_;
     std::shared_ptr<const Timeline> timeline_;
+    bool solvedLast_ = false; // the last step was a solve
+    std::vector<Snapshot> history_;
+    std::vector<Snapshot> undone_;
 };
 
 } // namespace maze

@@ -1,5 +1,7 @@
 #include "steps.h"
 
+#include "maze_code.h"
+
 #include <charconv>
 
 namespace maze {
@@ -13,54 +15,125 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
     return value;
 }
 
+namespace {
+
+std::optional<int> parseIndex(std::string_view text) {
+    const auto value = parseSeed(text);
+    if (!value || *value >= static_cast<std::uint32_t>(GridSize) || text.size() > 2)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+// "ROW,COL", each 0 to 49.
+bool parsePlace(std::string_view text, Step& step) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    const auto row = parseIndex(text.substr(0, comma));
+    const auto col = parseIndex(text.substr(comma + 1));
+    if (!row || !col)
+        return false;
+    step.row = *row;
+    step.col = *col;
+    return true;
+}
+
+constexpr struct {
+    std::string_view name;
+    StepKind kind;
+} Names[] = {
+    {"create", StepKind::Create},    {"place", StepKind::Place},     {"solve", StepKind::Solve},
+    {"empty", StepKind::EmptyField}, {"walls", StepKind::WallField}, {"maze", StepKind::Maze},
+    {"wall", StepKind::Wall},        {"floor", StepKind::Floor},     {"start", StepKind::Start},
+    {"finish", StepKind::Finish},
+};
+
+} // namespace
+
 std::optional<Step> parseStep(std::string_view text) {
     const auto equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
     Step step{};
     step.text = std::string(text);
-    if (name == "create")
-        step.kind = Step::Kind::Create;
-    else if (name == "place")
-        step.kind = Step::Kind::Place;
-    else if (name == "solve")
-        step.kind = Step::Kind::Solve;
-    else
+    bool known = false;
+    for (const auto& [word, kind] : Names)
+        if (name == word) {
+            step.kind = kind;
+            known = true;
+        }
+    if (!known)
         return std::nullopt;
+    const bool valued = equals != std::string_view::npos;
+    const std::string_view value = valued ? text.substr(equals + 1) : std::string_view();
 
-    if (equals == std::string_view::npos)
+    switch (step.kind) {
+    case StepKind::Create:
+    case StepKind::Place:
+        if (valued && !(step.seed = parseSeed(value)))
+            return std::nullopt;
         return step;
-    if (step.kind == Step::Kind::Solve)
-        return std::nullopt; // solving draws nothing, so it takes no seed
-    step.seed = parseSeed(text.substr(equals + 1));
-    if (!step.seed)
-        return std::nullopt;
-    return step;
-}
-
-std::optional<RefusedStep> firstRefusedStep(const std::vector<Step>& steps) {
-    Phase phase = Phase::Empty;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (const std::string_view needs = refusal(phase, steps[i].kind); !needs.empty())
-            return RefusedStep{i, needs};
-        phase = phaseAfter(phase, steps[i].kind);
+    case StepKind::Solve: // solving draws nothing, so it takes no seed
+    case StepKind::EmptyField:
+    case StepKind::WallField:
+        if (valued)
+            return std::nullopt;
+        return step;
+    case StepKind::Maze: {
+        auto grid = gridOfMazeCode(value);
+        if (!grid)
+            return std::nullopt;
+        step.maze = std::make_shared<const MazeFile>(MazeFile{*grid, std::nullopt, std::nullopt});
+        return step;
+    }
+    case StepKind::Wall:
+    case StepKind::Floor:
+    case StepKind::Start:
+    case StepKind::Finish:
+        if (!valued || !parsePlace(value, step))
+            return std::nullopt;
+        return step;
     }
     return std::nullopt;
 }
 
-void runSteps(Session& session, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
+std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (std::string needs = session.refusal(step.kind, step.row, step.col); !needs.empty())
+            return RefusedStep{i, std::move(needs)};
         switch (step.kind) {
-        case Step::Kind::Create:
+        case StepKind::Create:
             session.create(step.seed);
             break;
-        case Step::Kind::Place:
+        case StepKind::Place:
             session.place(step.seed);
             break;
-        case Step::Kind::Solve:
+        case StepKind::Solve:
             session.solve();
+            break;
+        case StepKind::EmptyField:
+            session.emptyField();
+            break;
+        case StepKind::WallField:
+            session.wallField();
+            break;
+        case StepKind::Maze:
+            session.loadMaze(step.maze->grid, step.maze->start, step.maze->finish);
+            break;
+        case StepKind::Wall:
+        case StepKind::Floor:
+            session.setCell(step.row, step.col,
+                            step.kind == StepKind::Wall ? cell::Wall : cell::Empty);
+            break;
+        case StepKind::Start:
+            session.putStart(step.row, step.col);
+            break;
+        case StepKind::Finish:
+            session.putFinish(step.row, step.col);
             break;
         }
     }
+    return std::nullopt;
 }
 
 } // namespace maze

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "maze_file.h"
 #include "session.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,25 +16,32 @@ namespace maze {
 // A seed is a decimal number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> parseSeed(std::string_view text);
 
-// One step as written in labyrinth-cli run and in the page's address: create, create=SEED,
-// place, place=SEED or solve.
+// One step as written in labyrinth-cli run and in the page's address:
+//   create, create=SEED, place, place=SEED, solve   the window's buttons
+//   empty, walls                                     a field of the ring alone, or of walls
+//   maze=CODE                                        a whole maze (maze_code.h)
+//   wall=ROW,COL  floor=ROW,COL                      one interior cell
+//   start=ROW,COL  finish=ROW,COL                    a mark put on a floor cell
+// ROW and COL count from 0, as the cells of labyrinth-cli run --json do. A maze file opened
+// (labyrinth-cli's open=FILE) is a Maze step with the file's marks.
 struct Step {
     using Kind = StepKind;
     Kind kind;
     std::optional<std::uint32_t> seed; // none: seed from the session's source
-    std::string text;                  // as written, for messages
+    int row = 0;
+    int col = 0;
+    std::shared_ptr<const MazeFile> maze; // of maze=CODE, or of a file opened (its marks too)
+    std::string text;                     // as written, for messages
 };
 std::optional<Step> parseStep(std::string_view text);
 
-// The first step the order of steps refuses, and what it needs (refusal()); none where all may
-// come in turn.
+// The first step refused on the way, and what it needs (Session::refusal()).
 struct RefusedStep {
     std::size_t index;
-    std::string_view needs;
+    std::string needs;
 };
-std::optional<RefusedStep> firstRefusedStep(const std::vector<Step>& steps);
 
-// Runs the steps on the session, which the order must allow.
-void runSteps(Session& session, const std::vector<Step>& steps);
+// Runs the steps on the session in turn, up to the first that it refuses: none where all ran.
+std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& steps);
 
 } // namespace maze

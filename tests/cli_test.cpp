@@ -405,11 +405,11 @@ TEST(CliHelp, EachCommandsHelpShowsItsUsageOptionsAndExamplesInPlainWords) {
     };
     const Case cases[] = {
         {{"--help"},
-         {"Usage: labyrinth-cli run [--json | --svg [--wave [LESSON OPTIONS]]] STEP...\n",
+         {"Usage: labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]]] STEP...\n",
           "       labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT\n",
           "Commands:", "Examples:\n  labyrinth-cli run create place solve\n"}},
         {{"run", "--help"},
-         {"Usage: labyrinth-cli run [--json | --svg [--wave [LESSON OPTIONS]]] STEP...\n",
+         {"Usage: labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]]] STEP...\n",
           "  STEP ...  ", "  --json  ", "  --svg  ",
           "\n\nLesson options, with --svg --wave:\n  --step K  ",
           "Examples:\n  labyrinth-cli run create place solve\n"}},

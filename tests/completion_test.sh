@@ -24,21 +24,27 @@ check() {
 check "--help --version help run stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
 check "help run stats " labyrinth-cli help ""
-# Only the steps that may come next: a maze first, marks once on each new maze, then solving.
-check "create create= " labyrinth-cli run ""
-check "create create= place place= " labyrinth-cli run create ""
+# Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
+# then solving.
+check "create create= empty maze= open= walls " labyrinth-cli run ""
+check "create create= empty finish= floor= maze= open= place place= start= wall= walls " labyrinth-cli run create ""
 check "place place= " labyrinth-cli run create=1 pl
-check "create create= solve " labyrinth-cli run create = 1 place ""
-check "create create= solve " labyrinth-cli run create place solve ""
-check "create create= place place= " labyrinth-cli run create place solve create=4 ""
+check "create create= empty finish= floor= maze= open= solve start= wall= walls " labyrinth-cli run create = 1 place ""
+check "create create= empty finish= floor= maze= open= solve start= wall= walls " labyrinth-cli run create place solve ""
+check "create create= empty finish= floor= maze= open= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
+# Marks put by hand allow solving as placed ones do.
+check "solve start= " labyrinth-cli run empty start = 1,1 finish = 2,2 s
+check "start= " labyrinth-cli run empty start = 1,1 st
 check "" labyrinth-cli run create = ""
-check "--cells --help --json --legend --numbers --step --svg --wave " labyrinth-cli run --
+check "" labyrinth-cli run empty wall = ""
+check "--cells --help --json --legend --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
 check "--help --seed --threads " labyrinth-cli stats --json --
 check "--help " labyrinth-cli run --json --
+check "--help " labyrinth-cli run --maze --
 check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
 check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
@@ -46,4 +52,9 @@ for command in run stats; do
   listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')
   check "$listed" labyrinth-cli "$command" --
 done
+# A maze file's name after open=.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+touch "$dir/first.labyrinth" "$dir/second.labyrinth"
+check "$dir/first.labyrinth " labyrinth-cli run open = "$dir/f"
 echo "PASS: completion offers the commands, their options and the steps"

@@ -13,11 +13,11 @@ for page in "$pages/labyrinth.1" "$pages/labyrinth-cli.1"; do
 done
 
 # Options: every --word the help texts and the page's source name before its examples (the
-# page writes \-\-word).
+# page writes \-\-word; a hyphen inside a word, as in x\-labyrinth\-maze, is none).
 help_options=$( { "$cli" --help; "$cli" run --help; "$cli" stats --help; } |
   grep -oE -- '(^|[ ,[])--?[a-z]+' | grep -oE -- '--?[a-z]+' | sort -u)
-page_options=$(sed '/^\.SH EXAMPLES/q' "$pages/labyrinth-cli.1" | grep -oE -- '\\-(\\-)?[a-z]+' |
-  sed 's/\\//g' | sort -u)
+page_options=$(sed '/^\.SH EXAMPLES/q' "$pages/labyrinth-cli.1" |
+  grep -oE -- '(^|[^a-z])\\-(\\-)?[a-z]+' | grep -oE -- '\\-(\\-)?[a-z]+' | sed 's/\\//g' | sort -u)
 [ "$help_options" = "$page_options" ] ||
   fail "options differ between --help and the page: $(diff <(echo "$help_options") <(echo "$page_options") | grep '^[<>]' | tr '\n' ' ')"
 

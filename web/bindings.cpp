@@ -89,14 +89,15 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
             return static_cast<int>(steps.size()) + 1;
         steps.push_back(*step);
     }
-    if (const auto refused = maze::firstRefusedStep(steps))
+    // The steps run on a copy, which takes the session's place once all have run. The session
+    // keeps the wave where the maze shown was solved: the last step is a solve.
+    maze::Session run = page->seeded ? page->session : maze::Session::countingOn();
+    run.keepWaves();
+    if (const auto refused = maze::runSteps(run, steps)) {
+        page->text = refused->needs;
         return -static_cast<int>(refused->index) - 1;
-    if (!page->seeded) {
-        page->session = maze::Session::countingOn();
-        page->session.keepWaves();
     }
-    // The session keeps the wave where the maze shown was solved: the last step is a solve.
-    maze::runSteps(page->session, steps);
+    page->session = std::move(run);
     return 0;
 }
 

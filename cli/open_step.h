@@ -1,0 +1,15 @@
+#pragma once
+
+#include "arguments.h"
+
+#include <string_view>
+
+namespace cli {
+
+// open=FILE: the maze file's walls and marks as a step (maze/steps.h), read at once. Throws
+// InputError naming the file, and the line and column of what is wrong in it, for a file that
+// cannot be read or is no maze file.
+inline constexpr std::string_view OpenWord = "open=";
+Step openStep(std::string_view text);
+
+} // namespace cli
