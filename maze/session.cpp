@@ -70,6 +70,12 @@ std::string cellPlace(int row, int col) {
 
 } // namespace
 
+std::optional<CellCode> toggledCell(CellCode c) {
+    if (c == cell::Start || c == cell::Finish)
+        return std::nullopt;
+    return isFloor(c) ? cell::Wall : cell::Empty;
+}
+
 std::string Session::refusal(StepKind step, int row, int col) const {
     if (const std::string_view order = maze::refusal(phase_, step); !order.empty()) {
         // A maze edited by hand may lack one mark only: it needs that one.
@@ -182,6 +188,7 @@ SolveOutcome Session::solve() {
 
 void Session::emptyField() {
     beginStep(Undo::NewPoint);
+    edited_ = true;
     state_.LabGrid = MazeGrid();
     closeRing(state_.LabGrid);
     note("empty");
@@ -190,6 +197,7 @@ void Session::emptyField() {
 
 void Session::wallField() {
     beginStep(Undo::NewPoint);
+    edited_ = true;
     state_.LabGrid.forEachCell(
         [&](int row, int col, CellCode) { state_.LabGrid.set(row, col, cell::Wall); });
     note("walls");
@@ -200,6 +208,7 @@ void Session::loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> 
                        std::optional<std::pair<int, int>> finish) {
     const std::string code = mazeCode(grid);
     beginStep(Undo::NewPoint);
+    edited_ = true;
     state_.LabGrid = *gridOfMazeCode(code); // the code keeps exactly what a maze is
     note("maze=" + code);
     phase_ = phaseAfter(phase_, StepKind::Maze);
@@ -218,6 +227,7 @@ bool Session::setCell(int row, int col, CellCode kind, Undo undo) {
         return false;
     beginStep(undo);
     state_.LabGrid.set(row, col, kind);
+    edited_ = true;
     note((kind == cell::Wall ? "wall=" : "floor=") + cellPlace(row, col));
     return true;
 }
@@ -237,6 +247,7 @@ bool Session::putMark(CellCode mark, int row, int col, Undo undo) {
         return false;
     const bool had = start ? hasStart() : hasFinish();
     beginStep(undo);
+    edited_ = true;
     std::int32_t& markRow = start ? state_.StartRow : state_.FinRow;
     std::int32_t& markCol = start ? state_.StartCol : state_.FinCol;
     if (had)
@@ -278,8 +289,8 @@ void Session::clearSolve() {
 }
 
 Session::Snapshot Session::snapshot() const {
-    return {state_,  phase_, unseededYet_, seeds_,     stepsLine_,
-            solves_, wave_,  timeline_,    solvedLast_};
+    return {state_,  phase_, unseededYet_, seeds_,      stepsLine_,
+            solves_, wave_,  timeline_,    solvedLast_, edited_};
 }
 
 void Session::restore(Snapshot&& from) {
@@ -292,6 +303,7 @@ void Session::restore(Snapshot&& from) {
     wave_ = std::move(from.wave);
     timeline_ = std::move(from.timeline);
     solvedLast_ = from.solvedLast;
+    edited_ = from.edited;
 }
 
 bool Session::undo() {
@@ -313,7 +325,7 @@ bool Session::redo() {
 }
 
 std::string Session::shareLine() const {
-    if (phase_ == Phase::Empty)
+    if (!edited_ || phase_ == Phase::Empty)
         return stepsLine_;
     std::string line = "maze=" + mazeCode(state_.LabGrid);
     if (hasStart())

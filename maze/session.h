@@ -44,6 +44,11 @@ enum class Phase { Empty, Generated, Marked };
 std::string_view refusal(Phase phase, StepKind step);
 Phase phaseAfter(Phase phase, StepKind step);
 
+// What a click or Space makes of a cell in edit mode: a wall or a " " cell floor, floor (a
+// solve's numbers and path included) a wall; none for a mark, which is moved, not toggled. A
+// stroke of the pointer paints the kind its first cell was given.
+std::optional<CellCode> toggledCell(CellCode c);
+
 // An edit begins a new undo point, or joins the one before (the cells of one stroke of the
 // pointer, undone at once).
 enum class Undo { NewPoint, Join };
@@ -112,7 +117,9 @@ class Session {
     const std::string& stepsLine() const { return stepsLine_; }
     // The shortest steps that make this maze with its marks again, solved where it is: the
     // steps' line, or where edits made it longer, "maze=CODE start=R,C finish=R,C solve"
-    // (maze_code.h). What the page's address and "Schritte kopieren" give.
+    // (maze_code.h). What the page's address and "Schritte kopieren" give. Without edits it is
+    // the steps' line, however long, so that their seeds stay. Without edits it is
+    // the steps' line, however long, so that their seeds stay.
     std::string shareLine() const;
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
     const std::vector<SolveOutcome>& solves() const { return solves_; }
@@ -134,6 +141,7 @@ class Session {
         std::shared_ptr<const WaveView> wave;
         std::shared_ptr<const Timeline> timeline;
         bool solvedLast;
+        bool edited;
     };
     static constexpr std::size_t MostUndoPoints = 200;
 
@@ -159,6 +167,7 @@ class Session {
     std::shared_ptr<const WaveView> wave_;
     std::shared_ptr<const Timeline> timeline_;
     bool solvedLast_ = false; // the last step was a solve
+    bool edited_ = false;     // a step of a maze of one's own came
     std::vector<Snapshot> history_;
     std::vector<Snapshot> undone_;
 };

@@ -74,7 +74,7 @@ while IFS='|' read -r args said; do
 done <<'EOF'
 --no-such-option|unknown option --no-such-option
 -bogus 5|unknown option -bogus
-stray-argument|unexpected argument 'stray-argument'
+one.labyrinth two.labyrinth|unexpected argument 'two.labyrinth'
 --seed|option --seed needs a value
 --seed x|'x' is not a seed (a number from 0 to 4294967295)
 --seed 4294967296|'4294967296' is not a seed (a number from 0 to 4294967295)

@@ -128,10 +128,18 @@ class WindowMenuTest : public QObject {
         QApplication::sendEvent(&window, &click);
         QMenu* menu = openMenu();
         QVERIFY(menu);
+        // The view and the pictures, then a maze of one's own (the separator has no text).
         QCOMPARE(actionTexts(*menu),
                  (QStringList{"Welle zeigen", QStringLiteral("Schritt für Schritt…"),
-                              QStringLiteral("Bild speichern…"), "Schritte kopieren"}));
+                              QStringLiteral("Bild speichern…"), "Schritte kopieren", "",
+                              "Bearbeiten", "Leeres Feld", QStringLiteral("Feld aus Wänden"),
+                              QStringLiteral("Labyrinth öffnen…"),
+                              QStringLiteral("Labyrinth speichern…")}));
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
+        QVERIFY(!action(*menu, QStringLiteral("Labyrinth speichern…"))->isEnabled()); // no maze
+        action(*menu, "Bearbeiten")->trigger();
+        QVERIFY(window.editing());
+        window.setEditing(false);
         menu->close();
 
         for (QPushButton* step :

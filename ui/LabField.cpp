@@ -76,6 +76,9 @@ void LabField::setLabel(int k, maze::CellCode code) {
         return;
     const QString text = maze::cell::isWave(code) ? QString::number(code) : textOf(code);
     const QRect before = cell.rect();
+    // A " " cell's grey square reaches past its label.
+    if (blocksShown && (cell.code == maze::cell::Block || code == maze::cell::Block))
+        changed.push_back(cellSlot(rowOfLabel(k), columnOfLabel(k)));
     cell.code = code;
     cell.text = text;
     cell.size = measure(text);
@@ -145,6 +148,8 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
             painter, dirty, *waveView, front,
             [this](int k) { return cellSlot(rowOfLabel(k), columnOfLabel(k)); },
             [this](int k) { return label(k).code; });
+    else if (blocksShown)
+        paintBlocks(painter, dirty);
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
@@ -159,6 +164,25 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
     }
     if (hasFocus())
         paintCursor(painter);
+}
+
+void LabField::paintBlocks(QPainter& painter, const QRect& dirty) const {
+    static const QColor grey(maze::Colours.block.r, maze::Colours.block.g, maze::Colours.block.b);
+    for (int k = 0; k < labelCount(); ++k) {
+        const QRect square = cellSlot(rowOfLabel(k), columnOfLabel(k));
+        if (label(k).code == maze::cell::Block && dirty.intersects(square))
+            painter.fillRect(square, grey);
+    }
+}
+
+void LabField::setShowsBlocks(bool shown) {
+    if (shown == blocksShown)
+        return;
+    blocksShown = shown;
+    for (int k = 0; k < labelCount(); ++k)
+        if (label(k).code == maze::cell::Block)
+            markChanged(k);
+    updateChanged();
 }
 
 // The cursor in the text colour with the window's inside: it shows on the floor, on every wave

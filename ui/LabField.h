@@ -94,6 +94,11 @@ class LabField : public QWidget {
     // Whether the field takes this key for its cursor (the wave view's keys leave it then).
     bool takesKey(const QKeyEvent* event) const;
 
+    // Edit mode shows what a plain label hides: the " " cells, which are no floor, filled grey
+    // as in the wave view, so that they are seen and edited as what they are.
+    void setShowsBlocks(bool shown);
+    bool showsBlocks() const { return blocksShown; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -109,6 +114,7 @@ class LabField : public QWidget {
     bool hidesLabel(int k) const;
     std::optional<int> cursorMoved(const QKeyEvent* event) const;
     void paintCursor(QPainter& painter) const;
+    void paintBlocks(QPainter& painter, const QRect& dirty) const;
     void tellCursor();
 
     int rows;
@@ -122,4 +128,5 @@ class LabField : public QWidget {
     WaveOverlay overlay;
     QString spoken;
     int cursor = 0;
+    bool blocksShown = false;
 };

@@ -69,6 +69,21 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // as a context menu event of its own.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { showFieldMenu(focusedCentre()); });
+
+    // A maze of one's own: files open by Ctrl+O or a drop; undo and redo work while editing.
+    setAcceptDrops(true);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &TLabyrinth::openMazeFromDialog);
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+          QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setEnabled(false);
+        const bool undo = keys == QKeySequence(QKeySequence::Undo);
+        connect(shortcut, &QShortcut::activated, this,
+                undo ? &TLabyrinth::undoEdit : &TLabyrinth::redoEdit);
+        editKeys.push_back(shortcut);
+    }
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -107,6 +122,9 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
 // whichever button has the focus: the focus stays, and no button is pressed. On the field the
 // cursor keeps its keys, and Space plays or pauses.
 bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LabCells && event->type() == QEvent::KeyPress &&
+        editKey(static_cast<QKeyEvent*>(event)))
+        return true;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!key || !waveShown() ||
         (watched == LabCells && LabCells->takesKey(static_cast<QKeyEvent*>(event))))
@@ -178,13 +196,37 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* copy =
         menu->addAction(QStringLiteral("Schritte kopieren"), this, &TLabyrinth::copySteps);
     copy->setEnabled(!session.stepsLine().empty());
+
+    menu->addSeparator();
+    QAction* edit = menu->addAction(QStringLiteral("Bearbeiten"));
+    edit->setCheckable(true);
+    edit->setChecked(editMode);
+    connect(edit, &QAction::toggled, this, &TLabyrinth::setEditing);
+    if (editMode) {
+        QAction* undo = menu->addAction(QStringLiteral("Rückgängig"), this, &TLabyrinth::undoEdit);
+        undo->setShortcut(QKeySequence::Undo);
+        undo->setEnabled(session.canUndo());
+        QAction* redo = menu->addAction(QStringLiteral("Wiederholen"), this, &TLabyrinth::redoEdit);
+        redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        redo->setEnabled(session.canRedo());
+    }
+    menu->addAction(QStringLiteral("Leeres Feld"), this,
+                    [this] { newField(maze::StepKind::EmptyField); });
+    menu->addAction(QStringLiteral("Feld aus Wänden"), this,
+                    [this] { newField(maze::StepKind::WallField); });
+    QAction* open =
+        menu->addAction(QStringLiteral("Labyrinth öffnen…"), this, &TLabyrinth::openMazeFromDialog);
+    open->setShortcut(QKeySequence::Open);
+    QAction* keep = menu->addAction(QStringLiteral("Labyrinth speichern…"), this,
+                                    &TLabyrinth::saveMazeFromDialog);
+    keep->setEnabled(session.phase() != maze::Phase::Empty);
     menu->popup(where);
 }
 
 QString TLabyrinth::stepsCommand() const {
     if (session.stepsLine().empty())
         return {};
-    return QStringLiteral("labyrinth-cli run ") + QString::fromStdString(session.stepsLine());
+    return QStringLiteral("labyrinth-cli run ") + QString::fromStdString(session.shareLine());
 }
 
 void TLabyrinth::copySteps() {
@@ -202,7 +244,7 @@ QString TLabyrinth::savePicture(const QString& path) const {
         const maze::LabState& state = labState();
         // In the wave view, the wave as far as it is shown.
         bytes = QByteArray::fromStdString(
-            picture::svg(state.LabGrid, picture::runTitle(session, session.stepsLine()),
+            picture::svg(state.LabGrid, picture::runTitle(session, session.shareLine()),
                          LabCells->wave(), LabCells->waveFront()));
     } else {
         // The field as the window shows it: its labels on the window's ground.
@@ -243,7 +285,7 @@ LessonWindow* TLabyrinth::openLesson() {
         lesson->close();
     loadQtTranslation(); // its file dialog speaks German
     lesson = new LessonWindow(
-        *taught, QString::fromStdString(picture::runTitle(session, session.stepsLine())), this);
+        *taught, QString::fromStdString(picture::runTitle(session, session.shareLine())), this);
     lesson->show();
     lesson->activateWindow();
     return lesson;
@@ -312,12 +354,13 @@ const LabCell& TLabyrinth::labCell(int k) const {
 }
 
 // Only labels whose text changes are touched, and only what they cover is painted again, once,
-// after the click has been handled.
+// after the click has been handled. The wave numbers of a solve stay unseen, as after a click
+// on "Labyrinth Lösen".
 void TLabyrinth::ShowAllCells() {
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        LabCells->setLabel(k, code);
+        LabCells->setLabel(k, maze::cell::isWave(code) ? maze::cell::Empty : code);
     }
     LabCells->updateChanged();
     announceNewPicture();

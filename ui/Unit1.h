@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LabField;
 class LessonWindow;
 struct LabCell;
 class QPushButton;
+class QShortcut;
 class WavePlayer;
 
 namespace Ui {
@@ -66,6 +68,29 @@ class TLabyrinth : public QWidget {
     LessonWindow* openLesson();
     LessonWindow* lessonWindow() const;
 
+    // Edit mode, "Bearbeiten" in the field's menu. While it is on, a click or a drag on a cell
+    // inside the ring toggles wall and floor (a drag paints the kind its first cell was given),
+    // S and F are dragged to a floor cell, and on the field Space toggles the cursor's cell and S
+    // and F put the marks there; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. " " cells are
+    // shown grey. With the wave view or the lesson open, every edit solves again at once.
+    bool editing() const { return editMode; }
+    void setEditing(bool on);
+    // The edits as the pointer and the keys make them; each does nothing where the session
+    // refuses it.
+    void toggleCell(int row, int col);
+    void putMark(maze::CellCode mark, int row, int col);
+    // "Leeres Feld" and "Feld aus Wänden": maze::StepKind::EmptyField or WallField.
+    void newField(maze::StepKind kind);
+    void undoEdit();
+    void redoEdit();
+    const maze::Session& labSession() const { return session; }
+
+    // The maze as a maze file: "Labyrinth öffnen…" (Ctrl+O), a file dropped on the window,
+    // `labyrinth FILE`; "Labyrinth speichern…" writes the maze without its solve. Each returns
+    // why it failed (German, naming the file), or an empty text; a failure changes nothing.
+    QString openMazeFile(const QString& path);
+    QString saveMazeFile(const QString& path) const;
+
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
     void waveFrontShown(int k);
@@ -82,6 +107,11 @@ class TLabyrinth : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void FormShow();
@@ -94,6 +124,13 @@ class TLabyrinth : public QWidget {
     QPoint focusedCentre() const;
     void savePictureAs();
     void copySteps();
+    bool editKey(const QKeyEvent* key);
+    void afterEdit(const QString& said, std::optional<std::pair<int, int>> cell = std::nullopt);
+    void solveLive();
+    void endViews();
+    void openMazeFromDialog();
+    void saveMazeFromDialog();
+    std::optional<std::pair<int, int>> editableCellAt(QPoint at) const;
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
@@ -102,4 +139,11 @@ class TLabyrinth : public QWidget {
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
     QPointer<LessonWindow> lesson;
+    bool editMode = false;
+    // A stroke of the pointer in edit mode: painting a kind, or carrying a mark.
+    struct Stroke {
+        maze::CellCode kind; // cell::Wall or cell::Empty painted, or cell::Start/Finish carried
+    };
+    std::optional<Stroke> stroke;
+    std::vector<QShortcut*> editKeys; // undo and redo, on while editing
 };

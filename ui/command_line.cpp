@@ -9,11 +9,12 @@ const QString SeeHelp = QStringLiteral(" (see 'labyrinth --help')");
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: labyrinth [--seed N] [QT OPTION...]\n"
+        "Usage: labyrinth [--seed N] [QT OPTION...] [FILE]\n"
         "       labyrinth --help | --version\n"
         "\n"
         "Opens the Labyrinth window: a random 50 x 50 maze, a start and a finish mark,\n"
-        "and a shortest path between them found with Lee's wave algorithm.\n"
+        "and a shortest path between them found with Lee's wave algorithm. With FILE,\n"
+        "the window opens that maze file (.labyrinth), as a double-click on it does.\n"
         "\n"
         "Options:\n"
         "  --seed N      Seed the first new maze with N, the marks with N + 1, and so on\n"
@@ -28,6 +29,13 @@ QString helpText() {
         "für Schritt…' opens the lesson, the whole solve step by step with its numbers,\n"
         "its rules and a sentence for each step (Left/Right step, Home/End jump, Space\n"
         "plays, Escape ends, F11 fills the screen).\n"
+        "\n"
+        "'Bearbeiten' in the menu edits the maze: a click or a drag on a cell toggles\n"
+        "wall and floor, S and F are dragged to floor; after Tab to the field, the\n"
+        "arrows move a cursor, Space toggles its cell, S and F put the marks there;\n"
+        "Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes. 'Leeres Feld' and 'Feld aus\n"
+        "Wänden' start a maze of your own; Ctrl+O opens a maze file, 'Labyrinth\n"
+        "speichern…' saves one.\n"
         "\n"
         "Qt's own options (-platform, -style, -reverse, ...) work as usual. Ctrl+Q\n"
         "closes the window. labyrinth-cli runs the same operations without a window.\n");
@@ -121,9 +129,11 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
                        .arg(printable(parser.errorText().section(u'\'', 1, 1))));
         refuse(printable(parser.errorText()));
     }
-    if (!parser.positionalArguments().isEmpty())
-        refuse(QStringLiteral("unexpected argument '%1'")
-                   .arg(printable(parser.positionalArguments().front())));
+    // One maze file at most, and none beside --help or --version.
+    const QStringList files = parser.positionalArguments();
+    const bool printing = parser.isSet(help) || parser.isSet(version);
+    if (files.size() > (printing ? 0 : 1))
+        refuse(QStringLiteral("unexpected argument '%1'").arg(printable(files.back())));
     if (parser.isSet(help))
         return WindowPrintout{helpText()};
     if (parser.isSet(version))
@@ -134,6 +144,8 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
         checkStyleSheet(path);
 
     WindowOptions options;
+    if (!files.isEmpty())
+        options.mazeFile = files.front();
     const QStringList seeds = parser.values(seed);
     if (seeds.size() > 1)
         refuse(QStringLiteral("option --seed is given more than once"));

@@ -10,6 +10,7 @@
 // The window program's own options, beside the ones Qt takes (-platform, -style, …).
 struct WindowOptions {
     std::optional<std::uint32_t> firstSeed; // --seed N: generation and placement take N, N+1, …
+    QString mazeFile;                       // FILE: a maze file to open, as a double-click does
 };
 
 // --help or --version: the text to print, and no window to open.

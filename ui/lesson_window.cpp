@@ -169,6 +169,16 @@ void LessonWindow::stepTo(int k) {
     showStep();
 }
 
+void LessonWindow::replaceLesson(const maze::Lesson& lesson, QString title) {
+    lesson_.emplace(lesson);
+    title_ = std::move(title);
+    clock.stop();
+    rules = maze::Player(lesson_->last(), rules.speed());
+    rules.stepTo(lesson_->last());
+    legend_->setHighest(lesson_->highest());
+    showStep();
+}
+
 void LessonWindow::setPace(maze::LessonPace pace) {
     if (pace == lesson_->pace())
         return;

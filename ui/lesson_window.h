@@ -35,6 +35,8 @@ class LessonWindow : public QWidget {
     int step() const { return rules.position(); }
     void stepTo(int k);
     void setPace(maze::LessonPace pace);
+    // The lesson of a new solve of the maze (an edit's), shown at its last step, paused.
+    void replaceLesson(const maze::Lesson& lesson, QString title);
     // What each part shows now, for the screen reader and the tests.
     QString counterText() const;
     QString sentenceText() const;

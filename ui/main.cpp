@@ -1,10 +1,12 @@
 #include "Unit1.h"
 #include "command_line.h"
+#include "maze_file_io.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -158,5 +160,14 @@ int main(int argc, char* argv[]) {
         seeds = [next = *options.firstSeed]() mutable { return next++; };
     TLabyrinth window(seeds);
     window.show();
+    // A maze file from the command line (a double-click on one) opens once the window shows;
+    // one that does not open is said in the window and on standard error, and the window stays.
+    if (!options.mazeFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = options.mazeFile] {
+            if (const QString failure = window.openMazeFile(path); !failure.isEmpty()) {
+                say(QStringLiteral("cannot open the maze: ") + failure);
+                tellMazeFileFailed(&window, false, failure);
+            }
+        });
     return application.exec();
 }

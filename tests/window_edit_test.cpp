@@ -1,0 +1,313 @@
+// Edit mode and maze files in the real window under Qt's offscreen platform: walls painted by a
+// drag, a mark carried, edits by the cell cursor's keys, undo and redo, a live solve in the wave
+// view and the lesson, saving and opening maze files (and every bad one refused with its place),
+// a dropped file, and the " " cells shown grey. What the window shows is held against
+// labyrinth-cli run of the steps it copies.
+
+#include "LabField.h"
+#include "Unit1.h"
+#include "lesson_window.h"
+#include "wave_player.h"
+#include "window_clicks.h"
+#include "window_support.h"
+
+#include <maze/cell_kinds.h>
+
+#include <QDropEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+const QStringList Marked{"create=5", "place=6"};
+
+QByteArray cliOutput(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
+    cli.waitForFinished(-1);
+    return cli.readAllStandardOutput();
+}
+
+// The steps the window copies for its maze, as labyrinth-cli run takes them.
+QStringList copiedSteps(const TLabyrinth& window) {
+    return window.stepsCommand()
+        .mid(QStringLiteral("labyrinth-cli run ").size())
+        .split(u' ', Qt::SkipEmptyParts);
+}
+
+QJsonObject cliJson(const QStringList& steps) {
+    return QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object();
+}
+
+// The labels' texts, as labyrinth-cli run --json names the cells; the labels show no numbers.
+QStringList cliLabels(const QJsonObject& json) {
+    QStringList texts;
+    for (const QJsonValue& row : json["cells"].toArray())
+        for (const QJsonValue& cell : row.toArray()) {
+            const QString text = cell.toString();
+            texts << (!text.isEmpty() && text[0].isDigit() ? QString() : text);
+        }
+    return texts;
+}
+
+QPoint centre(const TLabyrinth& window, int row, int col) {
+    return window.labField()->cellSlot(row, col).center();
+}
+
+LabField* fieldOf(const TLabyrinth& window) {
+    return const_cast<LabField*>(window.labField());
+}
+
+QString cellText(const TLabyrinth& window, int row, int col) {
+    return window.labCell(maze::displayIndex(row, col)).text;
+}
+
+// The window after the steps clicked, in edit mode.
+struct Editing {
+    explicit Editing(const QStringList& steps = Marked)
+        : window(window_support::seedList(window_clicks::seedsOf(steps))) {
+        ok = window_support::showExposed(window) && window_support::activate(window);
+        window_clicks::walk(window, steps);
+        window.setEditing(true);
+    }
+    TLabyrinth window;
+    bool ok = false;
+};
+
+} // namespace
+
+class WindowEditTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aDragPaintsTheKindItsFirstCellWasGiven() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        // Row 1 of create=5 begins "##..#": a drag from floor at 1,3 to 1,10 builds walls there.
+        QCOMPARE(cellText(w, 1, 3), QString());
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 1, 3));
+        for (int col = 4; col <= 10; ++col)
+            QTest::mouseMove(&w, centre(w, 1, col));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 1, 10));
+        for (int col = 3; col <= 10; ++col)
+            QCOMPARE(cellText(w, 1, col), QStringLiteral("#"));
+        // From a wall the drag paints floor, and never the ring.
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 1, 5));
+        QTest::mouseMove(&w, centre(w, 0, 5));
+        QTest::mouseMove(&w, centre(w, 2, 5));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 2, 5));
+        QCOMPARE(cellText(w, 1, 5), QString());
+        QCOMPARE(cellText(w, 0, 5), QStringLiteral("#"));
+        QCOMPARE(cellText(w, 2, 5), QString());
+
+        QVERIFY(w.stepsCommand().contains(QStringLiteral("wall=1,3 wall=1,4")));
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+        // Undo takes back a whole stroke at once.
+        w.undoEdit();
+        QCOMPARE(cellText(w, 1, 5), QStringLiteral("#"));
+        QCOMPARE(cellText(w, 2, 5), cliLabels(cliJson(Marked))[maze::displayIndex(2, 5)]);
+        w.undoEdit();
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(Marked)));
+    }
+
+    void aMarkIsCarriedToFloorOnly() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        const auto& state = w.labState();
+        const QPoint start = centre(w, state.StartRow, state.StartCol);
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(&w, centre(w, 1, 1));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 1, 1)); // a wall
+        QCOMPARE(cellText(w, 1, 1), QStringLiteral("#"));
+        QCOMPARE(w.labCell(maze::displayIndex(state.StartRow, state.StartCol)).text,
+                 QStringLiteral("S"));
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(&w, centre(w, 1, 3));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 1, 3));
+        QCOMPARE(cellText(w, 1, 3), QStringLiteral("S"));
+        const QJsonObject json = cliJson(copiedSteps(w));
+        QCOMPARE(json["start"].toArray(), (QJsonArray{1, 3}));
+        QCOMPARE(window_support::labelTexts(w), cliLabels(json));
+        QVERIFY(w.workLabButton()->isEnabled());
+    }
+
+    void theCursorsKeysEditAndUndoRedoFollow() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        LabField* field = fieldOf(w);
+        field->setFocus(Qt::TabFocusReason);
+        field->setCursorCell(maze::displayIndex(1, 3));
+        QTest::keyClick(field, Qt::Key_Space);
+        QCOMPARE(cellText(w, 1, 3), QStringLiteral("#"));
+        QCOMPARE(field->announcement(), QStringLiteral("Zeile 2, Spalte 4: Wand"));
+        QTest::keyClick(field, Qt::Key_Right);
+        QTest::keyClick(field, Qt::Key_F);
+        QCOMPARE(cellText(w, 1, 4), QStringLiteral("F"));
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cellText(w, 1, 4), QString());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(Marked)));
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(cellText(w, 1, 3), QStringLiteral("#"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(cellText(w, 1, 4), QStringLiteral("F"));
+
+        // Out of edit mode the same keys and the pointer change nothing.
+        w.setEditing(false);
+        const QStringList before = window_support::labelTexts(w);
+        QTest::keyClick(field, Qt::Key_Space);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 5, 5));
+        QCOMPARE(window_support::labelTexts(w), before);
+    }
+
+    void withTheWaveViewOrTheLessonOpenEveryEditSolvesAgain() {
+        Editing e(QStringList{"create=5", "place=6", "solve"});
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        w.setWaveShown(true);
+        // A wall on the path's first cell: the view shows the new solve at its last front.
+        const auto& grid = w.labState().LabGrid;
+        int row = -1, col = -1;
+        grid.forEachCell([&](int r, int c, maze::CellCode code) {
+            if (code == maze::cell::Path && row < 0)
+                row = r, col = c;
+        });
+        QVERIFY(row >= 0);
+        w.toggleCell(row, col);
+        QVERIFY(w.waveShown());
+        const QJsonObject json = cliJson(copiedSteps(w));
+        QVERIFY(copiedSteps(w).endsWith(QStringLiteral("solve")));
+        int highest = 0;
+        for (const QJsonValue& r : json["cells"].toArray())
+            for (const QJsonValue& c : r.toArray())
+                highest = std::max(highest, c.toString().toInt());
+        QCOMPARE(w.waveView()->player().position(), w.labSession().wave()->frontCount());
+        QCOMPARE(w.labSession().wave()->frontCount(), highest);
+        QCOMPARE(window_support::labelTexts(w), cliLabels(json));
+
+        w.setWaveShown(false);
+        LessonWindow* lesson = w.openLesson();
+        QVERIFY(lesson);
+        w.toggleCell(row, col); // floor again
+        QCOMPARE(w.lessonWindow(), lesson);
+        QCOMPARE(lesson->step(), lesson->lesson().last());
+        QCOMPARE(lesson->lesson().last(), maze::lessonOf(w.labSession())->last());
+    }
+
+    void aSavedMazeOpensAsItWasAndMatchesTheCli() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("mine.labyrinth"));
+        Editing e(QStringList{"create=5", "place=6", "solve"});
+        QVERIFY(e.ok);
+        e.window.toggleCell(1, 3);
+        QCOMPARE(e.window.saveMazeFile(path), QString());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, cliOutput(QStringList{"--maze"} + copiedSteps(e.window)));
+        QCOMPARE(bytes, cliOutput({"--maze", "open=" + path}));
+
+        TLabyrinth other;
+        QVERIFY(window_support::showExposed(other));
+        QCOMPARE(other.openMazeFile(path), QString());
+        const QStringList opened = window_support::labelTexts(other);
+        QCOMPARE(opened, cliLabels(cliJson({"open=" + path})));
+        QVERIFY(other.workLabButton()->isEnabled()); // the file's marks: it can be solved
+        QVERIFY(!other.createStarFinButton()->isEnabled());
+        QCOMPARE(cliJson(copiedSteps(other))["cells"], cliJson({"open=" + path})["cells"]);
+
+        // A file dropped on the window opens the same.
+        TLabyrinth dropped;
+        QVERIFY(window_support::showExposed(dropped));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        // Straight to the window: outside a real drag, the application passes no drop on.
+        QVERIFY(dropped.acceptDrops());
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        static_cast<QObject&>(dropped).event(&enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject&>(dropped).event(&drop);
+        QCOMPARE(window_support::labelTexts(dropped), opened);
+    }
+
+    void aBadFileIsNamedWithItsPlaceAndChangesNothing() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray good = cliOutput({"--maze", "create=5", "place=6"});
+        const int row4 = 17 + 51 * 3; // where line 5 begins
+        const auto changed = [&](int at, const QByteArray& with) {
+            QByteArray bytes = good;
+            bytes.replace(at, with.size(), with);
+            return bytes;
+        };
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            QString says;
+        } cases[] = {
+            {"unknown", changed(row4 + 9, "?"), "Zeile 5, Spalte 10: unbekanntes Zeichen „?“"},
+            {"ring", changed(row4, "."), "Zeile 5, Spalte 1: "},
+            {"no-header", "hallo\n", "Zeile 1: "},
+            {"binary", changed(row4 + 2, QByteArray(1, '\0')), "Zeile 5, Spalte 3: "},
+            {"large", good + QByteArray(3000, '\n'), "4096 Bytes"},
+        };
+        Editing e;
+        QVERIFY(e.ok);
+        const QStringList before = window_support::labelTexts(e.window);
+        const QString steps = e.window.stepsCommand();
+        for (const auto& c : cases) {
+            const QString path = folder.filePath(QString::fromUtf8(c.name) + ".labyrinth");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+            file.close();
+            const QString why = e.window.openMazeFile(path);
+            QVERIFY2(why.startsWith(QStringLiteral("„%1“, ").arg(path)), qPrintable(why));
+            QVERIFY2(why.contains(c.says), qPrintable(why));
+        }
+        const QString gone = folder.filePath(QStringLiteral("gone.labyrinth"));
+        QVERIFY(e.window.openMazeFile(gone).startsWith(
+            QStringLiteral("„%1“ kann nicht gelesen").arg(gone)));
+        QVERIFY(e.window.openMazeFile(folder.path()).contains(QStringLiteral("ist ein Ordner")));
+        QCOMPARE(window_support::labelTexts(e.window), before);
+        QCOMPARE(e.window.stepsCommand(), steps);
+    }
+
+    void blankCellsShowGreyWhileEditing() {
+        Editing e(QStringList{"create=5"});
+        QVERIFY(e.ok);
+        int block = -1;
+        for (int k = 0; k < maze::CellCount && block < 0; ++k)
+            if (e.window.labCell(k).code == maze::cell::Block)
+                block = k;
+        QVERIFY(block >= 0);
+        const QRect square = e.window.labField()->cellSlot(maze::rowOfDisplayIndex(block),
+                                                           maze::colOfDisplayIndex(block));
+        const auto colourThere = [&] {
+            return fieldOf(e.window)->grab().toImage().pixelColor(square.center() -
+                                                                  e.window.labField()->pos());
+        };
+        QCOMPARE(colourThere(), QColor(0xba, 0xbd, 0xb6));
+        e.window.setEditing(false);
+        QCOMPARE(colourThere(), e.window.palette().color(QPalette::Window));
+    }
+};
+
+QTEST_MAIN(WindowEditTest)
+#include "window_edit_test.moc"

@@ -1,0 +1,69 @@
+#include "maze_file_io.h"
+
+#include "qt_translation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString Filter = QStringLiteral("Labyrinthe (*.labyrinth)");
+const QString AllFiles = QStringLiteral("Alle Dateien (*)");
+
+QString quoted(const QString& path) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("%1 ist ein Ordner, keine Datei").arg(quoted(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 kann nicht gelesen werden: %2")
+            .arg(quoted(path), file.errorString());
+    // One byte more than any maze file has tells a file that is too large; a device or a pipe
+    // is read no further either.
+    const QByteArray bytes = file.read(static_cast<qint64>(maze::MazeFileMostBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("%1 kann nicht gelesen werden: %2")
+            .arg(quoted(path), file.errorString());
+    auto read = maze::readMazeFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const auto* error = std::get_if<maze::MazeFileError>(&read))
+        return QStringLiteral("%1, %2").arg(quoted(path),
+                                            QString::fromStdString(maze::describeGerman(*error)));
+    return std::get<maze::MazeFile>(std::move(read));
+}
+
+QString askMazeToOpen(QWidget* parent) {
+    loadQtTranslation();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Labyrinth öffnen"), QString(),
+                                        Filter + QStringLiteral(";;") + AllFiles);
+}
+
+QString askMazeToSave(QWidget* parent) {
+    loadQtTranslation();
+    QFileDialog dialog(parent, QStringLiteral("Labyrinth speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({Filter});
+    dialog.setDefaultSuffix(QStringLiteral("labyrinth"));
+    dialog.selectFile(QStringLiteral("labyrinth.labyrinth"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().front();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".labyrinth");
+    return path;
+}
+
+void tellMazeFileFailed(QWidget* parent, bool saving, const QString& why) {
+    QMessageBox::warning(parent, QCoreApplication::applicationName(),
+                         (saving ? QStringLiteral("Das Labyrinth konnte nicht gespeichert werden: ")
+                                 : QStringLiteral("Das Labyrinth konnte nicht geöffnet werden: ")) +
+                             why);
+}
