@@ -47,8 +47,8 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                 const auto parse = parsedInto(
                     step, parseStep,
                     "a step (create, create=SEED, place, place=SEED, solve, empty, walls, "
-                    "maze=CODE, open=FILE, wall=ROW,COL, floor=ROW,COL, start=ROW,COL or "
-                    "finish=ROW,COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
+                    "maze=CODE, open=FILE, wall=ROW:COL, floor=ROW:COL, start=ROW:COL or "
+                    "finish=ROW:COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
                 for (const std::string& text : texts) {
                     if (text.starts_with(OpenWord))
                         step = openStep(text);
@@ -64,8 +64,8 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
             "empty (the ring alone), walls (walls everywhere),\n"
             "maze=CODE (a whole maze, as Schritte kopieren gives\n"
             "it), open=FILE (a maze file, its marks too);\n"
-            "wall=ROW,COL and floor=ROW,COL set a cell inside the\n"
-            "ring, start=ROW,COL and finish=ROW,COL put a mark on\n"
+            "wall=ROW:COL and floor=ROW:COL set a cell inside the\n"
+            "ring, start=ROW:COL and finish=ROW:COL put a mark on\n"
             "floor; ROW and COL count from 0")
         ->type_name("")
         ->required();
@@ -77,9 +77,9 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"
                        "  labyrinth-cli run --json create=5 place=6 solve solve\n"
-                       "  labyrinth-cli run empty wall=5,1 wall=5,2 start=1,1 finish=9,1 solve\n"
+                       "  labyrinth-cli run empty wall=5:1 wall=5:2 start=1:1 finish=9:1 solve\n"
                        "  labyrinth-cli run --maze create=5 place=6 > my.labyrinth\n"
-                       "  labyrinth-cli run open=my.labyrinth floor=3,4 solve\n"
+                       "  labyrinth-cli run open=my.labyrinth floor=3:4 solve\n"
                        "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
                        "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg\n"
                        "  labyrinth-cli run --svg --wave --numbers --legend --step 40 \\\n"

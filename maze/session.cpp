@@ -65,7 +65,7 @@ bool isFloor(CellCode c) {
 }
 
 std::string cellPlace(int row, int col) {
-    return std::to_string(row) + "," + std::to_string(col);
+    return std::to_string(row) + ":" + std::to_string(col);
 }
 
 } // namespace
@@ -80,8 +80,8 @@ std::string Session::refusal(StepKind step, int row, int col) const {
     if (const std::string_view order = maze::refusal(phase_, step); !order.empty()) {
         // A maze edited by hand may lack one mark only: it needs that one.
         if (step == StepKind::Solve && phase_ == Phase::Generated && (hasStart() || hasFinish()))
-            return hasStart() ? "a finish: put 'finish=ROW,COL' before it"
-                              : "a start: put 'start=ROW,COL' before it";
+            return hasStart() ? "a finish: put 'finish=ROW:COL' before it"
+                              : "a start: put 'start=ROW:COL' before it";
         return std::string(order);
     }
     const MazeGrid& grid = state_.LabGrid;

@@ -24,13 +24,13 @@ std::optional<int> parseIndex(std::string_view text) {
     return static_cast<int>(*value);
 }
 
-// "ROW,COL", each 0 to 49.
+// "ROW:COL", each 0 to 49.
 bool parsePlace(std::string_view text, Step& step) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos)
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
         return false;
-    const auto row = parseIndex(text.substr(0, comma));
-    const auto col = parseIndex(text.substr(comma + 1));
+    const auto row = parseIndex(text.substr(0, colon));
+    const auto col = parseIndex(text.substr(colon + 1));
     if (!row || !col)
         return false;
     step.row = *row;

@@ -20,8 +20,8 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 //   create, create=SEED, place, place=SEED, solve   the window's buttons
 //   empty, walls                                     a field of the ring alone, or of walls
 //   maze=CODE                                        a whole maze (maze_code.h)
-//   wall=ROW,COL  floor=ROW,COL                      one interior cell
-//   start=ROW,COL  finish=ROW,COL                    a mark put on a floor cell
+//   wall=ROW:COL  floor=ROW:COL                      one interior cell
+//   start=ROW:COL  finish=ROW:COL                    a mark put on a floor cell
 // ROW and COL count from 0, as the cells of labyrinth-cli run --json do. A maze file opened
 // (labyrinth-cli's open=FILE) is a Maze step with the file's marks.
 struct Step {

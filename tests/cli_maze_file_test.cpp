@@ -64,8 +64,8 @@ std::string fileOf(const std::vector<std::string>& steps) {
 TEST_F(CliMazeFile, WhatItWritesItOpensAsTheMazeAndMarksThatMadeIt) {
     for (const std::vector<std::string>& steps :
          {std::vector<std::string>{"create=5", "place=6", "solve"},
-          {"create=12", "place=3", "wall=2,2", "floor=1,1", "start=1,1"},
-          {"walls", "floor=1,1", "floor=1,2"},
+          {"create=12", "place=3", "wall=2:2", "floor=1:1", "start=1:1"},
+          {"walls", "floor=1:1", "floor=1:2"},
           {"empty"}}) {
         const std::string bytes = fileOf(steps);
         ASSERT_EQ(bytes.rfind("labyrinth-maze 1\n", 0), 0u);
@@ -94,8 +94,8 @@ TEST_F(CliMazeFile, WhatItWritesItOpensAsTheMazeAndMarksThatMadeIt) {
 }
 
 TEST_F(CliMazeFile, EditsOfAnOpenedMazeAreStepsLikeAnyOther) {
-    const std::string path = write("m.labyrinth", fileOf({"empty", "start=1,1", "finish=1,9"}));
-    const nlohmann::json json = jsonOf({"open=" + path, "wall=1,5", "solve"});
+    const std::string path = write("m.labyrinth", fileOf({"empty", "start=1:1", "finish=1:9"}));
+    const nlohmann::json json = jsonOf({"open=" + path, "wall=1:5", "solve"});
     EXPECT_EQ(json["cells"][1][5], "#");
     EXPECT_EQ(json["solves"], nlohmann::json::array({"found"}));
     // Around the wall: down, along and up again, 7 cells between the marks and 2 more.
@@ -182,16 +182,16 @@ TEST(CliEdits, AreRefusedWithWhatTheyNeed) {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{"run", "wall=3,3"},
-         "step 1 'wall=3,3' needs a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it"},
-        {{"run", "empty", "wall=0,3"},
-         "step 2 'wall=0,3' needs a cell inside the ring: rows and columns 1 to 48, not 0,3"},
-        {{"run", "walls", "start=4,4"}, "step 2 'start=4,4' needs a floor cell: 4,4 holds a wall"},
-        {{"run", "empty", "start=4,4", "wall=4,4"},
-         "step 3 'wall=4,4' needs a cell without a mark: 4,4 holds the start; move it first"},
-        {{"run", "empty", "start=4,4", "solve"},
-         "step 3 'solve' needs a finish: put 'finish=ROW,COL' before it"},
-        {{"run", "empty", "wall=50,1"}, "'wall=50,1' is not a step"},
+        {{"run", "wall=3:3"},
+         "step 1 'wall=3:3' needs a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it"},
+        {{"run", "empty", "wall=0:3"},
+         "step 2 'wall=0:3' needs a cell inside the ring: rows and columns 1 to 48, not 0:3"},
+        {{"run", "walls", "start=4:4"}, "step 2 'start=4:4' needs a floor cell: 4:4 holds a wall"},
+        {{"run", "empty", "start=4:4", "wall=4:4"},
+         "step 3 'wall=4:4' needs a cell without a mark: 4:4 holds the start; move it first"},
+        {{"run", "empty", "start=4:4", "solve"},
+         "step 3 'solve' needs a finish: put 'finish=ROW:COL' before it"},
+        {{"run", "empty", "wall=50:1"}, "'wall=50:1' is not a step"},
         {{"run", "maze=ABC"}, "'maze=ABC' is not a step"},
         {{"run", "open="}, "'open=' needs a file: open=FILE"},
         {{"run", "--maze", "--svg", "create"}, "--maze and --svg exclude each other"},
@@ -208,9 +208,9 @@ TEST(CliEdits, AreRefusedWithWhatTheyNeed) {
 TEST(CliEdits, CopiedStepsOfAnEditedMazeMakeItAgain) {
     // The maze=CODE form of an edited maze, as the window and the page give it, makes the same
     // cells as the edits did.
-    const ProcessResult drawn = cli({"run", "--maze", "create=9", "floor=1,1", "floor=1,2"});
+    const ProcessResult drawn = cli({"run", "--maze", "create=9", "floor=1:1", "floor=1:2"});
     ASSERT_EQ(drawn.exitStatus, 0);
-    const nlohmann::json edited = jsonOf({"create=9", "floor=1,1", "floor=1,2", "place=4"});
+    const nlohmann::json edited = jsonOf({"create=9", "floor=1:1", "floor=1:2", "place=4"});
     std::string code;
     for (int row = 1; row <= 48; ++row) // three cells to a character, as the page codes them
         for (int col = 1; col <= 48; col += 3) {

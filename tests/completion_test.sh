@@ -33,8 +33,9 @@ check "create create= empty finish= floor= maze= open= solve start= wall= walls 
 check "create create= empty finish= floor= maze= open= solve start= wall= walls " labyrinth-cli run create place solve ""
 check "create create= empty finish= floor= maze= open= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
 # Marks put by hand allow solving as placed ones do.
-check "solve start= " labyrinth-cli run empty start = 1,1 finish = 2,2 s
-check "start= " labyrinth-cli run empty start = 1,1 st
+check "solve start= " labyrinth-cli run empty start = 1 : 1 finish = 2 : 2 s
+check "start= " labyrinth-cli run empty start = 1 : 1 st
+check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
 check "" labyrinth-cli run empty wall = ""
 check "--cells --help --json --legend --maze --numbers --step --svg --wave " labyrinth-cli run --

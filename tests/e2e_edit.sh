@@ -119,8 +119,8 @@ done
 [ -s "$work/saved.labyrinth" ] || fail "nothing was saved"
 
 walls=()
-for col in $(seq 3 10); do walls+=("wall=1,$col"); done
-"$cli" run --maze open="$work/mine.labyrinth" "${walls[@]}" "start=$to_row,$to_col" floor=1,3 \
+for col in $(seq 3 10); do walls+=("wall=1:$col"); done
+"$cli" run --maze open="$work/mine.labyrinth" "${walls[@]}" "start=$to_row:$to_col" floor=1:3 \
   > "$work/wanted.labyrinth"
 cmp -s "$work/saved.labyrinth" "$work/wanted.labyrinth" ||
   fail "the saved maze is not what labyrinth-cli makes of the same edits: $(diff "$work/wanted.labyrinth" "$work/saved.labyrinth" | head -5 | tr '\n' ' ')"

@@ -83,25 +83,26 @@ TEST(EditSteps, ParseAsWrittenAndRefuseOtherWords) {
     } cases[] = {
         {"empty", true, StepKind::EmptyField, 0, 0},
         {"walls", true, StepKind::WallField, 0, 0},
-        {"wall=3,4", true, StepKind::Wall, 3, 4},
-        {"floor=49,0", true, StepKind::Floor, 49, 0},
-        {"start=1,48", true, StepKind::Start, 1, 48},
-        {"finish=12,7", true, StepKind::Finish, 12, 7},
+        {"wall=3:4", true, StepKind::Wall, 3, 4},
+        {"floor=49:0", true, StepKind::Floor, 49, 0},
+        {"start=1:48", true, StepKind::Start, 1, 48},
+        {"finish=12:7", true, StepKind::Finish, 12, 7},
         {"empty=1", false, {}, 0, 0},
         {"walls=2", false, {}, 0, 0},
         {"wall", false, {}, 0, 0},
         {"wall=3", false, {}, 0, 0},
-        {"wall=3,", false, {}, 0, 0},
-        {"wall=50,1", false, {}, 0, 0},
-        {"wall=1,2,3", false, {}, 0, 0},
-        {"wall=-1,2", false, {}, 0, 0},
-        {"wall=+1,2", false, {}, 0, 0},
-        {"wall= 1,2", false, {}, 0, 0},
-        {"wall=001,2", false, {}, 0, 0},
+        {"wall=3:", false, {}, 0, 0},
+        {"wall=3,4", false, {}, 0, 0},
+        {"wall=50:1", false, {}, 0, 0},
+        {"wall=1:2:3", false, {}, 0, 0},
+        {"wall=-1:2", false, {}, 0, 0},
+        {"wall=+1:2", false, {}, 0, 0},
+        {"wall= 1:2", false, {}, 0, 0},
+        {"wall=001:2", false, {}, 0, 0},
         {"start=1;2", false, {}, 0, 0},
         {"maze=", false, {}, 0, 0},
         {"maze=abc", false, {}, 0, 0},
-        {"Wall=1,2", false, {}, 0, 0},
+        {"Wall=1:2", false, {}, 0, 0},
     };
     for (const auto& c : cases) {
         const auto step = maze::parseStep(c.text);
@@ -115,7 +116,7 @@ TEST(EditSteps, ParseAsWrittenAndRefuseOtherWords) {
 }
 
 TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
-    // create=5 place=6: the start at 43,46 and the finish at 16,10; 1,1 is a wall there, 1,3
+    // create=5 place=6: the start at 43:46 and the finish at 16:10; 1:1 is a wall there, 1:3
     // floor.
     const maze::Session marked = after("create=5 place=6");
     ASSERT_EQ(marked.state().LabGrid.at(43, 46), cell::Start);
@@ -123,9 +124,9 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
     ASSERT_EQ(marked.state().LabGrid.at(1, 1), cell::Wall);
     ASSERT_EQ(marked.state().LabGrid.at(1, 3), cell::Empty);
     const maze::Session fresh = after("");
-    const maze::Session startOnly = after("empty start=3,3");
-    const maze::Session finishOnly = after("empty finish=3,3");
-    const maze::Session blocked = after("walls floor=2,2");
+    const maze::Session startOnly = after("empty start=3:3");
+    const maze::Session finishOnly = after("empty finish=3:3");
+    const maze::Session blocked = after("walls floor=2:2");
     const struct {
         const maze::Session& session;
         StepKind step;
@@ -136,21 +137,21 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
          "a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it"},
         {fresh, StepKind::Start, 3, 3,
          "a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it"},
-        {marked, StepKind::Wall, 0, 3, "a cell inside the ring: rows and columns 1 to 48, not 0,3"},
+        {marked, StepKind::Wall, 0, 3, "a cell inside the ring: rows and columns 1 to 48, not 0:3"},
         {marked, StepKind::Floor, 49, 49,
-         "a cell inside the ring: rows and columns 1 to 48, not 49,49"},
+         "a cell inside the ring: rows and columns 1 to 48, not 49:49"},
         {marked, StepKind::Wall, 43, 46,
-         "a cell without a mark: 43,46 holds the start; move it first"},
+         "a cell without a mark: 43:46 holds the start; move it first"},
         {marked, StepKind::Floor, 16, 10,
-         "a cell without a mark: 16,10 holds the finish; move it first"},
-        {marked, StepKind::Start, 1, 1, "a floor cell: 1,1 holds a wall"},
-        {marked, StepKind::Start, 16, 10, "a floor cell: 16,10 holds the finish"},
-        {marked, StepKind::Finish, 43, 46, "a floor cell: 43,46 holds the start"},
+         "a cell without a mark: 16:10 holds the finish; move it first"},
+        {marked, StepKind::Start, 1, 1, "a floor cell: 1:1 holds a wall"},
+        {marked, StepKind::Start, 16, 10, "a floor cell: 16:10 holds the finish"},
+        {marked, StepKind::Finish, 43, 46, "a floor cell: 43:46 holds the start"},
         {marked, StepKind::Start, 0, 5,
-         "a cell inside the ring: rows and columns 1 to 48, not 0,5"},
+         "a cell inside the ring: rows and columns 1 to 48, not 0:5"},
         {marked, StepKind::Place, 0, 0, "a new maze: put 'create' before it"},
-        {startOnly, StepKind::Solve, 0, 0, "a finish: put 'finish=ROW,COL' before it"},
-        {finishOnly, StepKind::Solve, 0, 0, "a start: put 'start=ROW,COL' before it"},
+        {startOnly, StepKind::Solve, 0, 0, "a finish: put 'finish=ROW:COL' before it"},
+        {finishOnly, StepKind::Solve, 0, 0, "a start: put 'start=ROW:COL' before it"},
         {blocked, StepKind::Place, 0, 0, "two floor cells inside the ring to put the marks on"},
         // What may come.
         {marked, StepKind::Wall, 1, 3, ""},
@@ -173,7 +174,7 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
     });
     ASSERT_NE(blockRow, 0);
     EXPECT_EQ(withBlocks.refusal(StepKind::Start, blockRow, blockCol),
-              "a floor cell: " + std::to_string(blockRow) + "," + std::to_string(blockCol) +
+              "a floor cell: " + std::to_string(blockRow) + ":" + std::to_string(blockCol) +
                   " holds a \" \" cell");
     EXPECT_TRUE(withBlocks.setCell(blockRow, blockCol, cell::Empty));
     EXPECT_EQ(withBlocks.state().LabGrid.at(blockRow, blockCol), cell::Empty);
@@ -206,12 +207,12 @@ TEST(Edits, ClearAnEarlierSolveAndKeepWallsAndMarks) {
     const maze::SolveOutcome outcome = session.solve();
     EXPECT_EQ(outcome.result == maze::SolveResult::Found, expected.reachable);
     EXPECT_EQ(bfs_model::checkPath(before, session.state(), expected), "");
-    EXPECT_EQ(session.stepsLine(), "create=5 place=6 solve wall=" + std::to_string(pathRow) + "," +
+    EXPECT_EQ(session.stepsLine(), "create=5 place=6 solve wall=" + std::to_string(pathRow) + ":" +
                                        std::to_string(pathCol) + " solve");
 }
 
 TEST(Edits, MoveAMarkAndNeverLeaveTwo) {
-    maze::Session session = after("empty start=3,3 finish=9,9");
+    maze::Session session = after("empty start=3:3 finish=9:9");
     ASSERT_TRUE(session.putStart(5, 5));
     ASSERT_TRUE(session.putFinish(3, 3)); // where the start was
     EXPECT_EQ(countCells(session.state().LabGrid, cell::Start), 1);
@@ -220,10 +221,10 @@ TEST(Edits, MoveAMarkAndNeverLeaveTwo) {
     EXPECT_EQ(session.state().LabGrid.at(3, 3), cell::Finish);
     EXPECT_EQ(session.state().LabGrid.at(9, 9), cell::Empty);
     EXPECT_FALSE(session.putStart(5, 5)); // there already: no step
-    EXPECT_EQ(session.stepsLine(), "empty start=3,3 finish=9,9 start=5,5 finish=3,3");
+    EXPECT_EQ(session.stepsLine(), "empty start=3:3 finish=9:9 start=5:5 finish=3:3");
 
     // A new maze takes the marks away; placing puts them anew, wherever they were put by hand.
-    maze::Session placed = after("empty start=3,3 place=7");
+    maze::Session placed = after("empty start=3:3 place=7");
     EXPECT_EQ(countCells(placed.state().LabGrid, cell::Start), 1);
     EXPECT_EQ(countCells(placed.state().LabGrid, cell::Finish), 1);
     EXPECT_EQ(placed.phase(), Phase::Marked);
@@ -304,7 +305,7 @@ TEST(Undo, TakesBackAStrokeAtOnceAndANewEditEndsRedo) {
     EXPECT_TRUE(session.canRedo());
     ASSERT_TRUE(session.setCell(1, 1, cell::Wall));
     EXPECT_FALSE(session.canRedo());
-    EXPECT_EQ(session.stepsLine(), "empty wall=1,1");
+    EXPECT_EQ(session.stepsLine(), "empty wall=1:1");
 
     // Undo brings back a solve with its wave, as it was before the edit after it.
     maze::Session solved = after("create=5 place=6 solve");
@@ -325,7 +326,7 @@ TEST(ShareLine, IsTheCodeWithMarksAndSolveWhereEditsMadeTheStepsLonger) {
     session.solve();
     const std::string line = session.shareLine();
     EXPECT_EQ(line, "maze=" + maze::mazeCode(session.state().LabGrid) +
-                        " start=43,46 finish=16,10 solve");
+                        " start=43:46 finish=16:10 solve");
     const maze::Session again = after(line);
     EXPECT_EQ(again.state(), session.state());
     EXPECT_EQ(again.solves().back(), session.solves().back());

@@ -108,7 +108,7 @@ class WindowEditTest : public QObject {
         QCOMPARE(cellText(w, 0, 5), QStringLiteral("#"));
         QCOMPARE(cellText(w, 2, 5), QString());
 
-        QVERIFY(w.stepsCommand().contains(QStringLiteral("wall=1,3 wall=1,4")));
+        QVERIFY(w.stepsCommand().contains(QStringLiteral("wall=1:3 wall=1:4")));
         QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
         // Undo takes back a whole stroke at once.
         w.undoEdit();
