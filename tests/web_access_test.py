@@ -128,6 +128,12 @@ STATES = {
     "lesson": lambda: solved(SOLVABLE, lesson=True),
     "lesson, cursor on its field": lambda: (solved(SOLVABLE, lesson=True), driver.execute_script(
         "document.querySelector('#lesson-grid [tabindex=\"0\"]').focus()")),
+    "edit mode, cursor on the field": lambda: (solved(SOLVABLE), click("edit-mode"),
+                                                driver.execute_script(
+        "document.querySelector('#grid [tabindex=\"0\"]').focus()")),
+    "a bad maze file opened": lambda: (load_page(driver, site, f"?seed={SOLVABLE}"), driver.execute_script(
+        "const data = new DataTransfer(); data.setData('text/plain', 'labyrinth-maze 1\\n#?');"
+        "document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));")),
     "bad ?run=": lambda: load_page(driver, site, "?run=create=1,solve,sail"),
     "bad ?seed=": lambda: load_page(driver, site, "?seed=eleven"),
 }

@@ -30,7 +30,7 @@ SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
 _layout = open(os.path.join(SITE, "modules", "layout.js"), encoding="utf-8").read()
 _number = lambda name: int(re.search(rf"\b{name}: (\d+)", _layout).group(1))
 WINDOW = (_number("clientWidth"), _number("clientHeight"))
-FRAME = (WINDOW[0], WINDOW[1] + 104)  # the style sheet's --controls-height
+FRAME = (WINDOW[0], WINDOW[1] + 168)  # the style sheet's --controls-height
 
 
 def expect(what, got, wanted):

@@ -52,6 +52,8 @@ export class AccessibleGrid {
     this.cells = [];
     this.cursor = 0;
     this.focused = false;
+    // Whether edit mode takes this key at the cursor (Space, S, F), set by the editor.
+    this.editKeys = () => false;
     for (let row = 0; row < Size; ++row) {
       const line = document.createElement("div");
       line.setAttribute("role", "row");
@@ -90,7 +92,7 @@ export class AccessibleGrid {
   // Whether the grid takes this key itself (the players leave it to the grid then).
   takes(event) {
     return this.element.contains(event.target) && !event.altKey && !event.metaKey &&
-      (moved(event, this.cursor) !== null || this.jumpMark(event) !== null);
+      (moved(event, this.cursor) !== null || this.jumpMark(event) !== null || this.editKeys(event));
   }
 
   jumpMark(event) {

@@ -105,8 +105,13 @@ export function replayRefusal(steps, refused) {
     const unseen = refused.unseen ? ` (${refused.unseen})` : "";
     return `Die Adresse nennt „${step}“${unseen} als Schritt ${refused.step}; ein Schritt ist create, ` +
       "create=STARTWERT, place, place=STARTWERT oder solve (ein Startwert ist eine Zahl von 0 " +
-      "bis 4294967295). Nichts wurde nachgespielt.";
+      "bis 4294967295), oder für ein eigenes Labyrinth empty, walls, maze=CODE, wall=Z:S, " +
+      "floor=Z:S, start=Z:S oder finish=Z:S (Zeile und Spalte von 0 bis 49). Nichts wurde nachgespielt.";
   }
+  if (refused.onCell)
+    return `Schritt ${refused.step} „${step}“ der Adresse passt nicht auf dieses Feld: eine Änderung ` +
+      "braucht ein Feld innerhalb des Rings, eine Wand kein S oder F, ein S oder F freien Boden. " +
+      "Nichts wurde nachgespielt.";
   return `Schritt ${refused.step} „${step}“ der Adresse kommt zu früh: erst create, dann place ` +
     "auf jedem neuen Labyrinth, dann solve. Nichts wurde nachgespielt.";
 }

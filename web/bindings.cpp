@@ -4,6 +4,7 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
+#include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/session.h>
 #include <maze/steps.h>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -33,6 +35,7 @@ struct PageSession {
     std::optional<maze::Lesson> lesson; // the last solve's lesson, while the page shows it
     maze::LessonBoard board;            // its field at the step asked for last
     std::array<std::int32_t, maze::CellCount> fills{};
+    bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
 };
 
 const char* kept(PageSession* page, std::string text) {
@@ -95,10 +98,16 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
     run.keepWaves();
     if (const auto refused = maze::runSteps(run, steps)) {
         page->text = refused->needs;
+        page->refusedOnCell = maze::refusal(run.phase(), steps[refused->index].kind).empty();
         return -static_cast<int>(refused->index) - 1;
     }
     page->session = std::move(run);
     return 0;
+}
+
+// Whether the step the last replay refused came in order but on a cell that does not allow it.
+EMSCRIPTEN_KEEPALIVE int labReplayOnCell(const PageSession* page) {
+    return page->refusedOnCell ? 1 : 0;
 }
 
 // The steps so far as labyrinth-cli run takes them, every seed written out.
@@ -147,10 +156,89 @@ EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k,
     }
 }
 
-// Which steps may come next, as bits: 1 placing, 2 solving.
+// Which steps may come next, as bits: 1 placing, 2 solving, 4 editing (there is a maze), 8
+// undoing, 16 redoing.
 EMSCRIPTEN_KEEPALIVE int labAllowed(const PageSession* page) {
-    return (page->session.allows(maze::StepKind::Place) ? 1 : 0) |
-           (page->session.allows(maze::StepKind::Solve) ? 2 : 0);
+    const maze::Session& session = page->session;
+    return (session.allows(maze::StepKind::Place) ? 1 : 0) |
+           (session.allows(maze::StepKind::Solve) ? 2 : 0) |
+           (session.phase() != maze::Phase::Empty ? 4 : 0) | (session.canUndo() ? 8 : 0) |
+           (session.canRedo() ? 16 : 0);
+}
+
+// The shortest steps that make the maze shown again (Session::shareLine): the page's address.
+EMSCRIPTEN_KEEPALIVE const char* labShareLine(PageSession* page) {
+    return kept(page, page->session.shareLine());
+}
+
+// An edit of the cell at row, col: 0 a wall, 1 floor, 2 the start, 3 the finish put there;
+// `join` adds it to the undo point before (a stroke of the pointer). 1 where it changed the
+// maze, 0 where it is refused or changes nothing.
+EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, int join) {
+    const maze::Undo undo = join ? maze::Undo::Join : maze::Undo::NewPoint;
+    maze::Session& session = page->session;
+    switch (what) {
+    case 0:
+        return session.setCell(row, col, maze::cell::Wall, undo) ? 1 : 0;
+    case 1:
+        return session.setCell(row, col, maze::cell::Empty, undo) ? 1 : 0;
+    case 2:
+        return session.putStart(row, col, undo) ? 1 : 0;
+    case 3:
+        return session.putFinish(row, col, undo) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// What a click makes of a cell of this code (maze::toggledCell): 0 a wall, 1 floor, -1 nothing
+// (a mark, which is carried instead).
+EMSCRIPTEN_KEEPALIVE int labToggled(int code) {
+    const auto kind = maze::toggledCell(static_cast<maze::CellCode>(code));
+    return !kind ? -1 : *kind == maze::cell::Wall ? 0 : 1;
+}
+
+// A field of one's own: the ring alone (0) or walls everywhere (1).
+EMSCRIPTEN_KEEPALIVE void labNewField(PageSession* page, int walls) {
+    if (walls)
+        page->session.wallField();
+    else
+        page->session.emptyField();
+}
+
+// Undo (0) or redo (1) one step; 1 where there was one.
+EMSCRIPTEN_KEEPALIVE int labUndo(PageSession* page, int redo) {
+    return (redo ? page->session.redo() : page->session.undo()) ? 1 : 0;
+}
+
+// The most bytes of a maze file worth handing in: one more tells a file too large.
+EMSCRIPTEN_KEEPALIVE int labMazeFileMostBytes() {
+    return static_cast<int>(maze::MazeFileMostBytes);
+}
+
+// Opens a maze file's bytes: 0 done; 1 where it is none, and nothing changed, with why in German
+// (its line and column) from labText.
+EMSCRIPTEN_KEEPALIVE int labOpenMaze(PageSession* page, const char* bytes, int length) {
+    auto read = maze::readMazeFile(std::string_view(bytes, static_cast<std::size_t>(length)));
+    if (const auto* error = std::get_if<maze::MazeFileError>(&read)) {
+        page->text = maze::describeGerman(*error);
+        return 1;
+    }
+    const auto& file = std::get<maze::MazeFile>(read);
+    page->session.loadMaze(file.grid, file.start, file.finish);
+    return 0;
+}
+
+// The maze shown as a maze file, without the numbers and path of a solve.
+EMSCRIPTEN_KEEPALIVE const char* labMazeFile(PageSession* page) {
+    maze::MazeGrid grid = page->session.state().LabGrid;
+    maze::clearSolve(grid);
+    return kept(page, maze::writeMazeFile(grid));
+}
+
+// The last text a call left for the page: why a file did not open, what a step needs.
+EMSCRIPTEN_KEEPALIVE const char* labText(PageSession* page) {
+    return page->text.c_str();
 }
 
 // All 2500 cells, in display order: a view into the module's memory until the next step.

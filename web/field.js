@@ -3,7 +3,8 @@
 // table (cell-kinds.js).
 // Only the rows whose labels changed are painted again, each label in label order, so that
 // overlapping labels stack as they do in the window. In the wave view the cells the wave has
-// reached are filled under the labels in the colour of their number. The grid's cursor is drawn
+// reached are filled under the labels in the colour of their number; in it and in edit mode
+// the " " cells are grey. The grid's cursor is drawn
 // as a ring on its cell. Under forced colours (a high-contrast theme) the labels take the
 // theme's text colour, the path and the cursor its highlight.
 
@@ -53,6 +54,7 @@ export class Field {
     this.wave = null; // the wave view: the library's wave and the front shown
     this.front = 0;
     this.cursor = null; // the cell the grid's cursor is on, while the grid has the focus
+    this.blocksShown = false; // edit mode: " " cells grey, as in the wave view
     this.colours = ordinaryColours();
     canvas.style.width = `${Width}px`;
     canvas.style.height = `${Height}px`;
@@ -82,6 +84,14 @@ export class Field {
   setColours(theme) {
     this.colours = theme ?? ordinaryColours();
     this.context.fillStyle = this.colours.text;
+    this.drawAll();
+  }
+
+  // Edit mode shows the " " cells, which are no floor, grey.
+  setShowsBlocks(shown) {
+    if (shown === this.blocksShown)
+      return;
+    this.blocksShown = shown;
     this.drawAll();
   }
 
@@ -184,6 +194,8 @@ export class Field {
     if (this.wave === null) {
       if (this.colours.path !== null && this.shown[k] === Cell.Path)
         colour = this.colours.path;
+      else if (this.blocksShown && this.shown[k] === Cell.Block)
+        colour = BlockColour;
     } else if (this.wave.numbers[k] !== 0 && this.wave.numbers[k] <= this.front) {
       const number = this.wave.numbers[k];
       if (this.shown[k] === Cell.Path && this.wave.showsPath(this.front))

@@ -6,10 +6,12 @@
 // script (labyrinth.js), so that it runs opened from a file too.
 
 import { AccessibleGrid } from "./accessible-grid.js";
+import { Editor } from "./editor.js";
 import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
 import { Field, themeColours } from "./field.js";
 import { fitWindow } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
+import { connectMazeFiles } from "./maze-files.js";
 import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
@@ -29,6 +31,11 @@ const controls = {
   speed: byId("wave-speed"), speedShown: byId("wave-speed-shown"), counter: byId("wave-counter"),
   copyLink: byId("copy-link"), saveSvg: byId("save-svg"), savePng: byId("save-png"),
 };
+const editControls = {
+  mode: byId("edit-mode"), undo: byId("edit-undo"), redo: byId("edit-redo"),
+  empty: byId("edit-empty"), walls: byId("edit-walls"), shown: controls.shown,
+};
+const fileControls = { open: byId("maze-open"), save: byId("maze-save"), file: byId("maze-file") };
 const lessonElements = {
   section: byId("lesson"), field: byId("lesson-field"), counter: byId("lesson-counter"),
   sentence: byId("lesson-sentence"), counts: byId("lesson-counts"), first: byId("lesson-first"),
@@ -125,14 +132,24 @@ async function start() {
     lesson.open(k, byCell);
   };
   openLesson.addEventListener("click", () => showLesson(0, false));
-  const afterStep = connectSharing({ maze, field, player, controls, grid });
+  const shared = connectSharing({ maze, field, player, controls, grid });
+  let editor = null;
+  let followFiles = () => {};
+  const afterStep = () => {
+    shared();
+    editor?.follow();
+    followFiles();
+  };
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
+  editor = new Editor({ maze, field, grid, player, controls: editControls, followSteps });
+  followFiles = connectMazeFiles({ maze, editor, controls: fileControls, status });
   status.textContent = "";
   const lessonStep = replay(maze, field, grid, player, address);
   // What the address's replay said is over once the user takes a step.
   for (const button of Object.values(buttons))
     button.addEventListener("click", () => (status.textContent = ""));
   buttons.createLab.disabled = false;
+  editor.enable();
   followSteps();
   if (lessonStep !== null)
     showLesson(lessonStep, address.byCell);

@@ -5,6 +5,11 @@ import { Size } from "./field.js";
 
 const PlaceAllowed = 1;
 const SolveAllowed = 2;
+const EditAllowed = 4;
+const UndoAllowed = 8;
+const RedoAllowed = 16;
+// The edits, in the library's order (labEdit).
+const Edits = { wall: 0, floor: 1, start: 2, finish: 3 };
 const Announcement = 0;
 const Counter = 1;
 const Colour = 2;
@@ -44,11 +49,36 @@ export async function loadMaze(firstSeed) {
       const answer = module._labReplayRun(session);
       if (answer === 0)
         return null;
-      return { step: Math.abs(answer), notAStep: answer > 0 };
+      return { step: Math.abs(answer), notAStep: answer > 0, onCell: answer < 0 && module._labReplayOnCell(session) === 1 };
     },
     stepsLine: () => module.UTF8ToString(module._labStepsLine(session)),
+    // The fewest steps that make the maze shown again, an edited one as maze=CODE with its marks.
+    shareLine: () => module.UTF8ToString(module._labShareLine(session)),
     mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
+    mayEdit: () => (module._labAllowed(session) & EditAllowed) !== 0,
+    mayUndo: () => (module._labAllowed(session) & UndoAllowed) !== 0,
+    mayRedo: () => (module._labAllowed(session) & RedoAllowed) !== 0,
+    // An edit ("wall", "floor", "start", "finish") of cell row, col; `join`: the same undo point
+    // as the edit before (one stroke). True where it changed the maze.
+    edit: (what, row, col, join = false) => module._labEdit(session, Edits[what], row, col, join ? 1 : 0) === 1,
+    // What a click makes of a cell of this code: "wall", "floor", or null for a mark.
+    toggled: (code) => [null, "wall", "floor"][module._labToggled(code) + 1],
+    newField: (walls) => module._labNewField(session, walls ? 1 : 0),
+    undo: () => module._labUndo(session, 0) === 1,
+    redo: () => module._labUndo(session, 1) === 1,
+    // Opens a maze file's bytes (a Uint8Array); null where it did, else why not, in German.
+    openMazeFile: (bytes) => {
+      const most = module._labMazeFileMostBytes() + 1;
+      const taken = bytes.subarray(0, most);
+      const at = module._malloc(Math.max(taken.length, 1));
+      module.HEAPU8.set(taken, at);
+      const answer = module._labOpenMaze(session, at, taken.length);
+      module._free(at);
+      return answer === 0 ? null : module.UTF8ToString(module._labText(session));
+    },
+    // The maze shown as a maze file's text.
+    mazeFile: () => module.UTF8ToString(module._labMazeFile(session)),
     // Every cell's code, in display order: its wave number, or its mark (cell-kinds.js).
     codes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size)),
     // The last solve's wave, while its maze is shown: its fronts, each cell's number and colour,

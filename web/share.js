@@ -113,7 +113,7 @@ export function connectSharing({ maze, field, player, controls, grid }) {
   });
   // After every step: the address, and the controls that need a maze.
   return () => {
-    keepInAddress(maze.stepsLine());
+    keepInAddress(maze.shareLine());
     for (const control of [copyLink, saveSvg, savePng])
       control.disabled = maze.stepsLine() === "";
   };

@@ -1,0 +1,249 @@
+#!/usr/bin/python3
+"""Edit mode and maze files on the page, in a real headless Chromium: walls drawn by a mouse
+drag and by a touch drag, the start carried, edits from the grid's cursor and undone by the
+keyboard, the wave view solving every edit again, the address and "Labyrinth speichern" making
+the same maze as labyrinth-cli, maze files opened by the picker, a drop and a paste, and every
+bad file named with its line and column while nothing changes. The names the grid gives
+Chromium's accessibility tree are held against labyrinth-cli run of the steps in the address.
+
+Usage: web_edit_test.py SITE_DIR LABYRINTH_CLI"""
+
+import os
+import sys
+import tempfile
+import time
+import urllib.parse
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import chromium_page
+import expected_cells
+from chromium_page import allow_downloads, chromium, console_problems, load_page, serve
+from expected_cells import fail, names
+
+SITE, CLI = sys.argv[1], sys.argv[2]
+server, site_address = serve(SITE)
+driver = chromium(window_size="540,1000")  # the window and its controls, unflowed
+downloads = allow_downloads(driver)
+work = tempfile.TemporaryDirectory()
+
+
+def by_id(name):
+    return driver.find_element(By.ID, name)
+
+
+def address_steps():
+    """The steps the page keeps in its address."""
+    query = urllib.parse.parse_qs(urllib.parse.urlparse(driver.current_url).query)
+    return query["run"][0].split(",") if "run" in query else []
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        if isinstance(got, list) and isinstance(wanted, list) and len(got) == len(wanted):
+            first = next(i for i, (a, b) in enumerate(zip(got, wanted)) if a != b)
+            fail(f"{what}: cell {first // 50}:{first % 50} is '{got[first]}', wanted '{wanted[first]}'")
+        fail(f"{what}: got {got!r}, wanted {wanted!r}")
+
+
+def shown_names():
+    """The grid's names, the focused cell's without the place it carries ("Zeile 2, Spalte 4: ")."""
+    return [name.split(": ", 1)[1] if name.startswith("Zeile ") else name
+            for name in chromium_page.grid_names(driver)]
+
+
+def shows_the_address_maze(what):
+    """The grid's names are those labyrinth-cli gives the steps in the address."""
+    expect(what, shown_names(), names(expected_cells.cli_json(CLI, *address_steps())["cells"]))
+
+
+def centre(row, col):
+    """A cell's centre in the viewport's CSS pixels."""
+    return driver.execute_script("""
+        const box = document.getElementById("LabCells").getBoundingClientRect();
+        const [row, col] = arguments;
+        return [box.left + (10 + 10 * col + 5) * box.width / 514, box.top + (10 + 10 * row + 5) * box.height / 519];
+    """, row, col)
+
+
+def mouse(kind, row, col, buttons=1):
+    x, y = centre(row, col)
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+        "type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" or buttons else "none",
+        "buttons": buttons, "clickCount": 1 if kind != "mouseMoved" else 0})
+
+
+def mouse_drag(cells):
+    mouse("mousePressed", *cells[0])
+    for cell in cells[1:]:
+        mouse("mouseMoved", *cell)
+    mouse("mouseReleased", *cells[-1], buttons=0)
+
+
+def touch_drag(cells):
+    def points(cell):
+        x, y = centre(*cell)
+        return [{"x": x, "y": y, "id": 1}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(cells[0])})
+    for cell in cells[1:]:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": points(cell)})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def cell_text(row, col):
+    return expected_cells.cli_json(CLI, *address_steps())["cells"][row][col]
+
+
+load_page(driver, site_address, "?run=create=5,place=6")
+by_id("edit-mode").click()
+if not driver.execute_script("return document.getElementById('LabCells').classList.contains('editing')"):
+    fail("edit mode did not start")
+
+# A mouse drag along row 1 from floor at 1:3: walls, in the address as edits.
+mouse_drag([(1, col) for col in range(3, 11)])
+steps = address_steps()
+if "wall=1:3" not in steps or "wall=1:4" not in steps:
+    fail(f"the drag's walls are not in the address: {steps}")
+for col in range(3, 11):
+    expect(f"cell 1:{col} after the drag", cell_text(1, col), "#")
+shows_the_address_maze("after the mouse drag")
+
+# A touch drag from a wall paints floor: the canvas takes the touch, the page does not scroll.
+if driver.execute_script("return getComputedStyle(document.getElementById('LabCells')).touchAction") != "none":
+    fail("in edit mode a touch on the field would scroll the page")
+touch_drag([(1, 5), (2, 5), (3, 5)])
+expect("cell 1:5 after the touch drag", cell_text(1, 5), "")
+shows_the_address_maze("after the touch drag")
+
+# The start carried from 43:46 to floor; a drop on a wall leaves it.
+start = expected_cells.cli_json(CLI, *address_steps())["start"]
+mouse_drag([tuple(start), (1, 1)])
+expect("start after a drop on a wall", expected_cells.cli_json(CLI, *address_steps())["start"], start)
+floor = next((r, c) for r in range(40, 48) for c in range(1, 49)
+             if expected_cells.cli_json(CLI, *address_steps())["cells"][r][c] == "")
+mouse_drag([tuple(start), floor])
+expect("start after the carry", expected_cells.cli_json(CLI, *address_steps())["start"], list(floor))
+shows_the_address_maze("after carrying the start")
+
+# From the keyboard: the cursor on 1:3 (after Tab to the grid), Space makes it floor, F puts the
+# finish there; Ctrl+Z twice takes both back, Ctrl+Y and Ctrl+Shift+Z bring them again.
+driver.execute_script("document.querySelector('#grid [tabindex=\"0\"]').focus()")
+keys = ActionChains(driver)
+keys.send_keys(Keys.HOME, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP)
+keys.send_keys(Keys.DOWN, Keys.RIGHT, Keys.RIGHT, Keys.RIGHT, " ").perform()
+expect("cell 1:3 after Space", cell_text(1, 3), "")
+said = driver.execute_script("return document.getElementById('announcer').textContent")
+ActionChains(driver).send_keys("f").perform()
+expect("cell 1:3 after F", cell_text(1, 3), "F")
+shows_the_address_maze("after the keys")
+before_undo = address_steps()
+ActionChains(driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+ActionChains(driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+expect("cell 1:3 after two undos", cell_text(1, 3), "#")
+ActionChains(driver).key_down(Keys.CONTROL).send_keys("y").key_up(Keys.CONTROL).perform()
+expect("cell 1:3 after a redo", cell_text(1, 3), "")
+if "Zeile 2, Spalte 4" not in said:
+    fail(f"the edit by Space was said as '{said}'")
+ActionChains(driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+expect("the steps after undo and redo", address_steps(), before_undo)
+shows_the_address_maze("after undo and redo")
+
+# The address is the maze: opened again, the page shows it.
+kept = urllib.parse.urlparse(driver.current_url).query
+load_page(driver, site_address, "?" + kept)
+shows_the_address_maze("the address opened again")
+
+# With the wave view on, an edit solves again and shows the new wave at its last front: a wall
+# on the path of create=5 place=6 (66 cells) sends the wave round it.
+load_page(driver, site_address, "?run=create=5,place=6,solve")
+by_id("edit-mode").click()
+by_id("wave-shown").click()
+path = next((r, c) for r, row in enumerate(expected_cells.cli_json(CLI, *address_steps())["cells"])
+            for c, text in enumerate(row) if text == "X")
+mouse_drag([path])
+if address_steps()[-1] != "solve":
+    fail(f"the edit in the wave view did not solve again: {address_steps()[-3:]}")
+solved = expected_cells.cli_json(CLI, *address_steps())
+fronts = solved["path_cells"][-1] + 1  # the finish is reached one front after the path's last cell
+counter = driver.execute_script("return document.getElementById('wave-counter').textContent")
+if not by_id("wave-shown").is_selected() or counter != f"Welle {fronts} von {fronts}":
+    fail(f"the wave view does not show the new solve at its last front {fronts}: '{counter}'")
+by_id("wave-shown").click()
+
+# "Labyrinth speichern": the maze file labyrinth-cli writes for the same steps.
+by_id("maze-save").click()
+saved = os.path.join(downloads.name, "labyrinth.labyrinth")
+for _ in range(100):
+    if os.path.exists(saved):
+        break
+    time.sleep(0.05)
+with open(saved, encoding="utf-8") as file:
+    expect("the saved maze file", file.read(), expected_cells.cli_output(CLI, "--maze", *address_steps()))
+
+
+def open_file(path):
+    document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#maze-file"})
+    driver.execute_cdp_cmd("DOM.setFileInputFiles", {"nodeId": node["nodeId"], "files": [path]})
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        "return document.getElementById('status').textContent !== '' || !location.search.includes('create=5')"))
+
+
+# A maze file from labyrinth-cli, opened by the picker: the page shows its maze and marks.
+mine = os.path.join(work.name, "mine.labyrinth")
+with open(mine, "w", encoding="utf-8") as file:
+    file.write(expected_cells.cli_output(CLI, "--maze", "create=12", "place=13", "wall=2:2"))
+open_file(mine)
+expect("status after opening", by_id("status").text, "")
+expect("the opened maze", shown_names(), names(expected_cells.cli_json(CLI, "open=" + mine)["cells"]))
+shows_the_address_maze("the opened maze's address")
+if by_id("cmd_WorkLab").get_attribute("disabled") is not None:
+    fail("the opened maze's marks do not allow a solve")
+
+# Bad files: named with their line and column, and the maze stays.
+good = expected_cells.cli_output(CLI, "--maze", "create=5", "place=6")
+row4 = 17 + 51 * 3
+bad = {
+    "unknown": (good[:row4 + 9] + "?" + good[row4 + 10:], "Zeile 5, Spalte 10: unbekanntes Zeichen „?“"),
+    "ring": (good[:row4] + "." + good[row4 + 1:], "Zeile 5, Spalte 1: "),
+    "header": ("hallo\n", "Zeile 1: "),
+    "large": (good + "\n" * 3000, "4096 Bytes"),
+}
+shown = shown_names()
+steps = address_steps()
+for name, (text, says) in bad.items():
+    path = os.path.join(work.name, f"{name}.labyrinth")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+    driver.execute_script("document.getElementById('status').textContent = ''")
+    open_file(path)
+    status = by_id("status").text
+    if not status.startswith(f"Das Labyrinth konnte nicht geöffnet werden: „{name}.labyrinth“, ") or says not in status:
+        fail(f"{name}: the page says '{status}'")
+    expect(f"{name}: the maze after a bad file", shown_names(), shown)
+    expect(f"{name}: the address after a bad file", address_steps(), steps)
+
+# A maze file's text pasted, and a file dropped on the page.
+pasted = expected_cells.cli_output(CLI, "--maze", "create=7", "place=8")
+driver.execute_script("""
+    const data = new DataTransfer();
+    data.setData("text/plain", arguments[0]);
+    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+""", "\ufeff" + pasted.replace("\n", "\r\n"))
+expect("the pasted maze", shown_names(), names(expected_cells.cli_json(CLI, "create=7", "place=8")["cells"]))
+dropped = expected_cells.cli_output(CLI, "--maze", "create=9")
+driver.execute_script("""
+    const data = new DataTransfer();
+    data.items.add(new File([arguments[0]], "dropped.labyrinth"));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+""", dropped)
+WebDriverWait(driver, 5).until(lambda d: shown_names() == names(expected_cells.cli_json(CLI, "create=9")["cells"]))
+
+problems = console_problems(driver)
+if problems:
+    fail(f"console: {problems}")
+print(f"PASS: mouse and touch drags, a carried start, keys, undo and redo, the live wave, the saved, "
+      f"opened, pasted and dropped files, {len(bad)} bad files refused; the keys said '{said}'")

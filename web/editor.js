@@ -1,0 +1,177 @@
+// Edit mode on the page, as in the window ("Bearbeiten"): a click, a tap or a drag on a cell
+// inside the ring toggles wall and floor (a stroke paints the kind its first cell was given),
+// S and F are carried to a floor cell; on the grid's cursor Space toggles the cell and S and F
+// put the marks there; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. " " cells are shown grey.
+// "Leeres Feld" and "Feld aus Wänden" start a maze of one's own. With the wave view on, every
+// edit solves again at once and shows the new wave at its last front. The rules are the
+// library's (Session): this only turns pointers and keys into its edits.
+
+import { placeName, plainName } from "./accessible-grid.js";
+import { Cell } from "./cell-kinds.js";
+import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { shownCodes } from "./window-steps.js";
+
+const Interior = (row, col) => row >= 1 && row <= Size - 2 && col >= 1 && col <= Size - 2;
+
+// The cell under a pointer event on the canvas, or null outside the field.
+export function cellAt(canvas, event) {
+  const box = canvas.getBoundingClientRect();
+  const col = Math.floor(((event.clientX - box.left) * Width / box.width - Origin) / Pitch);
+  const row = Math.floor(((event.clientY - box.top) * Height / box.height - Origin) / Pitch);
+  return row >= 0 && row < Size && col >= 0 && col < Size ? { row, col } : null;
+}
+
+export class Editor {
+  // `followSteps`: brings the window's buttons and the address up to date after a step.
+  constructor({ maze, field, grid, player, controls, followSteps }) {
+    Object.assign(this, { maze, field, grid, player, controls, followSteps });
+    this.editing = false;
+    this.stroke = null; // { kind: "wall" | "floor" } painting, or { mark: "start" | "finish" }
+    const { mode, undo, redo, empty, walls } = controls;
+    mode.addEventListener("change", () => this.setEditing(mode.checked));
+    undo.addEventListener("click", () => this.undo(false));
+    redo.addEventListener("click", () => this.undo(true));
+    empty.addEventListener("click", () => this.newField(false));
+    walls.addEventListener("click", () => this.newField(true));
+
+    const canvas = field.canvas;
+    canvas.addEventListener("pointerdown", (event) => this.press(event));
+    canvas.addEventListener("pointermove", (event) => this.move(event));
+    canvas.addEventListener("pointerup", (event) => this.release(event));
+    canvas.addEventListener("pointercancel", () => (this.stroke = null));
+
+    // The grid's cursor: its edit keys, which the wave view then leaves to it.
+    grid.editKeys = (event) => this.editing && this.keyEdit(event) !== null;
+    grid.element.addEventListener("keydown", (event) => {
+      const edit = this.editing ? this.keyEdit(event) : null;
+      if (edit === null)
+        return;
+      event.preventDefault();
+      if (!event.repeat || edit !== "toggle")
+        this.editAt(edit, grid.cursor);
+    });
+    document.addEventListener("keydown", (event) => {
+      if (!this.editing || !event.ctrlKey || event.altKey || event.metaKey)
+        return;
+      const key = event.key.toLowerCase();
+      if (key === "z" || key === "y") {
+        event.preventDefault();
+        this.undo(key === "y" || event.shiftKey);
+      }
+    });
+  }
+
+  // What a key does at the cursor: "toggle", "start", "finish", or null.
+  keyEdit(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)
+      return null;
+    return { " ": "toggle", s: "start", f: "finish" }[event.key.toLowerCase()] ?? null;
+  }
+
+  // Enabled once the library is there.
+  enable() {
+    for (const control of [this.controls.mode, this.controls.empty, this.controls.walls])
+      control.disabled = false;
+    this.follow();
+  }
+
+  setEditing(on) {
+    this.editing = on;
+    this.controls.mode.checked = on;
+    this.stroke = null;
+    this.field.setShowsBlocks(on);
+    // Where the field is edited, a drag on it draws rather than scrolls the page.
+    this.field.canvas.classList.toggle("editing", on);
+    this.grid.announce(on ? "Bearbeiten: Leertaste setzt oder entfernt eine Wand, S und F setzen Start und Ziel"
+      : "Bearbeiten beendet");
+    this.follow();
+  }
+
+  follow() {
+    this.controls.undo.disabled = !this.editing || !this.maze.mayUndo();
+    this.controls.redo.disabled = !this.editing || !this.maze.mayRedo();
+  }
+
+  // An edit at display index k: "toggle" (by the library's rule), "start" or "finish".
+  editAt(edit, k, join = false) {
+    const row = Math.floor(k / Size);
+    const col = k % Size;
+    const what = edit === "toggle" ? this.maze.toggled(this.field.code(k)) : edit;
+    if (what !== null && this.maze.edit(what, row, col, join))
+      this.afterEdit(k);
+  }
+
+  press(event) {
+    if (!this.editing || event.button !== 0)
+      return;
+    const at = cellAt(this.field.canvas, event);
+    if (at === null || !Interior(at.row, at.col) || !this.maze.mayEdit())
+      return;
+    event.preventDefault();
+    this.field.canvas.setPointerCapture?.(event.pointerId);
+    const k = at.row * Size + at.col;
+    const code = this.field.code(k);
+    if (code === Cell.Start || code === Cell.Finish) {
+      this.stroke = { mark: code === Cell.Start ? "start" : "finish" };
+      return;
+    }
+    const kind = this.maze.toggled(code);
+    this.stroke = { kind };
+    this.editAt(kind, k);
+  }
+
+  move(event) {
+    if (this.stroke === null || this.stroke.kind === undefined)
+      return;
+    const at = cellAt(this.field.canvas, event);
+    if (at !== null && Interior(at.row, at.col))
+      this.editAt(this.stroke.kind, at.row * Size + at.col, true);
+  }
+
+  // A mark carried is put where the pointer lets it go, if that is floor.
+  release(event) {
+    const stroke = this.stroke;
+    this.stroke = null;
+    if (stroke?.mark === undefined)
+      return;
+    const at = cellAt(this.field.canvas, event);
+    if (at !== null && Interior(at.row, at.col))
+      this.editAt(stroke.mark, at.row * Size + at.col);
+  }
+
+  newField(walls) {
+    this.player.offer(null);
+    this.maze.newField(walls);
+    this.afterEdit(null, walls ? "Feld aus Wänden" : "Leeres Feld");
+  }
+
+  undo(redo) {
+    if (redo ? this.maze.redo() : this.maze.undo())
+      this.afterEdit(null, redo ? "Wiederholt" : "Rückgängig gemacht");
+  }
+
+  // A maze opened from a file: shown as an edit is.
+  opened() {
+    this.player.offer(null);
+    this.afterEdit(null, "Labyrinth geöffnet");
+  }
+
+  // The field shows the maze, the buttons and the address follow, an open wave view shows the
+  // new solve, and screen readers hear what changed: the cell k and what it is now, or `said`.
+  afterEdit(k, said = "") {
+    const live = this.player.showing();
+    if (live && this.maze.maySolve())
+      this.maze.solve();
+    const wave = this.maze.wave();
+    this.player.offer(wave);
+    this.grid.rename(this.field.show(shownCodes(this.maze.codes())), (cell) => this.field.code(cell));
+    if (live && wave !== null) {
+      this.controls.shown.checked = true;
+      this.player.start();
+      this.player.step((p) => p.last());
+    }
+    this.followSteps();
+    this.follow();
+    this.grid.announce(k === null ? said : `${placeName(k)}: ${plainName(this.field.code(k))}`);
+  }
+}

@@ -1,0 +1,80 @@
+// Maze files on the page: "Labyrinth öffnen…" (a file picker, Ctrl+O), a file dropped on the
+// page, a maze file's text pasted, and a file the installed app is opened with (its manifest's
+// file_handlers); "Labyrinth speichern" downloads the maze shown as a maze file. A file that is
+// none is named with the line and column of its fault, and nothing changes.
+
+import { download } from "./share.js";
+
+export const MazeFileEnding = ".labyrinth";
+export const MazeFileType = "application/x-labyrinth-maze";
+
+export function connectMazeFiles({ maze, editor, controls, status }) {
+  const { open, save, file } = controls;
+
+  const opened = (name, bytes) => {
+    const why = maze.openMazeFile(bytes);
+    if (why !== null) {
+      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${name}“, ${why}`;
+      editor.grid.announce(status.textContent);
+      return;
+    }
+    status.textContent = "";
+    editor.opened();
+  };
+  // A file, read no further than a maze file can be long (the library tells one too large).
+  const readFile = async (chosen) => {
+    try {
+      opened(chosen.name, new Uint8Array(await chosen.slice(0, 8192).arrayBuffer()));
+    } catch {
+      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${chosen.name}“ lässt sich nicht lesen.`;
+    }
+  };
+
+  open.addEventListener("click", () => file.click());
+  file.addEventListener("change", () => {
+    if (file.files.length > 0)
+      readFile(file.files[0]);
+    file.value = ""; // the same file again is a change too
+  });
+  document.addEventListener("keydown", (event) => {
+    if (event.ctrlKey && !event.shiftKey && !event.altKey && event.key.toLowerCase() === "o" &&
+        !open.disabled) {
+      event.preventDefault();
+      file.click();
+    }
+  });
+  // A file dropped anywhere on the page.
+  document.addEventListener("dragover", (event) => {
+    if (event.dataTransfer?.types.includes("Files"))
+      event.preventDefault();
+  });
+  document.addEventListener("drop", (event) => {
+    const dropped = event.dataTransfer?.files;
+    if (!dropped || dropped.length === 0)
+      return;
+    event.preventDefault();
+    readFile(dropped[0]);
+  });
+  // A maze file's text pasted: the first line names the format.
+  document.addEventListener("paste", (event) => {
+    const text = event.clipboardData?.getData("text/plain") ?? "";
+    if (!/^\ufeff?labyrinth-maze /.test(text))
+      return;
+    event.preventDefault();
+    opened("eingefügter Text", new TextEncoder().encode(text));
+  });
+  // The installed app opened with a maze file (file_handlers).
+  if ("launchQueue" in globalThis)
+    globalThis.launchQueue.setConsumer(async (launch) => {
+      for (const handle of launch.files ?? [])
+        await readFile(await handle.getFile());
+    });
+
+  save.addEventListener("click", () => {
+    download(new Blob([maze.mazeFile()], { type: MazeFileType }), `labyrinth${MazeFileEnding}`);
+  });
+  return () => {
+    open.disabled = false;
+    save.disabled = !maze.mayEdit();
+  };
+}
