@@ -275,7 +275,7 @@ bool Session::hasFinish() const {
 void Session::beginStep(Undo undo) {
     if (undo == Undo::NewPoint || history_.empty()) {
         if (history_.size() == MostUndoPoints)
-            history_.erase(history_.begin());
+            history_.pop_front();
         history_.push_back(snapshot());
     }
     undone_.clear();
@@ -289,28 +289,36 @@ void Session::clearSolve() {
 }
 
 Session::Snapshot Session::snapshot() const {
-    return {state_,  phase_, unseededYet_, seeds_,      stepsLine_,
-            solves_, wave_,  timeline_,    solvedLast_, edited_};
+    return {state_,         phase_,           unseededYet_, seeds_.size(), stepsLine_.size(),
+            solves_.size(), wave_ != nullptr, solvedLast_,  edited_};
 }
 
-void Session::restore(Snapshot&& from) {
+// The lines, seeds and solves are cut back (undo) or already whole (redo) before this.
+void Session::restore(const Snapshot& from) {
     state_ = from.state;
     phase_ = from.phase;
     unseededYet_ = from.unseededYet;
-    seeds_ = std::move(from.seeds);
-    stepsLine_ = std::move(from.stepsLine);
-    solves_ = std::move(from.solves);
-    wave_ = std::move(from.wave);
-    timeline_ = std::move(from.timeline);
     solvedLast_ = from.solvedLast;
     edited_ = from.edited;
+    forgetWave();
+    // Solving the solved grid again gives its wave again, and the same grid.
+    if (from.solved && keepWaves_) {
+        WaveRecord record;
+        const SolveOutcome outcome = Solve(state_, &record);
+        wave_ = std::make_shared<const WaveView>(std::move(record), outcome);
+        timeline_ = std::make_shared<const Timeline>(state_, *wave_);
+    }
 }
 
 bool Session::undo() {
     if (history_.empty())
         return false;
-    undone_.push_back(snapshot());
-    restore(std::move(history_.back()));
+    undone_.push_back({snapshot(), seeds_, stepsLine_, solves_});
+    const Snapshot& back = history_.back();
+    seeds_.resize(back.seeds);
+    stepsLine_.resize(back.stepsLength);
+    solves_.resize(back.solves);
+    restore(back);
     history_.pop_back();
     return true;
 }
@@ -319,7 +327,11 @@ bool Session::redo() {
     if (undone_.empty())
         return false;
     history_.push_back(snapshot());
-    restore(std::move(undone_.back()));
+    Undone& again = undone_.back();
+    seeds_ = std::move(again.seeds);
+    stepsLine_ = std::move(again.stepsLine);
+    solves_ = std::move(again.solves);
+    restore(again.point);
     undone_.pop_back();
     return true;
 }

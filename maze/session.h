@@ -5,6 +5,7 @@
 #include "wave_view.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,26 +131,34 @@ class Session {
     const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
 
   private:
-    // All that undo takes back.
+    // All that undo takes back. Steps only ever add to the steps' line, the seeds and the
+    // solves, so an undo point keeps how long they were, not a copy; what redo brings back
+    // again is kept whole (Undone), and only until the next step. A solve's wave is made again
+    // from the grid where it is brought back: kept, a hundred of them would fill a page's memory.
     struct Snapshot {
         LabState state;
         Phase phase;
         bool unseededYet;
-        std::vector<std::uint32_t> seeds;
-        std::string stepsLine;
-        std::vector<SolveOutcome> solves;
-        std::shared_ptr<const WaveView> wave;
-        std::shared_ptr<const Timeline> timeline;
+        std::size_t seeds;
+        std::size_t stepsLength;
+        std::size_t solves;
+        bool solved; // with a wave of its solve
         bool solvedLast;
         bool edited;
     };
-    static constexpr std::size_t MostUndoPoints = 200;
+    struct Undone {
+        Snapshot point;
+        std::vector<std::uint32_t> seeds;
+        std::string stepsLine;
+        std::vector<SolveOutcome> solves;
+    };
+    static constexpr std::size_t MostUndoPoints = 100;
 
     std::uint32_t seedFor(std::optional<std::uint32_t> seed);
     void note(std::string_view step);
     void forgetWave();
     Snapshot snapshot() const;
-    void restore(Snapshot&& from);
+    void restore(const Snapshot& from);
     void beginStep(Undo undo);
     void clearSolve();
     bool putMark(CellCode mark, int row, int col, Undo undo);
@@ -168,8 +177,8 @@ class Session {
     std::shared_ptr<const Timeline> timeline_;
     bool solvedLast_ = false; // the last step was a solve
     bool edited_ = false;     // a step of a maze of one's own came
-    std::vector<Snapshot> history_;
-    std::vector<Snapshot> undone_;
+    std::deque<Snapshot> history_;
+    std::vector<Undone> undone_;
 };
 
 } // namespace maze

@@ -12,6 +12,7 @@ build_packages=(
 )
 package_packages=(
   dpkg-dev file lintian appstream desktop-file-utils man-db groff-base
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -35,9 +35,11 @@ def copy_site(build, folder):
             shutil.copy(os.path.join(build, name), os.path.join(folder, name))
 
 
-def chromium(window_size="540,900", page_load="normal"):
-    """A fresh headless Chromium with a profile of its own, its console kept for the test.
-    With page_load "none", navigating returns at once, before the page has loaded."""
+def chromium(window_size="540,1000", page_load="normal"):
+    """A fresh headless Chromium with a profile of its own, its console kept for the test. Its
+    default window gives the page a viewport that holds the window and every control below it,
+    so that the page keeps the window's own layout. With page_load "none", navigating returns at
+    once, before the page has loaded."""
     profile = tempfile.TemporaryDirectory()
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"

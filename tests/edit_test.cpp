@@ -241,7 +241,7 @@ TEST(Edits, AreStepsThatMakeTheMazeAgainAndUndoWalksBackThroughThem) {
         std::vector<maze::LabState> states{session.state()};
         std::vector<std::string> lines{session.stepsLine()};
         std::uniform_int_distribution<int> cellOf(0, maze::GridSize - 1), kindOf(0, 9);
-        for (int edit = 0; edit < 300; ++edit) {
+        for (int edit = 0; edit < 300 && states.size() < 90; ++edit) {
             const int row = cellOf(random), col = cellOf(random);
             const int kind = kindOf(random);
             bool done = false;
@@ -312,9 +312,28 @@ TEST(Undo, TakesBackAStrokeAtOnceAndANewEditEndsRedo) {
     const auto wave = solved.wave();
     ASSERT_TRUE(solved.setCell(1, 3, cell::Wall));
     ASSERT_TRUE(solved.undo());
-    EXPECT_EQ(solved.wave(), wave);
+    ASSERT_NE(solved.wave(), nullptr);
+    EXPECT_EQ(solved.wave()->frontCount(), wave->frontCount());
+    EXPECT_EQ(solved.wave()->path().size(), wave->path().size());
+    for (int k = 0; k < maze::CellCount; ++k)
+        ASSERT_EQ(solved.wave()->number(k), wave->number(k)) << k;
+    ASSERT_NE(solved.timeline(), nullptr);
     EXPECT_EQ(solved.state(), after("create=5 place=6 solve").state());
     EXPECT_EQ(solved.shareLine(), "create=5 place=6 solve");
+}
+
+TEST(Undo, KeepsTheLastHundredPoints) {
+    maze::Session session = after("empty");
+    for (int col = 1; col <= 48; ++col)
+        for (int row = 1; row <= 3; ++row)
+            ASSERT_TRUE(session.setCell(row, col, cell::Wall));
+    int undone = 0;
+    while (session.undo())
+        ++undone;
+    EXPECT_EQ(undone, 100);
+    // The oldest edits stay: 144 made, 100 taken back.
+    EXPECT_EQ(countCells(session.state().LabGrid, cell::Wall),
+              countCells(after("empty").state().LabGrid, cell::Wall) + 44);
 }
 
 TEST(ShareLine, IsTheCodeWithMarksAndSolveWhereEditsMadeTheStepsLonger) {

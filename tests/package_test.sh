@@ -54,9 +54,22 @@ for size in "${sizes[@]}"; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/labyrinth.png" ] || fail "no ${size}px icon"
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/labyrinth.svg" ] || fail "no scalable icon"
+# Maze files: a type of their own that the desktop entry opens, with an icon.
+mime=$root/usr/share/mime/packages/$app_id.xml
+xmllint --noout "$mime" || fail "the MIME package is not well-formed XML"
+grep -q 'type="application/x-labyrinth-maze"' "$mime" && grep -q 'pattern="\*\.labyrinth"' "$mime" ||
+  fail "the MIME package does not name application/x-labyrinth-maze for *.labyrinth"
+grep -qx 'MimeType=application/x-labyrinth-maze;' "$root/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not open maze files"
+grep -qx 'Exec=labyrinth %f' "$root/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not hand the file to labyrinth"
+for size in "${sizes[@]}"; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-labyrinth-maze.png" ] ||
+    fail "no ${size}px icon for maze files"
+done
 
 # Nothing else: every file in the package is one of those checked above.
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./|/|' | grep -v -E \
-  '^/usr/(bin/labyrinth(-cli)?|share/man/man1/labyrinth(-cli)?\.1\.gz|share/doc/labyrinth/(copyright|changelog\.gz)|share/bash-completion/completions/labyrinth-cli|share/applications/'"$app_id"'\.desktop|share/metainfo/'"$app_id"'\.metainfo\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/labyrinth\.png|share/icons/hicolor/scalable/apps/labyrinth\.svg)$' || true)
+  '^/usr/(bin/labyrinth(-cli)?|share/man/man1/labyrinth(-cli)?\.1\.gz|share/doc/labyrinth/(copyright|changelog\.gz)|share/bash-completion/completions/labyrinth-cli|share/applications/'"$app_id"'\.desktop|share/metainfo/'"$app_id"'\.metainfo\.xml|share/icons/hicolor/[0-9]+x[0-9]+/apps/labyrinth\.png|share/icons/hicolor/scalable/apps/labyrinth\.svg|share/mime/packages/'"$app_id"'\.xml|share/icons/hicolor/([0-9]+x[0-9]+|scalable)/mimetypes/application-x-labyrinth-maze\.(png|svg))$' || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 echo "PASS: $(basename "$deb") is lintian-clean and complete"

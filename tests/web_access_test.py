@@ -288,13 +288,16 @@ try:
         screen(width, height, ratio)
         solved(SOLVABLE)
         sizes = driver.execute_script("""
-            const controls = [...document.querySelectorAll('#frame button, #frame input, #frame select')];
+            // A box inside its label is clicked on the label too: the label is its target. A
+            // file input that is never shown (a button opens it) is none.
+            const controls = [...document.querySelectorAll('#frame button, #frame input, #frame select')]
+              .filter((c) => !c.hidden).map((c) => (c.type === 'checkbox' && c.closest('label')) || c);
             return { flow: document.getElementById('frame').classList.contains('flow'),
                      scroll: document.scrollingElement.scrollWidth, width: innerWidth,
                      font: Math.min(...[...document.querySelectorAll('#frame button, #frame label, #frame output')]
                        .map((c) => parseFloat(getComputedStyle(c).fontSize))),
                      rects: controls.map((c) => { const r = c.getBoundingClientRect();
-                       return [c.id, r.left, r.right, r.width, r.height]; }) };""")
+                       return [c.id || c.querySelector('input').id, r.left, r.right, r.width, r.height]; }) };""")
         expect(f"the page flows at {width} x {height}", sizes["flow"], True)
         if sizes["scroll"] > sizes["width"]:
             fail(f"the page scrolls sideways at {width} x {height}: {sizes['scroll']} px")
@@ -303,7 +306,7 @@ try:
         for name, left, right, w, h in sizes["rects"]:
             if left < 0 or right > width + 0.5:
                 fail(f"{name} at {width} x {height} is cut off: {left}..{right}")
-            if name != "wave-shown" and (w < 24 or h < 24):
+            if w < 24 or h < 24:
                 fail(f"{name} at {width} x {height} is {w:.1f} x {h:.1f} px, a target below 24 x 24")
     print("zoom: at 200 % and 400 % of 1280 x 800 and at 320 x 568 the page flows, text at 16 px, nothing cut off, targets ≥ 24 px")
 

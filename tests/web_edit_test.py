@@ -26,7 +26,7 @@ from expected_cells import fail, names
 
 SITE, CLI = sys.argv[1], sys.argv[2]
 server, site_address = serve(SITE)
-driver = chromium(window_size="540,1000")  # the window and its controls, unflowed
+driver = chromium()
 downloads = allow_downloads(driver)
 work = tempfile.TemporaryDirectory()
 
