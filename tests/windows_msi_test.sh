@@ -112,7 +112,14 @@ icon=$("$wine" reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/
   awk '$1 == "ProductIcon" {print $3}')
 [ -n "$icon" ] && [ -s "$("$wine" winepath -u "$icon" 2>/dev/null | tr -d '\r')" ] ||
   fail "no product icon ('$icon')"
-echo "installed: $folder, the shortcut, the entry (size $size KB), the icon"
+# Maze files open in the window, for this user.
+classes='HKCU\Software\Classes'
+value_of() { "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ {sub(/^.*REG_SZ +/, ""); print}'; }
+[ "$(value_of "$classes\.labyrinth")" = Labyrinth.Maze ] ||
+  fail ".labyrinth is '$(value_of "$classes\.labyrinth")', not Labyrinth.Maze"
+command=$(value_of "$classes\Labyrinth.Maze\shell\open\command")
+[[ $command == '"C:\'*'\Labyrinth\labyrinth.exe" "%1"' ]] || fail "maze files open with '$command'"
+echo "installed: $folder, the shortcut, the entry (size $size KB), the icon, maze files opened by $command"
 
 # The shortcut's target, as the link holds it, started and walked through with seed 2. (Wine's
 # start does not wait for what a link starts, so the walk could not see the program end.)
