@@ -6,10 +6,13 @@
 
 #include <lesson_field.h>
 #include <lesson_window.h>
+#include <maze/maze_file.h>
 #include <maze/operations.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -146,6 +149,53 @@ void BM_LessonStep(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_LessonStep)->Unit(benchmark::kMillisecond);
+
+// One edit in edit mode with the wave view open, on the long path's maze: a wall put on the
+// path's first cell and taken away again, each solved again at once, the new wave shown at its
+// last front and painted.
+void BM_EditWithLiveSolve(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList({1799, 1800}));
+    window_support::showExposed(window);
+    for (QPushButton* step :
+         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+        clickAndPaint(step);
+    window.setEditing(true);
+    window.setWaveShown(true);
+    QCoreApplication::processEvents();
+    int row = -1, col = -1;
+    window.labState().LabGrid.forEachCell([&](int r, int c, maze::CellCode code) {
+        if (code == maze::cell::Path && row < 0)
+            row = r, col = c;
+    });
+    for (auto _ : s) {
+        window.toggleCell(row, col);
+        QCoreApplication::processEvents();
+    }
+    if (!window.waveShown())
+        s.SkipWithError("the wave view ended");
+}
+BENCHMARK(BM_EditWithLiveSolve)->Unit(benchmark::kMillisecond);
+
+// Opening a maze file: read, checked, shown and painted.
+void BM_OpenMazeFile(benchmark::State& s) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.labyrinth"));
+    {
+        maze::LabState state;
+        maze::CreateLab(state, 1799);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromStdString(maze::writeMazeFile(state.LabGrid)));
+    }
+    TLabyrinth window;
+    window_support::showExposed(window);
+    for (auto _ : s) {
+        if (!window.openMazeFile(path).isEmpty())
+            s.SkipWithError("the file did not open");
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenMazeFile)->Unit(benchmark::kMillisecond);
 
 // For comparison, the whole field painted again after a new maze.
 void BM_RepaintWholeMaze(benchmark::State& s) {

@@ -58,6 +58,8 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
 | one step of the wave view + repaint (158-cell path) | ≤ 2 ms | $(median BM_WaveFrontStep ms) ms | |
+| one edit with the wave view open: solved again, shown at its last front, painted (158-cell path) | ≤ 16 ms | $(median BM_EditWithLiveSolve ms) ms | |
+| opening a maze file: read, checked, shown, painted | ≤ 50 ms | $(median BM_OpenMazeFile ms) ms | |
 | one step of the lesson window at 1920 × 1080 with numbers + repaint (the same maze, all its steps) | ≤ 2 ms | $(median BM_LessonStep ms) ms | the page: printed by ctest --preset web -R web-lesson -V (≤ 4 ms) |
 | FormShow (2500 labels) + first full paint | ≤ 8 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
 | peak resident memory, start + 20 click cycles + close | ≤ 25 MiB | $peak MiB | |

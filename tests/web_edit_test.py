@@ -171,6 +171,24 @@ fronts = solved["path_cells"][-1] + 1  # the finish is reached one front after t
 counter = driver.execute_script("return document.getElementById('wave-counter').textContent")
 if not by_id("wave-shown").is_selected() or counter != f"Welle {fronts} von {fronts}":
     fail(f"the wave view does not show the new solve at its last front {fronts}: '{counter}'")
+# Its speed, the cell toggled back and forth: from the press until the edit, its solve and the
+# field's painting have run, and until the frame after (timed in the page; printed, not
+# asserted).
+driver.execute_script("""
+    window.editTimes = [];
+    window.frameTimes = [];
+    const canvas = document.getElementById("LabCells");
+    let began = 0;
+    document.addEventListener("pointerdown", () => (began = performance.now()), true);
+    canvas.addEventListener("pointerdown", () => {
+      editTimes.push(performance.now() - began);
+      requestAnimationFrame(() => frameTimes.push(performance.now() - began));
+    });""")
+for _ in range(20):
+    mouse_drag([path])
+    time.sleep(0.05)
+edit_times = sorted(driver.execute_script("return editTimes"))
+frame_times = sorted(driver.execute_script("return frameTimes"))
 by_id("wave-shown").click()
 
 # "Labyrinth speichern": the maze file labyrinth-cli writes for the same steps.
@@ -245,5 +263,8 @@ WebDriverWait(driver, 5).until(lambda d: shown_names() == names(expected_cells.c
 problems = console_problems(driver)
 if problems:
     fail(f"console: {problems}")
+print(f"one edit with the wave view on, solved, painted and named: median {edit_times[len(edit_times) // 2]:.1f} ms, "
+      f"longest {edit_times[-1]:.1f} ms over {len(edit_times)}; to the next frame: median "
+      f"{frame_times[len(frame_times) // 2]:.1f} ms")
 print(f"PASS: mouse and touch drags, a carried start, keys, undo and redo, the live wave, the saved, "
       f"opened, pasted and dropped files, {len(bad)} bad files refused; the keys said '{said}'")

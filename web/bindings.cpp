@@ -135,7 +135,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* labWaveNumbers(PageSession* page) {
 }
 
 // What the wave view says at front k: 0 its announcement, 1 its counter; 2 the colour of wave
-// number k, 3 what a screen reader calls cell `cell` at front k.
+// number k, 3 what a screen reader calls cell `cell` at front k, 4 what it calls every cell at
+// front k, a line each in display order (one call for the whole field).
 EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k, int cell) {
     if (!page->session.wave())
         return kept(page, {});
@@ -147,6 +148,18 @@ EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k,
         return kept(page, wave.counter(k));
     case 2:
         return kept(page, maze::hex(maze::waveColour(k, wave.frontCount())));
+    case 4: {
+        std::string names;
+        names.reserve(maze::CellCount * 10);
+        const maze::MazeGrid& grid = page->session.state().LabGrid;
+        for (int c = 0; c < maze::CellCount; ++c) {
+            const maze::CellCode code =
+                grid.at(maze::rowOfDisplayIndex(c), maze::colOfDisplayIndex(c));
+            names += wave.cellName(c, k, maze::kindOf(code).spoken, code == maze::cell::Path);
+            names += '\n';
+        }
+        return kept(page, std::move(names));
+    }
     default: {
         const maze::CellCode code = page->session.state().LabGrid.at(maze::rowOfDisplayIndex(cell),
                                                                      maze::colOfDisplayIndex(cell));

@@ -163,12 +163,13 @@ export class Editor {
     if (live && this.maze.maySolve())
       this.maze.solve();
     const wave = this.maze.wave();
-    this.player.offer(wave);
-    this.grid.rename(this.field.show(shownCodes(this.maze.codes())), (cell) => this.field.code(cell));
     if (live && wave !== null) {
-      this.controls.shown.checked = true;
-      this.player.start();
-      this.player.step((p) => p.last());
+      // One paint of the field, with the new wave and its labels.
+      this.field.setCodes(shownCodes(this.maze.codes()));
+      this.player.replaceShown(wave);
+    } else {
+      this.player.offer(wave);
+      this.grid.rename(this.field.show(shownCodes(this.maze.codes())), (cell) => this.field.code(cell));
     }
     this.followSteps();
     this.follow();

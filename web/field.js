@@ -137,6 +137,19 @@ export class Field {
     return this.shown[k];
   }
 
+  // Takes the new codes without painting them (a full paint follows); returns the display
+  // indices whose label changed.
+  setCodes(codes) {
+    const changed = [];
+    codes.forEach((code, k) => {
+      if (this.shown[k] !== code) {
+        this.shown[k] = code;
+        changed.push(k);
+      }
+    });
+    return changed;
+  }
+
   // Shows the new codes, marks only (a wave number shows as floor); returns the display
   // indices whose label changed.
   show(codes) {

@@ -14,6 +14,7 @@ const Announcement = 0;
 const Counter = 1;
 const Colour = 2;
 const CellName = 3;
+const CellNames = 4;
 // The lines of the lesson's rules (maze::LessonCode).
 const LessonLines = 16;
 // The kinds of the lesson's legend (maze::LessonLegend).
@@ -98,6 +99,8 @@ export async function loadMaze(firstSeed) {
         announcement: (k) => waveText(Announcement, k),
         counter: (k) => waveText(Counter, k),
         cellName: (cell, k) => waveText(CellName, k, cell),
+        // Every cell's name at front k, in display order.
+        cellNames: (k) => waveText(CellNames, k).split("\n"),
       };
     },
     // A player of `last` steps, by the rules every edition follows (maze/player.h); free() it

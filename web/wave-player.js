@@ -93,6 +93,19 @@ export class WavePlayer {
     this.onOffer(wave);
   }
 
+  // A new solve of the maze shown while the view is on (an edit's): shown at once at its last
+  // front, paused there, the whole field painted and named once.
+  replaceShown(wave) {
+    this.stopClock();
+    this.player?.free();
+    this.wave = wave;
+    this.onOffer(wave);
+    this.player = this.maze.player(wave.frontCount, Number(this.controls.speed.value));
+    this.player.stepTo(wave.frontCount);
+    this.show(wave.frontCount, null);
+    this.follow();
+  }
+
   start() {
     if (this.wave === null)
       return;
@@ -133,8 +146,12 @@ export class WavePlayer {
     const wave = this.wave;
     this.front = k;
     const repainted = this.field.showWave(wave, k);
-    this.grid.name(changed === null || repainted === null ? AllCells : repainted,
-                   (cell) => wave.cellName(cell, k));
+    if (changed === null || repainted === null) {
+      const names = wave.cellNames(k);
+      this.grid.name(AllCells, (cell) => names[cell]);
+    } else {
+      this.grid.name(repainted, (cell) => wave.cellName(cell, k));
+    }
     this.controls.counter.textContent = wave.counter(k);
     this.grid.announce(wave.announcement(k), this.player?.playing() ?? false);
     this.tellPointed();
