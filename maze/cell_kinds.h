@@ -115,6 +115,9 @@ constexpr std::string_view markText(CellCode c) {
 
 // What a screen reader says for a shown text: the name of its kind, or the text itself where
 // no kind shows it so (a wave number).
+// In edit mode a " " cell, which looks blank but is no floor, is named as what it is.
+inline constexpr std::string_view BlockNameWhileEditing = "gesperrt";
+
 constexpr std::string_view spokenName(std::string_view shownText) {
     for (const CellKind& kind : CellKinds)
         if (kind.shown != ' ' && shownText == kind.text)

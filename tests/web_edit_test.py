@@ -55,9 +55,17 @@ def shown_names():
             for name in chromium_page.grid_names(driver)]
 
 
+def names_now(cells):
+    """The names of labyrinth-cli's cells as the page gives them now: in edit mode a " " cell is
+    named as what it is."""
+    editing = driver.execute_script("return document.getElementById('edit-mode').checked")
+    return [("gesperrt" if editing and text == " " else name)
+            for text, name in zip((text for row in cells for text in row), names(cells))]
+
+
 def shows_the_address_maze(what):
     """The grid's names are those labyrinth-cli gives the steps in the address."""
-    expect(what, shown_names(), names(expected_cells.cli_json(CLI, *address_steps())["cells"]))
+    expect(what, shown_names(), names_now(expected_cells.cli_json(CLI, *address_steps())["cells"]))
 
 
 def centre(row, col):
@@ -216,7 +224,7 @@ with open(mine, "w", encoding="utf-8") as file:
     file.write(expected_cells.cli_output(CLI, "--maze", "create=12", "place=13", "wall=2:2"))
 open_file(mine)
 expect("status after opening", by_id("status").text, "")
-expect("the opened maze", shown_names(), names(expected_cells.cli_json(CLI, "open=" + mine)["cells"]))
+expect("the opened maze", shown_names(), names_now(expected_cells.cli_json(CLI, "open=" + mine)["cells"]))
 shows_the_address_maze("the opened maze's address")
 if by_id("cmd_WorkLab").get_attribute("disabled") is not None:
     fail("the opened maze's marks do not allow a solve")
@@ -251,14 +259,14 @@ driver.execute_script("""
     data.setData("text/plain", arguments[0]);
     document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
 """, "\ufeff" + pasted.replace("\n", "\r\n"))
-expect("the pasted maze", shown_names(), names(expected_cells.cli_json(CLI, "create=7", "place=8")["cells"]))
+expect("the pasted maze", shown_names(), names_now(expected_cells.cli_json(CLI, "create=7", "place=8")["cells"]))
 dropped = expected_cells.cli_output(CLI, "--maze", "create=9")
 driver.execute_script("""
     const data = new DataTransfer();
     data.items.add(new File([arguments[0]], "dropped.labyrinth"));
     document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
 """, dropped)
-WebDriverWait(driver, 5).until(lambda d: shown_names() == names(expected_cells.cli_json(CLI, "create=9")["cells"]))
+WebDriverWait(driver, 5).until(lambda d: shown_names() == names_now(expected_cells.cli_json(CLI, "create=9")["cells"]))
 
 problems = console_problems(driver)
 if problems:

@@ -289,7 +289,7 @@ class WindowEditTest : public QObject {
         QCOMPARE(e.window.stepsCommand(), steps);
     }
 
-    void blankCellsShowGreyWhileEditing() {
+    void blankCellsShowGreyAndAreNamedWhileEditing() {
         Editing e(QStringList{"create=5"});
         QVERIFY(e.ok);
         int block = -1;
@@ -304,8 +304,11 @@ class WindowEditTest : public QObject {
                                                                   e.window.labField()->pos());
         };
         QCOMPARE(colourThere(), QColor(0xba, 0xbd, 0xb6));
+        const int row = maze::rowOfDisplayIndex(block), col = maze::colOfDisplayIndex(block);
+        QCOMPARE(e.window.labField()->cellName(row, col), QStringLiteral("gesperrt"));
         e.window.setEditing(false);
         QCOMPARE(colourThere(), e.window.palette().color(QPalette::Window));
+        QCOMPARE(e.window.labField()->cellName(row, col), QStringLiteral("leer"));
     }
 };
 

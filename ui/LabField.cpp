@@ -287,8 +287,10 @@ QString LabField::cellName(int row, int column) const {
     const maze::CellCode code = label(k).code;
     // A wave number shown (a cell numbered before its maze was shown) is said as it is.
     const std::string number = maze::cell::isWave(code) ? std::to_string(code) : std::string();
-    const std::string_view plain =
-        maze::cell::isWave(code) ? std::string_view(number) : maze::kindOf(code).spoken;
+    const std::string_view plain = maze::cell::isWave(code) ? std::string_view(number)
+                                   : blocksShown && code == maze::cell::Block
+                                       ? maze::BlockNameWhileEditing
+                                       : maze::kindOf(code).spoken;
     if (!waveView)
         return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
     return QString::fromStdString(waveView->cellName(k, front, plain, code == maze::cell::Path));

@@ -42,6 +42,7 @@ void TLabyrinth::setEditing(bool on) {
         keys->setEnabled(on);
     if (LabCells) {
         LabCells->setShowsBlocks(on);
+        announceNewPicture(); // the " " cells are named otherwise now
         LabCells->announce(on ? QStringLiteral("Bearbeiten: Leertaste setzt oder entfernt eine "
                                                "Wand, S und F setzen Start und Ziel")
                               : QStringLiteral("Bearbeiten beendet"));

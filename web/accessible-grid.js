@@ -6,7 +6,7 @@
 // Welle 17") and the picture draws it (`onCursor`).
 
 import { Announcer } from "./announcer.js";
-import { Cell, CellKinds } from "./cell-kinds.js";
+import { BlockNameWhileEditing, Cell, CellKinds } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
 const Blank = CellKinds.get(Cell.Empty).spoken;
@@ -52,8 +52,10 @@ export class AccessibleGrid {
     this.cells = [];
     this.cursor = 0;
     this.focused = false;
-    // Whether edit mode takes this key at the cursor (Space, S, F), set by the editor.
+    // Whether edit mode takes this key at the cursor (Space, S, F), set by the editor; in edit
+    // mode the " " cells are named as what they are.
     this.editKeys = () => false;
+    this.editing = false;
     for (let row = 0; row < Size; ++row) {
       const line = document.createElement("div");
       line.setAttribute("role", "row");
@@ -138,7 +140,12 @@ export class AccessibleGrid {
 
   // The cells whose label changed, named anew.
   rename(changed, codeOf) {
-    this.name(changed, (k) => plainName(codeOf(k)));
+    this.name(changed, (k) => this.plainName(codeOf(k)));
+  }
+
+  // A label's name: as the window's table says it, a " " cell in edit mode as what it is.
+  plainName(code) {
+    return this.editing && code === Cell.Block ? BlockNameWhileEditing : plainName(code);
   }
 
   // The cells given, named by `nameOf` (the wave view's names carry the wave numbers).

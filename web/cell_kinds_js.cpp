@@ -36,10 +36,12 @@ int main() {
     for (std::size_t i = 0; i < maze::Colours.wave.size(); ++i)
         std::printf("%s%s", i == 0 ? "" : ", ", quoted(maze::hex(maze::Colours.wave[i])).c_str());
     std::printf("];\nexport const Ground = %s;\nexport const BlockColour = %s;\n"
-                "export const FrontColour = %s;\nexport const WavePathColour = %s;\n",
+                "export const FrontColour = %s;\nexport const WavePathColour = %s;\n"
+                "export const BlockNameWhileEditing = %s;\n",
                 quoted(maze::hex(maze::Colours.ground)).c_str(),
                 quoted(maze::hex(maze::Colours.block)).c_str(),
                 quoted(maze::hex(maze::Colours.front)).c_str(),
-                quoted(maze::hex(maze::Colours.path)).c_str());
+                quoted(maze::hex(maze::Colours.path)).c_str(),
+                quoted(maze::BlockNameWhileEditing).c_str());
     return 0;
 }

@@ -6,7 +6,7 @@
 // edit solves again at once and shows the new wave at its last front. The rules are the
 // library's (Session): this only turns pointers and keys into its edits.
 
-import { placeName, plainName } from "./accessible-grid.js";
+import { placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
 import { shownCodes } from "./window-steps.js";
@@ -80,6 +80,10 @@ export class Editor {
     this.controls.mode.checked = on;
     this.stroke = null;
     this.field.setShowsBlocks(on);
+    this.grid.editing = on;
+    if (!this.player.showing())
+      this.grid.rename([...Array(Size * Size).keys()].filter((k) => this.field.code(k) === Cell.Block),
+                       (k) => this.field.code(k));
     // Where the field is edited, a drag on it draws rather than scrolls the page.
     this.field.canvas.classList.toggle("editing", on);
     this.grid.announce(on ? "Bearbeiten: Leertaste setzt oder entfernt eine Wand, S und F setzen Start und Ziel"
@@ -173,6 +177,6 @@ export class Editor {
     }
     this.followSteps();
     this.follow();
-    this.grid.announce(k === null ? said : `${placeName(k)}: ${plainName(this.field.code(k))}`);
+    this.grid.announce(k === null ? said : `${placeName(k)}: ${this.grid.plainName(this.field.code(k))}`);
   }
 }

@@ -72,6 +72,10 @@ export class Field {
     this.canvas.height = Math.round(Height * ratio);
     // Where a row's band does not end on a device pixel, clearing it would leave a seam.
     this.bandsOnPixels = Number.isInteger(Math.round(ratio * Pitch * 1e6) / 1e6);
+    // Where every label stands on a whole device pixel, a copy of its text drawn once is the
+    // text drawn there, pixel for pixel.
+    this.labelsOnPixels = this.bandsOnPixels && Number.isInteger(Math.round(ratio * Origin * 1e6) / 1e6);
+    this.glyphs = new Map();
     const context = this.canvas.getContext("2d");
     context.font = `${FontSize * ratio}px ${FontFamily}`;
     context.textBaseline = "top";
@@ -83,6 +87,7 @@ export class Field {
   // The colours of a high-contrast theme, or the ordinary ones (null), painted anew.
   setColours(theme) {
     this.colours = theme ?? ordinaryColours();
+    this.glyphs = new Map();
     this.context.fillStyle = this.colours.text;
     this.drawAll();
   }
@@ -181,18 +186,59 @@ export class Field {
       return;
     // A high-contrast theme's path: its marks in the text colour of its highlight.
     const forcedPath = code === Cell.Path && this.colours.path !== null;
+    const left = (Origin + (k % Size) * Pitch) * this.ratio;
+    const top = (Origin + Math.floor(k / Size) * Pitch) * this.ratio;
+    if (this.labelsOnPixels) {
+      this.context.drawImage(this.glyph(text, forcedPath ? this.colours.pathText : this.colours.text),
+                             Math.round(left), Math.round(top));
+      return;
+    }
     if (forcedPath)
       this.context.fillStyle = this.colours.pathText;
-    this.context.fillText(text, (Origin + (k % Size) * Pitch) * this.ratio,
-                          (Origin + Math.floor(k / Size) * Pitch) * this.ratio);
+    this.context.fillText(text, left, top);
     if (forcedPath)
       this.context.fillStyle = this.colours.text;
   }
 
+  // A label's text in a colour, drawn once into a small canvas of its own (copying it costs a
+  // tenth of drawing the text again): as wide as three cells and as tall as two, which the
+  // font's glyphs never pass.
+  glyph(text, colour) {
+    const key = `${text}\n${colour}`;
+    let image = this.glyphs.get(key);
+    if (image === undefined) {
+      image = document.createElement("canvas");
+      image.width = Math.ceil(3 * Pitch * this.ratio);
+      image.height = Math.ceil(2 * Pitch * this.ratio);
+      const context = image.getContext("2d");
+      context.font = this.context.font;
+      context.textBaseline = "top";
+      context.fillStyle = colour;
+      context.fillText(text, 0, 0);
+      this.glyphs.set(key, image);
+    }
+    return image;
+  }
+
+  // Every square filled, a colour at a time (setting a colour costs more than a square), then
+  // every label.
   drawAll() {
-    this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    for (let k = 0; k < Size * Size; ++k)
-      this.fillCell(k);
+    const context = this.context;
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    const byColour = new Map();
+    for (let k = 0; k < Size * Size; ++k) {
+      const colour = this.fillOf(k);
+      if (colour !== null)
+        (byColour.get(colour) ?? byColour.set(colour, []).get(colour)).push(k);
+    }
+    const side = Pitch * this.ratio;
+    for (const [colour, cells] of byColour) {
+      context.fillStyle = colour;
+      for (const k of cells)
+        context.fillRect((Origin + (k % Size) * Pitch) * this.ratio,
+                         (Origin + Math.floor(k / Size) * Pitch) * this.ratio, side, side);
+    }
+    context.fillStyle = this.colours.text;
     for (let k = 0; k < Size * Size; ++k)
       this.drawLabel(k);
     this.drawCursor();
@@ -203,6 +249,18 @@ export class Field {
   // grey for " " cells, which the wave never floods; unreached floor stays as it is. Outside the
   // view only a high-contrast theme fills a cell: the path's, in its highlight.
   fillCell(k) {
+    const colour = this.fillOf(k);
+    if (colour === null)
+      return;
+    const context = this.context;
+    context.fillStyle = colour;
+    context.fillRect((Origin + (k % Size) * Pitch) * this.ratio, (Origin + Math.floor(k / Size) * Pitch) * this.ratio,
+                     Pitch * this.ratio, Pitch * this.ratio);
+    context.fillStyle = this.colours.text;
+  }
+
+  // The colour of the square under label k, or null where none is filled (see fillCell).
+  fillOf(k) {
     let colour = null;
     if (this.wave === null) {
       if (this.colours.path !== null && this.shown[k] === Cell.Path)
@@ -218,13 +276,7 @@ export class Field {
     } else if (this.shown[k] === Cell.Block) {
       colour = BlockColour;
     }
-    if (colour === null)
-      return;
-    const context = this.context;
-    context.fillStyle = colour;
-    context.fillRect((Origin + (k % Size) * Pitch) * this.ratio, (Origin + Math.floor(k / Size) * Pitch) * this.ratio,
-                     Pitch * this.ratio, Pitch * this.ratio);
-    context.fillStyle = this.colours.text;
+    return colour;
   }
 
   // Shows the wave at front `front`; the same wave again only repaints the cells that change,

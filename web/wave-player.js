@@ -5,7 +5,6 @@
 // announcer say where the wave stands. Any step of the window ends the view. What each control
 // does is the library's player (maze/player.h), the window's too; this runs its clock.
 
-import { plainName } from "./accessible-grid.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
 
 const AllCells = [...Array(Size * Size).keys()];
@@ -131,7 +130,7 @@ export class WavePlayer {
     this.field.canvas.title = "";
     if (this.field.wave !== null) {
       this.field.endWave();
-      this.grid.name(AllCells, (k) => plainName(this.field.code(k)));
+      this.grid.name(AllCells, (k) => this.grid.plainName(this.field.code(k)));
     }
   }
 
