@@ -49,6 +49,17 @@ void clickAndPaint(QPushButton* button) {
     QCoreApplication::processEvents();
 }
 
+// The seeds of a long path's maze (158 cells, fronts of up to a few dozen cells).
+const std::vector<std::uint32_t> LongPath{1799, 1800};
+
+// The window shown, its maze made, marked and solved by clicks.
+void showSolved(TLabyrinth& window) {
+    window_support::showExposed(window);
+    for (QPushButton* step :
+         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+        clickAndPaint(step);
+}
+
 void BM_FormShowAndFirstPaint(benchmark::State& s) {
     for (auto _ : s) {
         TLabyrinth window;
@@ -99,11 +110,8 @@ BENCHMARK(BM_ClickWorkLab)->Unit(benchmark::kMillisecond)->Iterations(300);
 // One step of the wave view on a long path's maze (158 cells, fronts of up to a few dozen
 // cells): the next front shown and what changed painted.
 void BM_WaveFrontStep(benchmark::State& s) {
-    TLabyrinth window(window_support::seedList({1799, 1800}));
-    window_support::showExposed(window);
-    for (QPushButton* step :
-         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
-        clickAndPaint(step);
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
     window.setWaveShown(true);
     QCoreApplication::processEvents();
     const int last = window.labField()->wave()->frontCount();
@@ -125,11 +133,8 @@ BENCHMARK(BM_WaveFrontStep)->Unit(benchmark::kMillisecond);
 // One step of the lesson window at 1920 × 1080 with the numbers in 20-pixel cells, on the long
 // path's maze: the next step shown and painted, over the whole lesson.
 void BM_LessonStep(benchmark::State& s) {
-    TLabyrinth window(window_support::seedList({1799, 1800}));
-    window_support::showExposed(window);
-    for (QPushButton* step :
-         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
-        clickAndPaint(step);
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
     LessonWindow* lesson = window.openLesson();
     lesson->resize(1920, 1080);
     QCoreApplication::processEvents();
@@ -154,11 +159,8 @@ BENCHMARK(BM_LessonStep)->Unit(benchmark::kMillisecond);
 // path's first cell and taken away again, each solved again at once, the new wave shown at its
 // last front and painted.
 void BM_EditWithLiveSolve(benchmark::State& s) {
-    TLabyrinth window(window_support::seedList({1799, 1800}));
-    window_support::showExposed(window);
-    for (QPushButton* step :
-         {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
-        clickAndPaint(step);
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
     window.setEditing(true);
     window.setWaveShown(true);
     QCoreApplication::processEvents();

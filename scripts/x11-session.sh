@@ -91,6 +91,18 @@ changed_pixels() {
   rm -f "$a" "$b"
 }
 
+# Waits (five seconds at most) until a region of the window differs from a picture, and saves
+# the new picture. Usage: wait_for_change WINDOW REGION BEFORE AFTER
+wait_for_change() {
+  local id=$1 region=$2 before=$3 after=$4
+  for _ in $(seq 50); do
+    grab "$id" "$after"
+    [ "$(changed_pixels "$before" "$after" "$region")" -gt 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Milliseconds from starting a program to its window titled TITLE on the screen with something
 # painted in it (the picture is no longer one colour); then the window is closed.
 # Usage: start_to_painted_ms TITLE COMMAND [ARGUMENT...]

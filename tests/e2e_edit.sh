@@ -37,15 +37,6 @@ window=$(wait_for_window Labyrinth 300 "$app") || fail "no window titled Labyrin
 read -r left top _ _ < <(client_geometry "$window")
 xdotool windowactivate --sync "$window"
 
-wait_for_change() {
-  local before=$1 after=$2
-  for _ in $(seq 50); do
-    grab "$window" "$after"
-    [ "$(changed_pixels "$before" "$after" "$field")" -gt 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 pointer_to() { xdotool mousemove --sync $((left + $(cell_x "$2"))) $((top + $(cell_y "$1"))); }
 field_menu() {
   pointer_to 25 25
@@ -65,7 +56,7 @@ awk -v s="$(dark_share "$work/opened.png" "$field")" 'BEGIN {exit !(s > 0.05)}' 
 # "Bearbeiten": the third entry that can be chosen (the view and the lesson wait for a solve).
 field_menu
 press_keys Down Down Down Return
-wait_for_change "$work/opened.png" "$work/editing.png" ||
+wait_for_change "$window" "$field" "$work/opened.png" "$work/editing.png" ||
   fail "edit mode did not show the blank cells"
 
 # A wall along row 1 from column 3 to 10, by one drag.
@@ -75,7 +66,7 @@ for col in $(seq 4 10); do
   pointer_to 1 "$col"
 done
 xdotool mouseup 1
-wait_for_change "$work/editing.png" "$work/drawn.png" || fail "the drag drew nothing"
+wait_for_change "$window" "$field" "$work/editing.png" "$work/drawn.png" || fail "the drag drew nothing"
 for col in $(seq 3 10); do
   share=$(dark_share "$work/drawn.png" "10x10+$((10 + 10 * col))+20")
   awk -v s="$share" 'BEGIN {exit !(s > 0.05)}' || fail "no wall at row 1, column $col after the drag"
@@ -87,7 +78,7 @@ xdotool mousedown 1
 pointer_to $(((start_row + to_row) / 2)) $(((start_col + to_col) / 2))
 pointer_to "$to_row" "$to_col"
 xdotool mouseup 1
-wait_for_change "$work/drawn.png" "$work/carried.png" || fail "the start did not move"
+wait_for_change "$window" "$field" "$work/drawn.png" "$work/carried.png" || fail "the start did not move"
 
 # From the keyboard: Tab until the field has the focus (its cursor rings cell 0, 0), then
 # down one and right three to 1,3: Space makes it floor; right to 1,4, Space, and Ctrl+Z

@@ -46,16 +46,6 @@ grab "$window" "$work/start.png"
 share=$(dark_share "$work/start.png" "$field")
 awk -v s="$share" 'BEGIN {exit !(s < 0.001)}' || fail "field not blank at start (dark share $share)"
 
-# Waits until the field differs from a picture, and saves the new one.
-wait_for_change() {
-  local before=$1 after=$2
-  for _ in $(seq 50); do
-    grab "$window" "$after"
-    [ "$(changed_pixels "$before" "$after" "$field")" -gt 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # "Start/Zielmarke Setzen" is off until a maze exists: clicking it changes nothing.
 click_at "$window" "${place[@]}"
@@ -65,12 +55,12 @@ grab "$window" "$work/early.png"
   fail "a click on the disabled placement button changed the picture"
 
 click_at "$window" "${create[@]}"
-wait_for_change "$work/start.png" "$work/maze.png" || fail "no maze after Labyrinth Erzeugen"
+wait_for_change "$window" "$field" "$work/start.png" "$work/maze.png" || fail "no maze after Labyrinth Erzeugen"
 share=$(dark_share "$work/maze.png" "$field")
 awk -v s="$share" 'BEGIN {exit !(s > 0.05)}' || fail "too few walls drawn (dark share $share)"
 
 click_at "$window" "${place[@]}"
-wait_for_change "$work/maze.png" "$work/marked.png" || fail "no marks after Start/Zielmarke Setzen"
+wait_for_change "$window" "$field" "$work/maze.png" "$work/marked.png" || fail "no marks after Start/Zielmarke Setzen"
 
 # Solves with a click or a key: a path is drawn, or the message box comes and is answered
 # with Return, and the picture stays as it was. Prints "found" or "none".
@@ -93,7 +83,7 @@ solve_and_look() {
       fail "the picture changed after a failed solve"
     echo none
   else
-    wait_for_change "$before" "$after" || fail "no path drawn and no message after solving"
+    wait_for_change "$window" "$field" "$before" "$after" || fail "no path drawn and no message after solving"
     only_darker "$before" "$after" || fail "solving changed more than the path cells"
     echo found
   fi
@@ -140,12 +130,12 @@ fi
 # draws a maze, Tab goes on to "Start/Zielmarke Setzen", Return places the marks and hands the
 # focus to "Labyrinth Lösen", whose keypad Enter solves.
 click_at "$window" "${create[@]}"
-wait_for_change "$work/solved-again.png" "$work/key-start.png" || fail "no maze after a click"
+wait_for_change "$window" "$field" "$work/solved-again.png" "$work/key-start.png" || fail "no maze after a click"
 xdotool windowactivate --sync "$window"
 press_keys space
-wait_for_change "$work/key-start.png" "$work/key-maze.png" || fail "Space drew no new maze"
+wait_for_change "$window" "$field" "$work/key-start.png" "$work/key-maze.png" || fail "Space drew no new maze"
 press_keys Tab Return
-wait_for_change "$work/key-maze.png" "$work/key-marked.png" || fail "Tab, Return placed no marks"
+wait_for_change "$window" "$field" "$work/key-maze.png" "$work/key-marked.png" || fail "Tab, Return placed no marks"
 only_darker "$work/key-maze.png" "$work/key-marked.png" || fail "Return did more than place the marks"
 keys=$(solve_and_look "$work/key-marked.png" "$work/key-solved.png" press_keys KP_Enter)
 echo "keys: $( [ "$keys" = found ] && echo "path drawn" || echo "no solution, message shown")"
