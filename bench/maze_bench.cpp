@@ -2,7 +2,9 @@
 // the rules (text cells, full scans) and the random generator alone.
 
 #include <maze/lab_random.h>
+#include <maze/measures.h>
 #include <maze/operations.h>
+#include <maze/path_count.h>
 #include <maze/rules/text_maze.h>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +46,24 @@ void BM_Cycle(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_Cycle);
+
+// The shortest paths of a solvable maze counted, and all of its measures taken (a solve with its
+// record, the dead ends, the count), for labyrinth-cli find.
+void BM_CountShortestPaths(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::size_t i = 0;
+    for (auto _ : s)
+        benchmark::DoNotOptimize(maze::countShortestPaths(mazes[i++ % mazes.size()]));
+}
+BENCHMARK(BM_CountShortestPaths);
+
+void BM_Measure(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::size_t i = 0;
+    for (auto _ : s)
+        benchmark::DoNotOptimize(maze::measure(mazes[i++ % mazes.size()]));
+}
+BENCHMARK(BM_Measure);
 
 void BM_CreateLab(benchmark::State& s) {
     maze::LabState state = closedRing();

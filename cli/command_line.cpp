@@ -1,6 +1,6 @@
-// The tool's command line: the program's options and its three commands, each in a file of its
-// own (run_options.cpp, stats_options.cpp, help_command.cpp), and CLI11's errors in the tool's
-// words (parse_errors.cpp).
+// The tool's command line: the program's options and its four commands, each in a file of its
+// own (run_options.cpp, stats_options.cpp, find_options.cpp, help_command.cpp), and CLI11's
+// errors in the tool's words (parse_errors.cpp).
 
 #include "command_line.h"
 
@@ -29,12 +29,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                "Examples:\n"
                "  labyrinth-cli run create place solve\n"
                "  labyrinth-cli run --json create=5 place=6 solve\n"
-               "  labyrinth-cli stats --seed 1 20000");
+               "  labyrinth-cli stats --seed 1 20000\n"
+               "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30");
 
     RunOptions run;
     const CLI::App* runCommand = addRunCommand(app, *formatter, run);
     StatsOptions stats;
     const CLI::App* statsCommand = addStatsCommand(app, *formatter, stats);
+    FindOptions find;
+    const CLI::App* findCommand = addFindCommand(app, *formatter, find);
     const CLI::App* helpCommand = addHelpCommand(app, *formatter);
     if (auto help = helpAsked(app, *helpCommand, argc, argv))
         return *help;
@@ -66,8 +69,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         rejectRepeatedOptions(*statsCommand);
         return stats;
     }
-    throw InputError("a command is needed: " + runCommand->get_name() + " or " +
-                     statsCommand->get_name());
+    if (*findCommand) {
+        rejectRepeatedOptions(*findCommand);
+        return find;
+    }
+    throw InputError("a command is needed: " + runCommand->get_name() + ", " +
+                     statsCommand->get_name() + " or " + findCommand->get_name());
 }
 
 } // namespace cli

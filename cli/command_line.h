@@ -1,5 +1,6 @@
 #pragma once
 
+#include "find_options.h"
 #include "help_command.h"
 #include "run_options.h"
 #include "stats_options.h"
@@ -8,7 +9,7 @@
 
 namespace cli {
 
-using CommandLine = std::variant<RunOptions, StatsOptions, Printout>;
+using CommandLine = std::variant<RunOptions, StatsOptions, FindOptions, Printout>;
 
 // Throws InputError for anything the commands cannot be run with.
 CommandLine parseCommandLine(int argc, const char* const* argv);

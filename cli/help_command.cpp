@@ -13,7 +13,7 @@ CLI::App* addHelpCommand(CLI::App& app, HelpFormatter& formatter) {
         app.add_subcommand("help", "Print the help of the program or of a command")
             ->group("Commands");
     formatter.setUsage(helpCommand, "[COMMAND]");
-    helpCommand->add_option("COMMAND", "run, stats or help; without one, the program's help")
+    helpCommand->add_option("COMMAND", "run, stats, find or help; without one, the program's\nhelp")
         ->type_name("");
     helpCommand->footer("Examples:\n"
                         "  labyrinth-cli help\n"

@@ -2,6 +2,7 @@
 // seeds, and statistics over many mazes.
 
 #include "command_line.h"
+#include "find_command.h"
 #include "output.h"
 #include "report.h"
 #include "run_command.h"
@@ -35,12 +36,15 @@ extern "C" void requestStop(int signal) {
 
 struct Interrupted {
     std::uint64_t done, count;
+    const char* what = "mazes";
 };
 
-// What a command prints: its output, and a line for standard error once that is written.
+// What a command prints: its output, and a line for standard error once that is written, and
+// the status it ends with.
 struct Printed {
     std::string text;
     std::string notice;
+    int status = 0;
 };
 
 Printed runOutput(const cli::RunOptions& options) {
@@ -86,9 +90,30 @@ Printed statsOutput(const cli::StatsOptions& options) {
     return {options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report), {}};
 }
 
+// Fewer mazes than asked for are printed all the same, said on standard error, and end with
+// status 1, as grep ends when it finds nothing.
+Printed findOutput(const cli::FindOptions& options) {
+    const unsigned threads = options.threads.value_or(cli::usableCpus());
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    const cli::FindReport report = cli::runFind(options, threads, &stopRequested);
+    if (report.interrupted)
+        throw Interrupted{report.found.size(), options.count, "mazes found"};
+    std::string text =
+        options.json ? cli::toJson(report, options).dump(2) + '\n' : cli::toLines(report);
+    if (report.found.size() == options.count)
+        return {std::move(text), {}};
+    return {std::move(text),
+            "labyrinth-cli: found " + std::to_string(report.found.size()) + " of " +
+                std::to_string(options.count) + " mazes in seeds " + std::to_string(options.seed) +
+                " to " + std::to_string(options.seed + report.tried - 1) + " (try --within)\n",
+            Failure};
+}
+
 struct Output {
     Printed operator()(const cli::RunOptions& options) const { return runOutput(options); }
     Printed operator()(const cli::StatsOptions& options) const { return statsOutput(options); }
+    Printed operator()(const cli::FindOptions& options) const { return findOutput(options); }
     Printed operator()(const cli::Printout& printout) const { return {printout.text, {}}; }
 };
 
@@ -101,13 +126,13 @@ int main(int argc, char** argv) {
         if (!cli::writeOutput(printed.text))
             return Failure;
         std::fputs(printed.notice.c_str(), stderr);
-        return 0;
+        return printed.status;
     } catch (const cli::InputError& e) {
         const std::string help = e.command.empty() ? "--help" : e.command + " --help";
         return cli::report(std::string(e.what()) + " (see 'labyrinth-cli " + help + "')", BadInput);
     } catch (const Interrupted& e) {
         return cli::report("interrupted after " + std::to_string(e.done) + " of " +
-                               std::to_string(e.count) + " mazes",
+                               std::to_string(e.count) + " " + e.what,
                            128 + stopSignal);
     } catch (const std::exception& e) {
         // Not the user's fault (out of memory, no threads to be had): say so, status 1.

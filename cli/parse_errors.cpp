@@ -152,7 +152,7 @@ InputError missingArgument(const CLI::App& app, int argc, const char* const* arg
         if (word.rfind('-', 0) != 0)
             return InputError(unknownCommand(app, argv[i]));
     }
-    return InputError("a command is needed: run or stats");
+    return InputError("a command is needed: run, stats or find");
 }
 
 // --version belongs to the program, not to a command; after a command CLI11 would read it as

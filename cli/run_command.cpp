@@ -2,6 +2,7 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/maze_file.h>
+#include <maze/measures.h>
 
 namespace cli {
 
@@ -79,7 +80,18 @@ nlohmann::json toJson(const maze::Session& run) {
     const auto mark = [](bool has, int row, int col) {
         return has ? nlohmann::json::array({row, col}) : nlohmann::json();
     };
+    // The measures of the maze shown, where its last step solved it.
+    nlohmann::json measures;
+    if (run.stepsLine().ends_with("solve")) {
+        const maze::Measures m = maze::measure(state);
+        measures = {{"path_cells", m.pathCells},
+                    {"flooded", m.flooded},
+                    {"fronts", m.fronts},
+                    {"dead_ends", m.deadEnds},
+                    {"shortest_paths", m.shortestPaths}};
+    }
     return {{"cells", std::move(cells)},
+            {"measures", std::move(measures)},
             {"start", mark(run.hasStart(), state.StartRow, state.StartCol)},
             {"finish", mark(run.hasFinish(), state.FinRow, state.FinCol)},
             {"solves", std::move(solves)},

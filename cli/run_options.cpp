@@ -15,7 +15,9 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
     formatter.setUsage(runCommand, "[--json | --maze | --svg [--wave [LESSON]]] STEP...");
-    runCommand->add_flag("--json", run.json, "Print one JSON object: cells, marks, solves, seeds");
+    runCommand->add_flag("--json", run.json,
+                         "Print one JSON object: cells, marks, solves, seeds, and\n"
+                         "the measures of a maze the last step solved");
     runCommand->add_flag("--maze", run.maze,
                          "Print the final maze as a maze file (labyrinth-maze 1),\n"
                          "without the numbers and path of a solve");

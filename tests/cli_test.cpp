@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoCommand", {}, "a command is needed"},
         BadInput{"UnknownCommand",
                  {"draw"},
-                 "unknown command 'draw' (the commands are run, stats and help) "
+                 "unknown command 'draw' (the commands are run, stats, find and help) "
                  "(see 'labyrinth-cli --help')"},
         BadInput{
             "MisspeltCommand", {"stat", "100"}, "unknown command 'stat'; did you mean 'stats'?"},

@@ -21,9 +21,9 @@ check() {
   [ "$got" = "$expected" ] || fail "labyrinth-cli ${*:2}: offered '$got', expected '$expected'"
 }
 
-check "--help --version help run stats " labyrinth-cli ""
+check "--help --version find help run stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
-check "help run stats " labyrinth-cli help ""
+check "find help run stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
 check "create create= empty maze= open= walls " labyrinth-cli run ""
@@ -41,6 +41,8 @@ check "" labyrinth-cli run empty wall = ""
 check "--cells --help --json --legend --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
+check "" labyrinth-cli find --path ""
+check "--flooded --fronts " labyrinth-cli find --path 60..80 --f
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
 check "--help --seed --threads " labyrinth-cli stats --json --
@@ -49,8 +51,8 @@ check "--help " labyrinth-cli run --maze --
 check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
 check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
-for command in run stats; do
-  listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')
+for command in run stats find; do
+  listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z][a-z-]*' | sed 's/^ *\(-h,\)\?//' | sort | tr '\n' ' ')
   check "$listed" labyrinth-cli "$command" --
 done
 # A maze file's name after open=.
