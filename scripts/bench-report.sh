@@ -42,6 +42,17 @@ median_of() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
 one=$(median_of "${ones[@]}")
 two=$(median_of "${twos[@]}")
 ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
+# find against stats over as many mazes, on every core: three of each, in turn, the medians.
+find_mazes=${FIND_MAZES:-400000}
+seconds() { local began; began=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; awk -v b="$began" -v e="$(date +%s.%N)" 'BEGIN {printf "%.3f", e - b}'; }
+finds=() statses=()
+for _ in 1 2 3; do
+  finds+=("$(seconds "$build/labyrinth-cli" find --path 60..80 --shortest-paths 3.. --count 1000000000 --within "$find_mazes")")
+  statses+=("$(seconds "$build/labyrinth-cli" stats --seed 1 "$find_mazes")")
+done
+find_s=$(median_of "${finds[@]}")
+stats_s=$(median_of "${statses[@]}")
+find_ratio=$(awk -v f="$find_s" -v s="$stats_s" 'BEGIN {printf "%.2f", f / s}')
 floor_ratio=$(awk -v c="$(median BM_Cycle us)" -v f="$(median BM_CycleFloor us)" 'BEGIN {printf "%.2f", c / f}')
 peak=$("$build/window-session" 20 2>/dev/null | sed -E 's/.*peak resident memory ([0-9.]+) MiB/\1/' | xargs printf "%.1f")
 
@@ -54,6 +65,8 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | the cycle's floor: both seedings as far as their draws reach, the draws, a store per cell written | | $(median BM_CycleFloor us) µs | |
 | WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs |
 | labyrinth-cli stats $stats_count | ≥ 110,000/s on one core, ≥ 1.9 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
+| labyrinth-cli find --path 60..80 --shortest-paths 3.. over $find_mazes seeds, every core | ≤ 1.5 × stats over as many mazes | $find_s s, $find_ratio × | stats $find_mazes: $stats_s s |
+| counting one maze's shortest paths; all its measures | | $(median BM_CountShortestPaths us) µs; $(median BM_Measure us) µs | |
 | click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
