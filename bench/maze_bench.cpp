@@ -65,6 +65,26 @@ void BM_Measure(benchmark::State& s) {
 }
 BENCHMARK(BM_Measure);
 
+void BM_DeadEnds(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::size_t i = 0;
+    for (auto _ : s)
+        benchmark::DoNotOptimize(maze::countDeadEnds(mazes[i++ % mazes.size()].LabGrid));
+}
+BENCHMARK(BM_DeadEnds);
+
+void BM_SolveWithRecord(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::size_t i = 0;
+    maze::WaveRecord record;
+    for (auto _ : s) {
+        maze::LabState state = mazes[i++ % mazes.size()];
+        record.clear();
+        benchmark::DoNotOptimize(maze::Solve(state, &record));
+    }
+}
+BENCHMARK(BM_SolveWithRecord);
+
 void BM_CreateLab(benchmark::State& s) {
     maze::LabState state = closedRing();
     std::uint32_t seed = 1;

@@ -24,28 +24,32 @@ bool misses(const std::optional<Range>& range, std::uint64_t value) {
 
 } // namespace
 
-// The cheap measures first: most mazes fail on the path, which the solve gives for nothing.
+// The cheap measures first: most mazes fail on the path, which the solve gives for nothing. A
+// maze that meets every criterion is measured the rest of the way; none needs a second solve.
 std::optional<FoundMaze> tryMaze(const FindOptions& criteria, std::uint32_t seed) {
     thread_local maze::LabState state;
-    thread_local maze::WaveRecord record;
     state = FreshGrid;
     maze::CreateLab(state, seed);
     (void)maze::CreateStarFin(state, seed + 1); // a generated grid has the floor for them
-    const bool recorded = criteria.flooded || criteria.fronts;
-    record.clear();
-    const maze::SolveOutcome outcome = maze::Solve(state, recorded ? &record : nullptr);
+    const maze::SolveOutcome outcome = maze::Solve(state);
     if (misses(criteria.path, static_cast<std::uint64_t>(outcome.pathCells)))
         return std::nullopt;
-    if (recorded &&
-        (misses(criteria.flooded, static_cast<std::uint64_t>(maze::floodedCells(record))) ||
-         misses(criteria.fronts, static_cast<std::uint64_t>(record.frontCount()))))
+    const maze::WaveExtent extent = maze::waveExtent(state.LabGrid, outcome);
+    if (misses(criteria.flooded, static_cast<std::uint64_t>(extent.flooded)) ||
+        misses(criteria.fronts, static_cast<std::uint64_t>(extent.fronts)))
         return std::nullopt;
-    if (criteria.deadEnds &&
-        misses(criteria.deadEnds, static_cast<std::uint64_t>(maze::countDeadEnds(state.LabGrid))))
+    maze::Measures measures;
+    measures.found = outcome.result == maze::SolveResult::Found;
+    measures.pathCells = outcome.pathCells;
+    measures.flooded = extent.flooded;
+    measures.fronts = extent.fronts;
+    measures.deadEnds = maze::countDeadEnds(state.LabGrid);
+    if (misses(criteria.deadEnds, static_cast<std::uint64_t>(measures.deadEnds)))
         return std::nullopt;
-    if (criteria.shortestPaths && misses(criteria.shortestPaths, maze::countShortestPaths(state)))
+    measures.shortestPaths = maze::countShortestPaths(state);
+    if (misses(criteria.shortestPaths, measures.shortestPaths))
         return std::nullopt;
-    return FoundMaze{seed, maze::measure(state)}; // solving the solved maze again solves it alike
+    return FoundMaze{seed, measures};
 }
 
 FindReport runFind(const FindOptions& options, unsigned threads, const std::atomic<bool>* stop) {

@@ -2,37 +2,48 @@
 
 #include "path_count.h"
 
+#include <array>
+
 namespace maze {
-
-namespace {
-
-bool floor(CellCode c) {
-    return c == cell::Empty || c == cell::Path || cell::isWave(c);
-}
-
-} // namespace
 
 int floodedCells(const WaveRecord& record) {
     return static_cast<int>(record.cells.size());
 }
 
+// A byte a cell for what a way leads through, then the four neighbours summed: no branch per
+// cell, which on a random maze would guess wrong every other time.
 int countDeadEnds(const MazeGrid& grid) {
     const CellCode* cells = grid.data();
-    constexpr int Steps[] = {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left};
+    std::array<std::uint8_t, MazeGrid::StorageSize> way;
+    std::array<std::uint8_t, MazeGrid::StorageSize> floorHere;
+    for (int i = 0; i < MazeGrid::StorageSize; ++i) {
+        const CellCode c = cells[i];
+        floorHere[static_cast<std::size_t>(i)] = c == cell::Empty || c == cell::Path || c > 0;
+        way[static_cast<std::size_t>(i)] =
+            floorHere[static_cast<std::size_t>(i)] | (c == cell::Start) | (c == cell::Finish);
+    }
     int ends = 0;
-    for (int row = FirstInterior; row <= LastInterior; ++row)
-        for (int col = FirstInterior; col <= LastInterior; ++col) {
-            const int at = MazeGrid::index(row, col);
-            if (!floor(cells[at]))
-                continue;
-            int ways = 0;
-            for (const int step : Steps) {
-                const CellCode next = cells[at + step];
-                ways += floor(next) || next == cell::Start || next == cell::Finish;
-            }
-            ends += ways == 1;
+    for (int row = FirstInterior; row <= LastInterior; ++row) {
+        const int first = MazeGrid::index(row, FirstInterior);
+        for (int i = first; i <= first + (LastInterior - FirstInterior); ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const int ways =
+                way[at - 1] + way[at + 1] + way[at - MazeGrid::Stride] + way[at + MazeGrid::Stride];
+            ends += floorHere[at] & (ways == 1);
         }
+    }
     return ends;
+}
+
+WaveExtent waveExtent(const MazeGrid& solved, const SolveOutcome& outcome) {
+    int numbered = 0;
+    int highest = 0;
+    solved.forEachCell([&](int, int, CellCode c) {
+        numbered += c > 0;
+        highest = c > highest ? c : highest;
+    });
+    return {numbered + outcome.pathCells,
+            highest > outcome.pathCells ? highest : outcome.pathCells};
 }
 
 Measures measure(const LabState& state) {

@@ -23,6 +23,15 @@ struct Measures {
 // A solve's measures from its outcome and its record (maze/wave_record.h).
 int floodedCells(const WaveRecord& record);
 
+// The same two read off the solved grid alone, without a record: every numbered cell and every
+// "X" (the path's cells carried the numbers 1 to pathCells before they were marked), and the
+// highest number among them. One pass over the grid, for labyrinth-cli find.
+struct WaveExtent {
+    int flooded;
+    int fronts;
+};
+WaveExtent waveExtent(const MazeGrid& solved, const SolveOutcome& outcome);
+
 // Floor cells inside the ring (a solve's numbers and path count as floor) with exactly one
 // neighbour that is floor or a mark: the ends of blind corridors.
 int countDeadEnds(const MazeGrid& grid);

@@ -7,21 +7,19 @@ namespace maze {
 
 namespace {
 
-bool passable(CellCode c) {
-    return c == cell::Empty || c == cell::Path || cell::isWave(c);
-}
-
+// A sum that stays at the largest count instead of wrapping round: all ones where it overflowed.
 std::uint64_t saturatingSum(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b
-               ? std::numeric_limits<std::uint64_t>::max()
-               : a + b;
+    const std::uint64_t sum = a + b;
+    return sum | (std::uint64_t{0} - static_cast<std::uint64_t>(sum < a));
 }
 
 } // namespace
 
-// A breadth-first wave over the storage (its frame of walls keeps every neighbour inside), layer
-// by layer: each cell reached takes the sum of the paths of the cells of the layer before that
-// touch it. The finish is reached, not passed through.
+// A breadth-first wave over the storage (its frame of walls keeps every neighbour inside), cell
+// by cell in the order they are reached: each cell reached takes the sum of the paths of the
+// cells one nearer that touch it. The finish is reached, not passed through. The neighbours are
+// looked at without branches: on a random maze a branch per neighbour guesses wrong half the
+// time, and that cost three times the whole count.
 std::uint64_t countShortestPaths(const LabState& state) {
     const MazeGrid& grid = state.LabGrid;
     const CellCode* cells = grid.data();
@@ -29,37 +27,49 @@ std::uint64_t countShortestPaths(const LabState& state) {
     const int finish = MazeGrid::index(state.FinRow, state.FinCol);
     constexpr int Steps[] = {MazeGrid::Down, MazeGrid::Up, MazeGrid::Right, MazeGrid::Left};
 
+    // Floor to pass through, a byte a cell; the finish is open too, but is never left.
+    std::array<std::uint8_t, MazeGrid::StorageSize> open;
+    std::array<std::uint8_t, MazeGrid::StorageSize> onward;
+    for (int i = 0; i < MazeGrid::StorageSize; ++i) {
+        const CellCode c = cells[i];
+        onward[static_cast<std::size_t>(i)] = c == cell::Empty || c == cell::Path || c > 0;
+    }
+    open = onward;
+    open[static_cast<std::size_t>(finish)] = 1;
+    onward[static_cast<std::size_t>(finish)] = 0;
+
     // Distances of 16 bits (the field has fewer cells), none yet as the largest; a cell's count
     // is set when it is first reached, so the counts need no clearing.
     constexpr std::uint16_t Unreached = 0xffff;
     std::array<std::uint16_t, MazeGrid::StorageSize> distance;
     distance.fill(Unreached);
     std::array<std::uint64_t, MazeGrid::StorageSize> paths;
-    std::array<std::int16_t, MazeGrid::StorageSize> queue;
+    std::array<std::int16_t, MazeGrid::StorageSize + 4> queue;
     int head = 0, tail = 0;
     distance[static_cast<std::size_t>(start)] = 0;
     paths[static_cast<std::size_t>(start)] = 1;
     paths[static_cast<std::size_t>(finish)] = 0;
+    open[static_cast<std::size_t>(start)] = 0;
     queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(start);
     while (head < tail) {
         const int at = queue[static_cast<std::size_t>(head++)];
         const auto here = static_cast<std::size_t>(at);
         if (distance[here] >= distance[static_cast<std::size_t>(finish)])
-            break; // every path to the finish is counted: the layers beyond are longer
+            break; // every path to the finish is counted: the cells beyond are farther
         const auto further = static_cast<std::uint16_t>(distance[here] + 1);
+        const std::uint64_t mine = paths[here];
         for (const int step : Steps) {
-            const int next = at + step;
-            const auto there = static_cast<std::size_t>(next);
-            if (next != finish && !passable(cells[there]))
-                continue;
-            if (distance[there] == Unreached) {
-                distance[there] = further;
-                paths[there] = 0;
-                if (next != finish)
-                    queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(next);
-            }
-            if (distance[there] == further)
-                paths[there] = saturatingSum(paths[there], paths[here]);
+            const auto there = static_cast<std::size_t>(at + step);
+            // Reached now: open and not reached before. One nearer than it: counted with it.
+            const bool reached = open[there] != 0;
+            open[there] = 0;
+            const std::uint16_t was = distance[there];
+            distance[there] = reached ? further : was;
+            const std::uint64_t before = reached ? 0 : paths[there];
+            const bool counts = distance[there] == further;
+            paths[there] = saturatingSum(before, counts ? mine : 0);
+            queue[static_cast<std::size_t>(tail)] = static_cast<std::int16_t>(at + step);
+            tail += reached && onward[there];
         }
     }
     return distance[static_cast<std::size_t>(finish)] == Unreached

@@ -78,7 +78,8 @@ TEST(CliFind, SaysWhereItFoundFewerThanAskedAndEndsWithStatusOne) {
     EXPECT_EQ(none.exitStatus, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err, "labyrinth-cli: found 0 of 10 mazes in seeds 1 to 3000 (try --within)\n");
-    const ProcessResult some = cli({"find", "--path", "120..", "--within", "3000", "--count", "1000"});
+    const ProcessResult some =
+        cli({"find", "--path", "120..", "--within", "3000", "--count", "1000"});
     EXPECT_EQ(some.exitStatus, 1);
     const auto lines = std::count(some.out.begin(), some.out.end(), '\n');
     EXPECT_GT(lines, 0);

@@ -31,6 +31,10 @@ TEST(Measures, OfSmallMazesAreWhatTheyShow) {
     };
     for (const auto& c : cases) {
         const maze::Measures got = maze::measure(fixtures::fromPicture(c.picture));
+        maze::LabState solved = fixtures::fromPicture(c.picture);
+        const maze::SolveOutcome outcome = maze::Solve(solved);
+        EXPECT_EQ(maze::waveExtent(solved.LabGrid, outcome).flooded, c.wanted.flooded) << c.what;
+        EXPECT_EQ(maze::waveExtent(solved.LabGrid, outcome).fronts, c.wanted.fronts) << c.what;
         EXPECT_EQ(got.found, c.wanted.found) << c.what;
         EXPECT_EQ(got.pathCells, c.wanted.pathCells) << c.what;
         EXPECT_EQ(got.flooded, c.wanted.flooded) << c.what;
@@ -56,6 +60,12 @@ TEST(Measures, OfGeneratedMazesAgreeWithABreadthFirstSearch) {
         }
         EXPECT_GE(got.flooded, got.pathCells) << seed;
         EXPECT_EQ(got.shortestPaths, maze::countShortestPaths(state)) << seed;
+        // Read off the solved grid without a record, the wave's extent is the record's.
+        maze::LabState byGrid = state;
+        const maze::SolveOutcome outcome = maze::Solve(byGrid);
+        const maze::WaveExtent extent = maze::waveExtent(byGrid.LabGrid, outcome);
+        EXPECT_EQ(extent.flooded, got.flooded) << seed;
+        EXPECT_EQ(extent.fronts, got.fronts) << seed;
         // Solved first, the maze measures the same.
         maze::LabState solved = state;
         maze::Solve(solved);
