@@ -19,13 +19,6 @@ std::optional<std::uint64_t> parseNumber(std::string_view text) {
     return value;
 }
 
-std::optional<std::uint64_t> parsePositive(std::string_view text) {
-    const auto value = parseNumber(text);
-    if (!value || *value == 0 || *value > MaxCount)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 std::optional<Range> parseRange(std::string_view text) {
@@ -70,14 +63,14 @@ CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& f
     findCommand
         ->add_option_function<std::string>(
             "--count",
-            parsedInto(find.count, parsePositive,
+            parsedInto(find.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "How many mazes to find (default 10)")
         ->option_text("K");
     findCommand
         ->add_option_function<std::string>(
             "--within",
-            parsedInto(find.within, parsePositive,
+            parsedInto(find.within, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "Try at most N seeds (default 1000000)")
         ->option_text("N");

@@ -29,6 +29,12 @@ static_assert(Empty != 0 && Wall != 0 && Block != 0 && Start != 0 && Finish != 0
 constexpr bool isWave(CellCode c) {
     return c > 0;
 }
+
+// Floor as a maze has it: empty, or holding a solve's number or path mark, which an edit or the
+// next solve clears.
+constexpr bool isFloor(CellCode c) {
+    return c == Empty || c == Path || isWave(c);
+}
 } // namespace cell
 
 // The text a cell holds: its mark's text (cell_kinds.h) or the decimal wave number.

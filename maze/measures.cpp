@@ -18,7 +18,7 @@ int countDeadEnds(const MazeGrid& grid) {
     std::array<std::uint8_t, MazeGrid::StorageSize> floorHere;
     for (int i = 0; i < MazeGrid::StorageSize; ++i) {
         const CellCode c = cells[i];
-        floorHere[static_cast<std::size_t>(i)] = c == cell::Empty || c == cell::Path || c > 0;
+        floorHere[static_cast<std::size_t>(i)] = cell::isFloor(c);
         way[static_cast<std::size_t>(i)] =
             floorHere[static_cast<std::size_t>(i)] | (c == cell::Start) | (c == cell::Finish);
     }

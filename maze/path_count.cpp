@@ -32,7 +32,7 @@ std::uint64_t countShortestPaths(const LabState& state) {
     std::array<std::uint8_t, MazeGrid::StorageSize> onward;
     for (int i = 0; i < MazeGrid::StorageSize; ++i) {
         const CellCode c = cells[i];
-        onward[static_cast<std::size_t>(i)] = c == cell::Empty || c == cell::Path || c > 0;
+        onward[static_cast<std::size_t>(i)] = cell::isFloor(c);
     }
     open = onward;
     open[static_cast<std::size_t>(finish)] = 1;

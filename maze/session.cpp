@@ -60,10 +60,6 @@ Phase phaseAfter(Phase phase, StepKind step) {
 
 namespace {
 
-bool isFloor(CellCode c) {
-    return c == cell::Empty || c == cell::Path || cell::isWave(c);
-}
-
 std::string cellPlace(int row, int col) {
     return std::to_string(row) + ":" + std::to_string(col);
 }
@@ -73,7 +69,7 @@ std::string cellPlace(int row, int col) {
 std::optional<CellCode> toggledCell(CellCode c) {
     if (c == cell::Start || c == cell::Finish)
         return std::nullopt;
-    return isFloor(c) ? cell::Wall : cell::Empty;
+    return cell::isFloor(c) ? cell::Wall : cell::Empty;
 }
 
 std::string Session::refusal(StepKind step, int row, int col) const {
@@ -102,7 +98,7 @@ std::string Session::refusal(StepKind step, int row, int col) const {
             return std::string("a cell without a mark: ") + cellPlace(row, col) + " holds the " +
                    (here == cell::Start ? "start" : "finish") + "; move it first";
         const CellCode own = step == StepKind::Start ? cell::Start : cell::Finish;
-        if (mark && here != own && !isFloor(here))
+        if (mark && here != own && !cell::isFloor(here))
             return "a floor cell: " + cellPlace(row, col) + " holds " +
                    (here == cell::Start    ? "the start"
                     : here == cell::Finish ? "the finish"
@@ -223,7 +219,7 @@ bool Session::setCell(int row, int col, CellCode kind, Undo undo) {
     if ((kind != cell::Wall && kind != cell::Empty) || !allows(step, row, col))
         return false;
     const CellCode here = state_.LabGrid.at(row, col);
-    if (here == kind || (kind == cell::Empty && isFloor(here)))
+    if (here == kind || (kind == cell::Empty && cell::isFloor(here)))
         return false;
     beginStep(undo);
     state_.LabGrid.set(row, col, kind);
