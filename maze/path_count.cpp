@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace maze {
 
@@ -75,6 +76,57 @@ std::uint64_t countShortestPaths(const LabState& state) {
     return distance[static_cast<std::size_t>(finish)] == Unreached
                ? 0
                : paths[static_cast<std::size_t>(finish)];
+}
+
+namespace {
+
+// Steps from `from` to every cell through floor, -1 where it cannot be reached. The other mark
+// is reached but not passed through.
+std::array<int, CellCount> distancesFrom(const MazeGrid& grid, int from) {
+    std::array<int, CellCount> distance;
+    distance.fill(-1);
+    std::array<int, CellCount> queue{};
+    int head = 0, tail = 0;
+    distance[static_cast<std::size_t>(from)] = 0;
+    queue[static_cast<std::size_t>(tail++)] = from;
+    while (head < tail) {
+        const int k = queue[static_cast<std::size_t>(head++)];
+        const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
+        if (k != from && !cell::isFloor(grid.at(row, col)))
+            continue; // the other mark: reached, not passed
+        for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            if (!MazeGrid::contains(row + dr, col + dc))
+                continue;
+            const CellCode c = grid.at(row + dr, col + dc);
+            const int next = displayIndex(row + dr, col + dc);
+            if (distance[static_cast<std::size_t>(next)] >= 0 ||
+                !(cell::isFloor(c) || c == cell::Start || c == cell::Finish))
+                continue;
+            distance[static_cast<std::size_t>(next)] = distance[static_cast<std::size_t>(k)] + 1;
+            queue[static_cast<std::size_t>(tail++)] = next;
+        }
+    }
+    return distance;
+}
+
+} // namespace
+
+std::bitset<CellCount> shortestPathCells(const LabState& state) {
+    std::bitset<CellCount> on;
+    const int start = displayIndex(state.StartRow, state.StartCol);
+    const int finish = displayIndex(state.FinRow, state.FinCol);
+    const auto fromStart = distancesFrom(state.LabGrid, start);
+    const auto fromFinish = distancesFrom(state.LabGrid, finish);
+    const int length = fromStart[static_cast<std::size_t>(finish)];
+    if (length < 0)
+        return on;
+    for (int k = 0; k < CellCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        on[i] = k != start && k != finish && fromStart[i] >= 0 && fromFinish[i] >= 0 &&
+                cell::isFloor(state.LabGrid.at(rowOfDisplayIndex(k), colOfDisplayIndex(k))) &&
+                fromStart[i] + fromFinish[i] == length;
+    }
+    return on;
 }
 
 } // namespace maze

@@ -7,6 +7,7 @@
 
 #include "grid.h"
 
+#include <bitset>
 #include <cstdint>
 
 namespace maze {
@@ -16,5 +17,10 @@ namespace maze {
 // lies beside the start. Counts past UINT64_MAX stay at UINT64_MAX. The grid needs one "S" and
 // one "F" at the recorded places.
 std::uint64_t countShortestPaths(const LabState& state);
+
+// The cells that lie on any shortest path from "S" to "F" (the marks not among them), by display
+// index: those whose distance from the start and from the finish add up to the path's. Empty
+// where the finish cannot be reached. The path the solver marks is one of them.
+std::bitset<CellCount> shortestPathCells(const LabState& state);
 
 } // namespace maze

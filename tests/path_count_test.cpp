@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -32,31 +33,41 @@ struct Walk {
     std::vector<bool> seen = std::vector<bool>(maze::CellCount, false);
     int shortest = std::numeric_limits<int>::max();
     std::uint64_t count = 0;
+    std::vector<int> path;              // the cells between the marks walked so far
+    std::bitset<maze::CellCount> cells; // every cell of the shortest paths
 
     void from(int row, int col, int length) {
         if (length > shortest)
             return;
         if (row == state.FinRow && col == state.FinCol) {
             if (length < shortest)
-                shortest = length, count = 0;
+                shortest = length, count = 0, cells.reset();
             ++count;
+            for (const int k : path)
+                cells.set(static_cast<std::size_t>(k));
             return;
         }
         seen[static_cast<std::size_t>(maze::displayIndex(row, col))] = true;
+        if (length > 0)
+            path.push_back(maze::displayIndex(row, col));
         for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int r = row + dr, c = col + dc;
             if (open(state.LabGrid, r, c) &&
                 !seen[static_cast<std::size_t>(maze::displayIndex(r, c))])
                 from(r, c, length + 1);
         }
+        if (length > 0)
+            path.pop_back();
         seen[static_cast<std::size_t>(maze::displayIndex(row, col))] = false;
     }
 };
 
-std::uint64_t walked(const maze::LabState& state) {
-    Walk walk{state};
+Walk walked(const maze::LabState& state) {
+    Walk walk{
+        state, std::vector<bool>(maze::CellCount, false), std::numeric_limits<int>::max(), 0, {},
+        {}};
     walk.from(state.StartRow, state.StartCol, 0);
-    return walk.count;
+    return walk;
 }
 
 TEST(ShortestPaths, AreEveryShortestPathASearchWalks) {
@@ -78,10 +89,15 @@ TEST(ShortestPaths, AreEveryShortestPathASearchWalks) {
     };
     for (const auto& c : cases) {
         const maze::LabState state = fixtures::fromPicture(c.picture);
-        EXPECT_EQ(maze::countShortestPaths(state), walked(state)) << c.what;
+        const Walk walk = walked(state);
+        EXPECT_EQ(maze::countShortestPaths(state), walk.count) << c.what;
+        EXPECT_EQ(maze::shortestPathCells(state), walk.cells) << c.what;
     }
-    // The room of 6 × 4 cells between opposite corners: 8 steps, 3 of them down, C(8, 3) ways.
-    EXPECT_EQ(walked(fixtures::fromPicture(cases[5].picture)), 56u);
+    // The room of 6 × 4 cells between opposite corners: 8 steps, 3 of them down, C(8, 3) ways,
+    // through every cell of the room but the marks.
+    const Walk room = walked(fixtures::fromPicture(cases[5].picture));
+    EXPECT_EQ(room.count, 56u);
+    EXPECT_EQ(room.cells.count(), 22u);
 }
 
 TEST(ShortestPaths, AreTheSameFromEitherEndAndThereExactlyWhereTheSolverFindsAPath) {
@@ -99,8 +115,20 @@ TEST(ShortestPaths, AreTheSameFromEitherEndAndThereExactlyWhereTheSolverFindsAPa
         reversed.LabGrid.set(reversed.FinRow, reversed.FinCol, cell::Finish);
         EXPECT_EQ(maze::countShortestPaths(reversed), count) << seed;
 
-        const bool found = maze::WorkLab(state) == maze::SolveResult::Found;
+        const std::bitset<maze::CellCount> onShortest = maze::shortestPathCells(state);
+        const maze::SolveOutcome solved = maze::Solve(state);
+        const bool found = solved.result == maze::SolveResult::Found;
         EXPECT_EQ(count > 0, found) << seed;
+        // The solver's path is one of them, and the only one where there is one.
+        std::bitset<maze::CellCount> marked;
+        state.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
+            marked[static_cast<std::size_t>(maze::displayIndex(row, col))] = c == cell::Path;
+        });
+        EXPECT_EQ(marked & onShortest, marked) << seed;
+        if (count == 1) {
+            EXPECT_EQ(onShortest, marked) << seed;
+        }
+        EXPECT_EQ(maze::shortestPathCells(state), onShortest) << seed << ": after the solve";
         EXPECT_EQ(maze::countShortestPaths(state), count) << seed << ": counted after the solve";
         several += count > 1;
         unreachable += count == 0;

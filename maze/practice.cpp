@@ -1,0 +1,437 @@
+#include "practice.h"
+
+#include "cell_kinds.h"
+
+#include <algorithm>
+
+namespace maze {
+
+namespace {
+
+// The trace's test order, as the solver makes its tests.
+constexpr std::array<Side, 4> TestOrder{Side::Below, Side::Above, Side::Right, Side::Left};
+
+std::string_view sideWord(Side side) {
+    switch (side) {
+    case Side::Below:
+        return "unten";
+    case Side::Above:
+        return "oben";
+    case Side::Right:
+        return "rechts";
+    case Side::Left:
+        return "links";
+    case Side::None:
+        break;
+    }
+    return "";
+}
+
+std::string place(int k) {
+    return "Zeile " + std::to_string(rowOfDisplayIndex(k) + 1) + ", Spalte " +
+           std::to_string(colOfDisplayIndex(k) + 1);
+}
+
+int testIndex(Side side) {
+    return static_cast<int>(std::find(TestOrder.begin(), TestOrder.end(), side) -
+                            TestOrder.begin());
+}
+
+} // namespace
+
+std::string_view practiceMarkName(PracticeMark mark) {
+    switch (mark) {
+    case PracticeMark::Chosen:
+        return "gewählt";
+    case PracticeMark::Right:
+        return "richtig";
+    case PracticeMark::Missed:
+        return "übersehen";
+    case PracticeMark::Wrong:
+        return "falsch";
+    case PracticeMark::None:
+        break;
+    }
+    return "";
+}
+
+Practice::Practice(const Lesson& lesson) : lesson_(lesson), board0_(lesson.board(0)) {
+    if (lesson_.wave().frontCount() == 0)
+        stage_ = Stage::Done; // the finish beside the start, or a start shut in
+}
+
+int Practice::neighbourOf(int k, Side side) const {
+    int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
+    switch (side) {
+    case Side::Below:
+        ++row;
+        break;
+    case Side::Above:
+        --row;
+        break;
+    case Side::Right:
+        ++col;
+        break;
+    case Side::Left:
+        --col;
+        break;
+    case Side::None:
+        return -1;
+    }
+    return MazeGrid::contains(row, col) ? displayIndex(row, col) : -1;
+}
+
+std::string Practice::prompt() const {
+    const WaveView& wave = lesson_.wave();
+    switch (stage_) {
+    case Stage::Front: {
+        const std::string n = std::to_string(asked());
+        if (asked() == 1)
+            return "Welche Felder neben S erhalten die 1? Wähle sie und drücke „Prüfen“.";
+        return "Durchlauf " + std::to_string(asked() - 1) + ": welche Felder erhalten die " + n +
+               "? Wähle sie oder tippe Zahlen ein, dann „Prüfen“.";
+    }
+    case Stage::Trace: {
+        const std::string from =
+            traced_.empty() ? "Rückweg bei F" : "Rückweg bei " + std::to_string(sought_ + 1);
+        return from + ", gesucht " + std::to_string(sought_) +
+               ": wohin geht es, unten, oben, rechts oder links?";
+    }
+    case Stage::Done:
+        break;
+    }
+    if (wave.frontCount() == 0)
+        return wave.found() ? "F liegt neben S: gefunden, ohne Welle. Hier gibt es nichts zu üben."
+                            : "S hat keinen freien Nachbarn: Keine Lösung möglich!";
+    if (!wave.found())
+        return "Geschafft: kein Feld erhält die " + std::to_string(wave.frontCount() + 1) +
+               ". Keine Lösung möglich!";
+    return "Geschafft: der Weg ist gefunden, " + fieldCount(wave.pathCells()) + ".";
+}
+
+bool Practice::pickable(int k) const {
+    if (stage_ != Stage::Front || k < 0 || k >= CellCount || before(k) != cell::Empty)
+        return false;
+    const int n = number(k);
+    return n == 0 || n > shown_;
+}
+
+bool Practice::toggle(int k) {
+    if (!pickable(k))
+        return false;
+    PracticeMark& m = marks_[static_cast<std::size_t>(k)];
+    m = m == PracticeMark::Chosen ? PracticeMark::None : PracticeMark::Chosen;
+    typed_.erase(k);
+    return true;
+}
+
+bool Practice::type(int k, int typedNumber) {
+    if (!pickable(k) || typedNumber < 0)
+        return false;
+    marks_[static_cast<std::size_t>(k)] = PracticeMark::None;
+    if (typedNumber == 0)
+        typed_.erase(k);
+    else
+        typed_[k] = typedNumber;
+    return true;
+}
+
+std::string Practice::whyNotPickable(int k) const {
+    if (stage_ != Stage::Front || k < 0 || k >= CellCount || pickable(k))
+        return {};
+    const std::string at = place(k);
+    switch (before(k)) {
+    case cell::Wall:
+        return at + " ist eine Wand: die Welle betritt nur freie Felder.";
+    case cell::Block:
+        return at + " ist gesperrt: die Welle betritt nur freie Felder.";
+    case cell::Start:
+        return at + " ist S: der Start erhält keine Zahl.";
+    case cell::Finish:
+        return at + " ist F: das Ziel erhält keine Zahl.";
+    default:
+        break;
+    }
+    return at + " trägt schon die " + std::to_string(number(k)) + ".";
+}
+
+std::string Practice::explainWrong(int k, int claimed) const {
+    const std::string at = place(k), c = std::to_string(claimed);
+    const int n = number(k);
+    if (n > 0 && n < claimed)
+        return at + " erhält schon die " + std::to_string(n) + ", vor der " + c +
+               ": ein Feld behält die erste Zahl, die es erhält.";
+    // Does a cell the number before touches it (S for the 1)?
+    bool besideBefore = false;
+    for (const Side side : TestOrder) {
+        const int nb = neighbourOf(k, side);
+        if (nb < 0)
+            continue;
+        besideBefore |= claimed == 1 ? before(nb) == cell::Start : number(nb) == claimed - 1;
+    }
+    if (!besideBefore)
+        return claimed == 1
+                   ? at + " liegt nicht neben S: die 1 erhalten nur die freien Nachbarn "
+                          "von S."
+                   : at + " liegt neben keinem Feld mit der " + std::to_string(claimed - 1) +
+                         ": die " + c + " erhalten nur freie Nachbarn der " +
+                         std::to_string(claimed - 1) + ".";
+    return "Durchlauf " + std::to_string(claimed - 1) +
+           " endete schon neben F, bevor ein Nachbar von " + at +
+           " an der Reihe war: es erhält "
+           "keine " +
+           c + ".";
+}
+
+std::string Practice::explainMissed(int k) const {
+    const int n = number(k);
+    for (const Side side : TestOrder) {
+        const int nb = neighbourOf(k, side);
+        if (nb < 0)
+            continue;
+        if (n == 1 && before(nb) == cell::Start)
+            return place(k) + " ist frei und liegt neben S: es erhält die 1.";
+        if (n > 1 && number(nb) == n - 1)
+            return place(k) + " ist frei und liegt neben der " + std::to_string(n - 1) + " in " +
+                   place(nb) + ": es erhält die " + std::to_string(n) + ".";
+    }
+    return place(k) + " erhält die " + std::to_string(n) + ".";
+}
+
+PracticeCheck Practice::check() {
+    PracticeCheck result;
+    if (stage_ != Stage::Front)
+        return result;
+    const int n = asked();
+    std::vector<bool> inFront(CellCount, false);
+    for (const auto k : lesson_.wave().front(n))
+        inFront[k] = true;
+    std::vector<std::pair<int, int>> wrongClaims; // cell, the number it was given
+    for (int k = 0; k < CellCount; ++k) {
+        const auto t = typed_.find(k);
+        const bool picked = marks_[static_cast<std::size_t>(k)] == PracticeMark::Chosen ||
+                            (t != typed_.end() && t->second == n);
+        PracticeMark& m = marks_[static_cast<std::size_t>(k)];
+        m = PracticeMark::None;
+        if (t != typed_.end() && t->second != n) {
+            // A number for a later front: right where the wave gives the cell that number.
+            if (number(k) == t->second) {
+                result.right.push_back(k);
+                m = PracticeMark::Right;
+            } else {
+                result.wrong.push_back(k);
+                wrongClaims.emplace_back(k, t->second);
+                m = PracticeMark::Wrong;
+            }
+            continue;
+        }
+        if (picked && inFront[k]) {
+            result.right.push_back(k);
+            m = PracticeMark::Right;
+        } else if (picked) {
+            result.wrong.push_back(k);
+            wrongClaims.emplace_back(k, n);
+            m = PracticeMark::Wrong;
+        } else if (inFront[k]) {
+            result.missed.push_back(k);
+            m = PracticeMark::Missed;
+        }
+    }
+    typed_.clear();
+    const auto count = [](std::size_t c, const char* word) {
+        return std::to_string(c) + " " + word;
+    };
+    if (result.allRight()) {
+        const auto size = static_cast<int>(lesson_.wave().front(n).size());
+        result.sentence = size == 0 ? "Richtig: kein Feld erhält die " + std::to_string(n) +
+                                          ", der Durchlauf endete neben F."
+                                    : "Richtig: " + fieldCount(size) +
+                                          (size == 1 ? " erhält die " : " erhalten die ") +
+                                          std::to_string(n) + ".";
+    } else {
+        result.sentence =
+            count(result.right.size(), "richtig, ") + count(result.missed.size(), "übersehen, ") +
+            count(result.wrong.size(), "falsch. ") +
+            (wrongClaims.empty()
+                 ? explainMissed(result.missed.front())
+                 : explainWrong(wrongClaims.front().first, wrongClaims.front().second));
+    }
+    ++score_.steps;
+    if (result.allRight() && !tried_)
+        ++score_.rightFirstTime;
+    tried_ = false;
+    showFront();
+    return result;
+}
+
+void Practice::showFront() {
+    ++shown_;
+    if (shown_ < lesson_.wave().frontCount())
+        return;
+    if (lesson_.wave().found())
+        enterTrace();
+    else
+        stage_ = Stage::Done;
+}
+
+void Practice::enterTrace() {
+    stage_ = Stage::Trace;
+    traceAt_ = -1;
+    for (int k = 0; k < CellCount; ++k)
+        if (before(k) == cell::Finish)
+            traceAt_ = k;
+    sought_ = lesson_.wave().pathCells();
+    nextTest_ = 0;
+    if (sought_ == 0 || traceAt_ < 0)
+        stage_ = Stage::Done;
+}
+
+Side Practice::rightSide() const {
+    if (stage_ != Stage::Trace)
+        return Side::None;
+    for (int i = 0; i < 4; ++i) {
+        const Side side = TestOrder[static_cast<std::size_t>((nextTest_ + i) % 4)];
+        const int nb = neighbourOf(traceAt_, side);
+        if (nb >= 0 && number(nb) == sought_ && before(nb) == cell::Empty)
+            return side;
+    }
+    return Side::None;
+}
+
+void Practice::moveTrace(Side side) {
+    traceAt_ = neighbourOf(traceAt_, side);
+    traced_.push_back(traceAt_);
+    marks_.fill(PracticeMark::None);
+    nextTest_ = (testIndex(side) + 1) % 4;
+    ++score_.steps;
+    if (!tried_)
+        ++score_.rightFirstTime;
+    tried_ = false;
+    if (--sought_ == 0)
+        stage_ = Stage::Done;
+}
+
+TraceAnswer Practice::pick(Side side) {
+    TraceAnswer answer;
+    const Side right = rightSide();
+    if (right == Side::None || side == Side::None)
+        return answer;
+    const std::string s = std::to_string(sought_);
+    // The tests the rules make before they move: from the side after the last move on.
+    std::string tests;
+    for (int i = 0; i < 4; ++i) {
+        const Side tested = TestOrder[static_cast<std::size_t>((nextTest_ + i) % 4)];
+        const int nb = neighbourOf(traceAt_, tested);
+        const CellCode c = nb < 0 ? cell::Wall : before(nb);
+        std::string seen = c == cell::Empty ? (number(nb) > 0 ? std::to_string(number(nb)) : "frei")
+                                            : (c == cell::Wall    ? "Wand"
+                                               : c == cell::Block ? "gesperrt"
+                                                                  : std::string(markText(c)));
+        if (nb >= 0 && std::find(traced_.begin(), traced_.end(), nb) != traced_.end())
+            seen = "X";
+        tests += (tests.empty() ? "" : ", ") + std::string(sideWord(tested)) + " " + seen;
+        if (tested == right)
+            break;
+    }
+    const std::string order =
+        nextTest_ == 0 ? "Die Regeln prüfen unten, oben, rechts, links: "
+                       : "Der Durchgang prüft nach dem letzten Schritt ab " +
+                             std::string(sideWord(TestOrder[static_cast<std::size_t>(nextTest_)])) +
+                             " weiter: ";
+    if (side == right) {
+        answer.right = true;
+        answer.sentence = "Richtig: " + std::string(sideWord(side)) + " trägt die " + s + ". " +
+                          order + tests + ".";
+        moveTrace(side);
+        return answer;
+    }
+    tried_ = true;
+    const int nb = neighbourOf(traceAt_, side);
+    const bool carries = nb >= 0 && number(nb) == sought_ && before(nb) == cell::Empty;
+    answer.sentence = carries ? "Nicht ganz: " + std::string(sideWord(side)) + " trägt auch die " +
+                                    s + ", doch die Regeln nehmen die erste. " + order + tests + "."
+                              : "Falsch: " + std::string(sideWord(side)) + " liegt keine " + s +
+                                    ". " + order + tests + ".";
+    return answer;
+}
+
+void Practice::giveUp() {
+    if (stage_ == Stage::Front) {
+        marks_.fill(PracticeMark::None);
+        typed_.clear();
+        ++score_.steps;
+        ++score_.givenUp;
+        tried_ = false;
+        showFront();
+    } else if (stage_ == Stage::Trace) {
+        ++score_.givenUp;
+        tried_ = true;
+        moveTrace(rightSide());
+    }
+}
+
+int Practice::hint() {
+    if (stage_ == Stage::Front) {
+        for (const auto k : lesson_.wave().front(asked())) {
+            const auto at = static_cast<std::size_t>(k);
+            if (marks_[at] == PracticeMark::Chosen)
+                continue;
+            marks_[at] = PracticeMark::Chosen;
+            typed_.erase(k);
+            ++score_.hints;
+            tried_ = true;
+            return k;
+        }
+        return -1;
+    }
+    if (stage_ == Stage::Trace) {
+        const int k = neighbourOf(traceAt_, rightSide());
+        marks_.fill(PracticeMark::None);
+        marks_[static_cast<std::size_t>(k)] = PracticeMark::Chosen;
+        ++score_.hints;
+        tried_ = true;
+        return k;
+    }
+    return -1;
+}
+
+LessonBoard Practice::board() const {
+    LessonBoard b;
+    b.marks = board0_.marks;
+    const int shownUpTo = stage_ == Stage::Front ? shown_ : lesson_.wave().frontCount();
+    for (int k = 0; k < CellCount; ++k) {
+        const int n = number(k);
+        if (n > 0 && n <= shownUpTo)
+            b.numbers[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(n);
+    }
+    if (stage_ == Stage::Front && shown_ > 0)
+        for (const auto k : lesson_.wave().front(shown_))
+            b.fresh.set(k);
+    for (const int k : traced_)
+        b.marks[static_cast<std::size_t>(k)] = cell::Path;
+    if (stage_ == Stage::Trace)
+        b.at = traceAt_;
+    return b;
+}
+
+std::string Practice::cellName(int k, const LessonBoard& shown) const {
+    std::string name = lessonCellName(shown, k);
+    if (const auto t = typed_.find(k); t != typed_.end())
+        name += ", getippt " + std::to_string(t->second);
+    const std::string_view m = practiceMarkName(mark(k));
+    if (!m.empty())
+        name += ", " + std::string(m);
+    return name;
+}
+
+std::string Practice::scoreLine(int seconds) const {
+    const int s = std::max(seconds, 0);
+    const std::string sec = std::to_string(s % 60);
+    return "Richtig beim ersten Mal: " + std::to_string(score_.rightFirstTime) + " von " +
+           std::to_string(score_.steps) + (score_.steps == 1 ? " Schritt" : " Schritten") +
+           " · Tipps: " + std::to_string(score_.hints) +
+           " · Aufgegeben: " + std::to_string(score_.givenUp) +
+           " · Zeit: " + std::to_string(s / 60) + ":" + (sec.size() == 1 ? "0" : "") + sec;
+}
+
+} // namespace maze

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "lesson.h"
+#include "timeline.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace maze {
+
+// How the learner's answer for a cell came out, as every edition marks it on the field.
+enum class PracticeMark : std::uint8_t {
+    None,
+    Chosen, // picked for the front asked, not checked yet
+    Right,  // picked and right, or a typed number that is the cell's
+    Missed, // in the front asked, not picked
+    Wrong,  // picked but not in the front, or a typed number that is not the cell's
+};
+
+// What a screen reader and the legend call a mark: "gewählt", "richtig", …; empty for None.
+std::string_view practiceMarkName(PracticeMark mark);
+
+// What "Prüfen" found, and one mistake explained in a sentence.
+struct PracticeCheck {
+    std::vector<int> right, missed, wrong; // display indices
+    std::string sentence;
+    bool allRight() const { return missed.empty() && wrong.empty(); }
+};
+
+// The learner's answer to one sweep of the trace.
+struct TraceAnswer {
+    bool right = false;
+    std::string sentence; // why the rules go where they go
+};
+
+// "Selbst probieren": a solve worked by the learner, step by step, before it is shown. First
+// each front: the learner picks the cells that get the next number (or types numbers into
+// cells), and check() grades them against the wave the program wrote. Then the trace: at each
+// step the learner names the side the rules move to, tested in the order below, above, right,
+// left, each sweep going on from where the last move left it, exactly as the solve ran. Built
+// on a lesson (its marks before the solve, its wave); the same in every edition.
+class Practice {
+  public:
+    enum class Stage : std::uint8_t { Front, Trace, Done };
+
+    explicit Practice(const Lesson& lesson);
+
+    Stage stage() const { return stage_; }
+    // In the Front stage: the number the asked front's cells get (1, 2, …).
+    int asked() const { return shown_ + 1; }
+    // The highest number shown on the field: the fronts checked or given up.
+    int shownFronts() const { return shown_; }
+    // In the Trace stage: the cell the trace stands on, the number it seeks next.
+    int traceAt() const { return traceAt_; }
+    int sought() const { return sought_; }
+    // The path cells the trace has marked so far, from the finish on.
+    const std::vector<int>& traced() const { return traced_; }
+
+    // The question of the step, in German: "Welche Felder erhalten die 3?", "Rückweg bei 45,
+    // gesucht 44: wohin geht es?", or what the end says.
+    std::string prompt() const;
+
+    // Front stage. Whether cell k may be picked: floor without a shown number.
+    bool pickable(int k) const;
+    // Why it may not, in a sentence ("Zeile 3, Spalte 4 ist eine Wand: …"); empty where it may.
+    std::string whyNotPickable(int k) const;
+    // Picks cell k, or takes the pick back. Returns whether anything changed.
+    bool toggle(int k);
+    // A number typed into cell k (0 takes it away): graded by the next check(), whatever front
+    // it belongs to. Only on cells that may be picked.
+    bool type(int k, int number);
+    const std::map<int, int>& typedNumbers() const { return typed_; }
+    // Grades the picks against the front asked and the typed numbers against the wave, then
+    // shows the front (its numbers on the field) and asks the next.
+    PracticeCheck check();
+    // Shows the step the learner cannot find: the front (numbers), or the trace's move.
+    void giveUp();
+    // One cell of the answer: a cell of the front not yet picked (picked now), or in the trace
+    // the cell the rules move to. -1 when there is none.
+    int hint();
+
+    // Trace stage: the learner names the side the trace moves to next.
+    TraceAnswer pick(Side side);
+    // The side the rules take from here, and the tests they make before it, in order.
+    Side rightSide() const;
+
+    PracticeMark mark(int k) const { return marks_[static_cast<std::size_t>(k)]; }
+    // The field as the lesson paints it: the marks, the numbers shown, the path traced, the
+    // trace's place, the front shown last as just reached.
+    LessonBoard board() const;
+    // The numbers' colours run up to this (the lesson's highest).
+    int highest() const { return lesson_.highest(); }
+    // What a screen reader calls cell k: the lesson's name, the typed number and the mark
+    // ("Welle 3, richtig", "leer, getippt 4", "leer, gewählt"), on the board() shown.
+    std::string cellName(int k, const LessonBoard& shown) const;
+
+    struct Score {
+        int steps = 0;          // steps answered (fronts and trace moves)
+        int rightFirstTime = 0; // answered right at the first check or pick
+        int hints = 0;
+        int givenUp = 0;
+    };
+    const Score& score() const { return score_; }
+    // "Richtig beim ersten Mal: 5 von 7 Schritten · Tipps: 1 · Aufgegeben: 0 · Zeit: 2:05".
+    std::string scoreLine(int seconds) const;
+
+  private:
+    void showFront();
+    void enterTrace();
+    void moveTrace(Side side);
+    std::string explainWrong(int k, int typedNumber) const;
+    std::string explainMissed(int k) const;
+    CellCode before(int k) const { return board0_.marks[static_cast<std::size_t>(k)]; }
+    int number(int k) const { return lesson_.wave().number(k); }
+    int neighbourOf(int k, Side side) const;
+
+    Lesson lesson_;
+    LessonBoard board0_; // the field before the solve
+    Stage stage_ = Stage::Front;
+    int shown_ = 0;
+    std::array<PracticeMark, CellCount> marks_{};
+    std::map<int, int> typed_;
+    int traceAt_ = -1;
+    int sought_ = 0;
+    int nextTest_ = 0;   // the test the trace's sweep makes next: 0 below … 3 left
+    bool tried_ = false; // the current step has had a wrong answer, a hint or a miss
+    std::vector<int> traced_;
+    Score score_;
+};
+
+} // namespace maze

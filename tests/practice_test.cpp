@@ -1,0 +1,246 @@
+// Practice: a learner's picks, typed numbers and trace answers graded against a small maze
+// worked out by hand, and a learner who always answers right walked through generated mazes
+// to the readable rules' solved grid.
+
+#include "fixtures.h"
+
+#include <maze/cell_kinds.h>
+#include <maze/practice.h>
+#include <maze/rules/text_maze.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+maze::Lesson lessonOf(maze::LabState& state) {
+    maze::WaveRecord record;
+    const maze::SolveOutcome outcome = maze::Solve(state, &record);
+    auto wave = std::make_shared<const maze::WaveView>(std::move(record), outcome);
+    auto timeline = std::make_shared<const maze::Timeline>(state, *wave);
+    return maze::Lesson(state, wave, timeline);
+}
+
+constexpr int at(int row, int col) {
+    return maze::displayIndex(row, col);
+}
+
+// S at (1, 1), F at (3, 3). Worked by hand: the 1 goes below and right of S, the 2 to (3, 1)
+// and (1, 3), the 3 to (2, 3) and (3, 2); pass 3 meets F at (3, 2), first down column 2. The
+// trace from F tests below (wall), then above: (2, 3) carries the 3, though (3, 2) on the left
+// carries it too. From (2, 3) the sweep goes on right, left (walls), then below (F), above: the
+// 2 at (1, 3). From there right (wall), left: the 1 at (1, 2).
+maze::LabState square() {
+    return fixtures::fromPicture({"#####", "#S..#", "#.#.#", "#..F#", "#####"});
+}
+
+TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
+    maze::LabState state = square();
+    maze::Practice practice(lessonOf(state));
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Front);
+    EXPECT_EQ(practice.asked(), 1);
+    EXPECT_EQ(practice.prompt(),
+              "Welche Felder neben S erhalten die 1? Wähle sie und drücke „Prüfen“.");
+
+    // Walls and marks cannot be picked; a pick taken back is no pick.
+    EXPECT_FALSE(practice.toggle(at(2, 2)));
+    EXPECT_FALSE(practice.toggle(at(1, 1)));
+    EXPECT_TRUE(practice.toggle(at(2, 1)));
+    EXPECT_TRUE(practice.toggle(at(3, 2)));
+    EXPECT_TRUE(practice.toggle(at(3, 2)));
+    maze::PracticeCheck first = practice.check();
+    EXPECT_EQ(first.right, std::vector<int>{at(2, 1)});
+    EXPECT_EQ(first.missed, std::vector<int>{at(1, 2)});
+    EXPECT_TRUE(first.wrong.empty());
+    EXPECT_EQ(first.sentence, "1 richtig, 1 übersehen, 0 falsch. Zeile 2, Spalte 3 ist frei und "
+                              "liegt neben S: es erhält die 1.");
+    EXPECT_EQ(practice.mark(at(1, 2)), maze::PracticeMark::Missed);
+    EXPECT_EQ(practice.board().numbers[at(1, 2)], 1);
+
+    // Front 2: one right pick, one wrong; a typed 3 for a later front is right on its own.
+    EXPECT_EQ(practice.asked(), 2);
+    EXPECT_FALSE(practice.toggle(at(1, 2))); // numbered now
+    practice.toggle(at(3, 1));
+    practice.toggle(at(2, 3));
+    EXPECT_TRUE(practice.type(at(3, 2), 3));
+    EXPECT_FALSE(practice.type(at(0, 0), 3));
+    const maze::PracticeCheck second = practice.check();
+    EXPECT_EQ(second.right, (std::vector<int>{at(3, 1), at(3, 2)}));
+    EXPECT_EQ(second.missed, std::vector<int>{at(1, 3)});
+    EXPECT_EQ(second.wrong, std::vector<int>{at(2, 3)});
+    EXPECT_EQ(second.sentence, "2 richtig, 1 übersehen, 1 falsch. Zeile 3, Spalte 4 liegt neben "
+                               "keinem Feld mit der 1: die 2 erhalten nur freie Nachbarn der 1.");
+
+    // Front 3 with a hint, the last front: the trace comes next.
+    EXPECT_EQ(practice.hint(), at(2, 3));
+    EXPECT_EQ(practice.mark(at(2, 3)), maze::PracticeMark::Chosen);
+    practice.toggle(at(3, 2));
+    EXPECT_TRUE(practice.check().allRight());
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Trace);
+    EXPECT_EQ(practice.prompt(),
+              "Rückweg bei F, gesucht 3: wohin geht es, unten, oben, rechts oder links?");
+
+    // Left carries the 3 too, but above comes first.
+    const maze::TraceAnswer left = practice.pick(maze::Side::Left);
+    EXPECT_FALSE(left.right);
+    EXPECT_EQ(left.sentence, "Nicht ganz: links trägt auch die 3, doch die Regeln nehmen die "
+                             "erste. Die Regeln prüfen unten, oben, rechts, links: unten Wand, "
+                             "oben 3.");
+    const maze::TraceAnswer below = practice.pick(maze::Side::Below);
+    EXPECT_EQ(below.sentence, "Falsch: unten liegt keine 3. Die Regeln prüfen unten, oben, "
+                              "rechts, links: unten Wand, oben 3.");
+    EXPECT_TRUE(practice.pick(maze::Side::Above).right);
+    EXPECT_EQ(practice.traceAt(), at(2, 3));
+
+    // The sweep goes on after "above": right and left first, then below and above again.
+    const maze::TraceAnswer up = practice.pick(maze::Side::Above);
+    EXPECT_TRUE(up.right);
+    EXPECT_EQ(up.sentence, "Richtig: oben trägt die 2. Der Durchgang prüft nach dem letzten "
+                           "Schritt ab rechts weiter: rechts Wand, links Wand, unten F, oben 2.");
+    practice.giveUp();
+    EXPECT_EQ(practice.stage(), maze::Practice::Stage::Done);
+    EXPECT_EQ(practice.traced(), (std::vector<int>{at(2, 3), at(1, 3), at(1, 2)}));
+    EXPECT_EQ(practice.prompt(), "Geschafft: der Weg ist gefunden, 3 Felder.");
+
+    // Fronts 1 and 2 had mistakes, 3 a hint, the trace's first step wrong answers, its last
+    // given up: only the middle trace step was right the first time.
+    const maze::Practice::Score& score = practice.score();
+    EXPECT_EQ(score.steps, 6);
+    EXPECT_EQ(score.rightFirstTime, 1);
+    EXPECT_EQ(score.hints, 1);
+    EXPECT_EQ(score.givenUp, 1);
+    EXPECT_EQ(practice.scoreLine(125), "Richtig beim ersten Mal: 1 von 6 Schritten · Tipps: 1 · "
+                                       "Aufgegeben: 1 · Zeit: 2:05");
+}
+
+TEST(Practice, ExplainsEachKindOfWrongCell) {
+    // S at (2, 1), F at (2, 5), a " " cell at (3, 2). The 1 goes to (3, 1) and (2, 2), the 2 to
+    // (2, 3), the 3 to (3, 3) and (2, 4); pass 3 writes the 4 at (3, 4), down column 3, then
+    // stops at (2, 4) beside F, before (1, 4) above it gets a number.
+    maze::LabState state =
+        fixtures::fromPicture({"#######", "####.##", "#S...F#", "#. ...#", "#######"});
+    state.LabGrid.set(3, 2, maze::cell::Block);
+    const maze::Lesson lesson = lessonOf(state);
+    const struct {
+        int front;
+        int cell;
+        int typed; // 0: picked for the front asked
+        std::string explanation;
+    } cases[] = {
+        {1, at(2, 3), 0,
+         "Zeile 3, Spalte 4 liegt nicht neben S: die 1 erhalten nur die freien "
+         "Nachbarn von S."},
+        {1, at(2, 2), 5,
+         "Zeile 3, Spalte 3 erhält schon die 1, vor der 5: ein Feld behält die "
+         "erste Zahl, die es erhält."},
+        {2, at(3, 3), 0,
+         "Zeile 4, Spalte 4 liegt neben keinem Feld mit der 1: die 2 erhalten "
+         "nur freie Nachbarn der 1."},
+        {4, at(1, 4), 0,
+         "Durchlauf 3 endete schon neben F, bevor ein Nachbar von Zeile 2, "
+         "Spalte 5 an der Reihe war: es erhält keine 4."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.explanation);
+        maze::Practice practice(lesson);
+        while (practice.asked() < c.front)
+            practice.giveUp();
+        if (c.typed != 0)
+            ASSERT_TRUE(practice.type(c.cell, c.typed));
+        else
+            ASSERT_TRUE(practice.toggle(c.cell));
+        const maze::PracticeCheck check = practice.check();
+        ASSERT_EQ(check.wrong, std::vector<int>{c.cell});
+        EXPECT_NE(check.sentence.find(c.explanation), std::string::npos) << check.sentence;
+    }
+
+    // Cells that cannot be picked say why.
+    maze::Practice practice(lesson);
+    practice.giveUp();
+    for (const auto& [cell, why] : std::vector<std::pair<int, std::string>>{
+             {at(2, 0), "Zeile 3, Spalte 1 ist eine Wand: die Welle betritt nur freie Felder."},
+             {at(3, 2), "Zeile 4, Spalte 3 ist gesperrt: die Welle betritt nur freie Felder."},
+             {at(2, 1), "Zeile 3, Spalte 2 ist S: der Start erhält keine Zahl."},
+             {at(2, 5), "Zeile 3, Spalte 6 ist F: das Ziel erhält keine Zahl."},
+             {at(3, 1), "Zeile 4, Spalte 2 trägt schon die 1."},
+             {at(2, 3), ""}}) {
+        EXPECT_EQ(practice.whyNotPickable(cell), why);
+        EXPECT_EQ(practice.toggle(cell), why.empty());
+        EXPECT_EQ(practice.type(cell, 7), why.empty());
+    }
+}
+
+TEST(Practice, SaysWhereThereIsNothingToPractise) {
+    maze::LabState beside = fixtures::fromPicture({"####", "#SF#", "####"});
+    EXPECT_EQ(maze::Practice(lessonOf(beside)).prompt(),
+              "F liegt neben S: gefunden, ohne Welle. Hier gibt es nichts zu üben.");
+    maze::LabState shut = fixtures::fromPicture({"#####", "#..#F", "#S.##", "#####"});
+    maze::Practice practice(lessonOf(shut));
+    while (practice.stage() == maze::Practice::Stage::Front)
+        practice.giveUp();
+    EXPECT_EQ(practice.shownFronts(), 2);
+    EXPECT_EQ(practice.prompt(), "Geschafft: kein Feld erhält die 3. Keine Lösung möglich!");
+}
+
+// A learner who answers every step right ends on the readable rules' solved grid, numbers and
+// "X" alike, having traced the rules' path, and is right the first time at every step.
+TEST(Practice, RightAnswersRebuildTheRulesSolveOnGeneratedMazes) {
+    for (std::uint32_t seed : {5u, 1u, 575u, 953u, 31u, 77u, 2024u}) {
+        SCOPED_TRACE("create=" + std::to_string(seed) + " place=" + std::to_string(seed + 1));
+        maze::LabState state;
+        maze::CreateLab(state, seed);
+        ASSERT_TRUE(maze::CreateStarFin(state, seed + 1));
+        maze::rules::Maze rules = maze::rules::fromState(state);
+        maze::rules::WorkLab(rules);
+        maze::Practice practice(lessonOf(state));
+        int steps = 0;
+        while (practice.stage() == maze::Practice::Stage::Front) {
+            const maze::LessonBoard shown = practice.board();
+            for (int k = 0; k < maze::CellCount; ++k)
+                if (practice.pickable(k) && practice.mark(k) == maze::PracticeMark::None &&
+                    shown.numbers[static_cast<std::size_t>(k)] == 0) {
+                    // Picks every cell the rules' grid gives the asked number; path cells lost
+                    // theirs to "X", so the hint finds those.
+                    const std::string& text = rules.cells[static_cast<std::size_t>(k / 50)]
+                                                         [static_cast<std::size_t>(k % 50)];
+                    if (text == std::to_string(practice.asked()))
+                        practice.toggle(k);
+                }
+            const int asked = practice.asked();
+            while (true) {
+                const int k = practice.hint();
+                if (k < 0)
+                    break;
+                ASSERT_EQ(
+                    rules.cells[static_cast<std::size_t>(k / 50)][static_cast<std::size_t>(k % 50)],
+                    "X")
+                    << "front " << asked << " cell " << k;
+            }
+            ASSERT_TRUE(practice.check().allRight()) << "front " << asked;
+            ++steps;
+        }
+        const maze::SolveOutcome outcome = maze::Solve(state);
+        const bool found = outcome.result == maze::SolveResult::Found && outcome.pathCells > 0;
+        ASSERT_EQ(practice.stage(),
+                  found ? maze::Practice::Stage::Trace : maze::Practice::Stage::Done);
+        while (practice.stage() == maze::Practice::Stage::Trace) {
+            ASSERT_TRUE(practice.pick(practice.rightSide()).right);
+            ++steps;
+        }
+        const maze::LessonBoard end = practice.board();
+        for (int k = 0; k < maze::CellCount; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const std::string shown = end.marks[i] == maze::cell::Empty
+                                          ? (end.numbers[i] ? std::to_string(end.numbers[i]) : "")
+                                          : std::string(maze::markText(end.marks[i]));
+            ASSERT_EQ(shown, rules.cells[i / 50][i % 50]) << "cell " << k;
+        }
+        EXPECT_EQ(practice.score().steps, steps);
+        EXPECT_EQ(practice.score().givenUp, 0);
+    }
+}
+
+} // namespace
