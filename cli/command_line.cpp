@@ -1,5 +1,6 @@
-// The tool's command line: the program's options and its four commands, each in a file of its
-// own (run_options.cpp, stats_options.cpp, find_options.cpp, help_command.cpp), and CLI11's
+// The tool's command line: the program's options and its commands, each in a file of its
+// own (run_options.cpp, stats_options.cpp, find_options.cpp, sheet_options.cpp where the build
+// has a PDF writer, help_command.cpp), and CLI11's
 // errors in the tool's words (parse_errors.cpp).
 
 #include "command_line.h"
@@ -30,7 +31,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                "  labyrinth-cli run create place solve\n"
                "  labyrinth-cli run --json create=5 place=6 solve\n"
                "  labyrinth-cli stats --seed 1 20000\n"
-               "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30");
+               "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30"
+#ifdef LABYRINTH_SHEETS
+               "\n  labyrinth-cli sheet -o maze.pdf --fronts 3 create=5 place=6 solve"
+#endif
+    );
 
     RunOptions run;
     const CLI::App* runCommand = addRunCommand(app, *formatter, run);
@@ -38,6 +43,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     const CLI::App* statsCommand = addStatsCommand(app, *formatter, stats);
     FindOptions find;
     const CLI::App* findCommand = addFindCommand(app, *formatter, find);
+#ifdef LABYRINTH_SHEETS
+    SheetOptions sheet;
+    const CLI::App* sheetCommand = addSheetCommand(app, *formatter, sheet);
+#endif
     const CLI::App* helpCommand = addHelpCommand(app, *formatter);
     if (auto help = helpAsked(app, *helpCommand, argc, argv))
         return *help;
@@ -73,6 +82,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         rejectRepeatedOptions(*findCommand);
         return find;
     }
+#ifdef LABYRINTH_SHEETS
+    if (*sheetCommand) {
+        rejectRepeatedOptions(*sheetCommand);
+        checkSheetOptions(sheet);
+        return sheet;
+    }
+#endif
     throw InputError("a command is needed: " + runCommand->get_name() + ", " +
                      statsCommand->get_name() + " or " + findCommand->get_name());
 }

@@ -3,13 +3,14 @@
 #include "find_options.h"
 #include "help_command.h"
 #include "run_options.h"
+#include "sheet_options.h"
 #include "stats_options.h"
 
 #include <variant>
 
 namespace cli {
 
-using CommandLine = std::variant<RunOptions, StatsOptions, FindOptions, Printout>;
+using CommandLine = std::variant<RunOptions, StatsOptions, FindOptions, SheetOptions, Printout>;
 
 // Throws InputError for anything the commands cannot be run with.
 CommandLine parseCommandLine(int argc, const char* const* argv);

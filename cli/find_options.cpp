@@ -49,32 +49,29 @@ std::optional<Range> parseRange(std::string_view text) {
     return range;
 }
 
-CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& find) {
-    CLI::App* findCommand =
-        app.add_subcommand("find", "Find the seeds of mazes that meet measures")->group("Commands");
-    formatter.setUsage(findCommand, "[--json] [--seed SEED] [--count K] [CRITERION...]");
-    findCommand->add_flag("--json", find.json, "Print the mazes found as one JSON object");
-    findCommand
+void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& group,
+                      bool frontsTaken) {
+    command
         ->add_option_function<std::string>(
             "--seed", parsedInto(find.seed, parseSeed, "a seed (a number from 0 to 4294967295)"),
             "The first seed N to try (default 1); maze N is\n"
             "create=N place=N+1 solve, and N counts up")
         ->option_text("SEED");
-    findCommand
+    command
         ->add_option_function<std::string>(
             "--count",
             parsedInto(find.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "How many mazes to find (default 10)")
         ->option_text("K");
-    findCommand
+    command
         ->add_option_function<std::string>(
             "--within",
             parsedInto(find.within, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "Try at most N seeds (default 1000000)")
         ->option_text("N");
-    findCommand
+    command
         ->add_option_function<std::string>(
             "--threads", parsedInto(find.threads, parseThreads, "a thread count (1 to 1024)"),
             "Threads to share the search (default: the CPUs this\n"
@@ -82,23 +79,35 @@ CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& f
         ->option_text("N");
     const std::string range = "a range (A..B, A.., ..B or A; whole numbers, A no more than B)";
     const auto criterion = [&](const char* name, std::optional<Range>& target, const char* what) {
-        findCommand
-            ->add_option_function<std::string>(name, parsedInto(target, parseRange, range), what)
+        command->add_option_function<std::string>(name, parsedInto(target, parseRange, range), what)
             ->option_text("RANGE")
-            ->group("Criteria");
+            ->group(group);
     };
     criterion("--path", find.path, "The path's cells between the marks (0 without a path)");
     criterion("--flooded", find.flooded, "The cells the wave numbered before it stopped");
-    criterion("--fronts", find.fronts, "The highest wave number written");
+    criterion(frontsTaken ? "--wave-fronts" : "--fronts,--wave-fronts", find.fronts,
+              "The highest wave number written");
     criterion("--dead-ends", find.deadEnds, "Floor cells with a single way on");
     criterion("--shortest-paths", find.shortestPaths,
               "How many shortest paths lead from S to F (0 without one)");
+}
+
+CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& find) {
+    CLI::App* findCommand =
+        app.add_subcommand("find", "Find the seeds of mazes that meet measures")->group("Commands");
+    formatter.setUsage(findCommand, "[--json] [--seed SEED] [--count K] [CRITERION...]");
+    findCommand->add_flag("--json", find.json, "Print the mazes found as one JSON object");
+    addSearchOptions(findCommand, find, "Criteria", false);
     findCommand->footer("A RANGE is A..B, A.. (A or more), ..B (B or less) or A alone.\n\n"
                         "Examples:\n"
                         "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30\n"
                         "  labyrinth-cli find --json --seed 1000 --dead-ends ..90 --count 5\n"
                         "  labyrinth-cli find --path 0 --within 100 --threads 1");
     return findCommand;
+}
+
+bool anyCriterion(const FindOptions& find) {
+    return find.path || find.flooded || find.fronts || find.deadEnds || find.shortestPaths;
 }
 
 } // namespace cli

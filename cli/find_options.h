@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -33,5 +34,12 @@ struct FindOptions {
 };
 
 CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& find);
+// --seed, --count, --within, --threads and the criteria (in `group`) of a search, on `command`.
+// The criterion of fronts is --fronts or --wave-fronts, only the second where `frontsTaken` (the
+// sheet command numbers fronts with --fronts K).
+void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& group,
+                      bool frontsTaken);
+// Whether any criterion was given.
+bool anyCriterion(const FindOptions& find);
 
 } // namespace cli

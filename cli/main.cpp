@@ -6,6 +6,11 @@
 #include "output.h"
 #include "report.h"
 #include "run_command.h"
+#ifdef LABYRINTH_SHEETS
+#include "sheet_command.h"
+
+#include <pdf/worksheet_pdf.h>
+#endif
 #include "stats_command.h"
 #include "terminal.h"
 
@@ -110,11 +115,47 @@ Printed findOutput(const cli::FindOptions& options) {
             Failure};
 }
 
+#ifdef LABYRINTH_SHEETS
+// The PDF goes to its file whole, or to standard output for "-o -".
+Printed sheetOutput(const cli::SheetOptions& options) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    const cli::SheetMazes set = cli::sheetMazes(options, &stopRequested);
+    if (set.interrupted)
+        throw Interrupted{set.found, options.search.count, "mazes found"};
+    if (set.mazes.empty())
+        return {{}, set.shortfall, Failure};
+    std::string error;
+    std::string pdf = pdf::worksheetPdf(
+        picture::worksheet(set.mazes, {.paper = options.paper, .fronts = options.fronts}),
+        cli::sheetTitle(set.mazes), error);
+    if (!error.empty())
+        throw std::runtime_error("cannot make the PDF: " + error);
+    const int status = set.shortfall.empty() ? 0 : Failure;
+    if (options.output == "-")
+        return {std::move(pdf), set.shortfall, status};
+    if (const std::string why = cli::writeWholeFile(options.output, pdf); !why.empty())
+        throw std::runtime_error("cannot write " + options.output + ": " + why);
+    return {{}, set.shortfall, status};
+}
+#endif
+
 struct Output {
     Printed operator()(const cli::RunOptions& options) const { return runOutput(options); }
     Printed operator()(const cli::StatsOptions& options) const { return statsOutput(options); }
     Printed operator()(const cli::FindOptions& options) const { return findOutput(options); }
-    Printed operator()(const cli::Printout& printout) const { return {printout.text, {}}; }
+#ifdef LABYRINTH_SHEETS
+    Printed operator()(const cli::SheetOptions& options) const {
+        return sheetOutput(options);
+    }
+#else
+    Printed operator()(const cli::SheetOptions&) const {
+        return {};
+    } // never parsed
+#endif
+    Printed operator()(const cli::Printout& printout) const {
+        return {printout.text, {}};
+    }
 };
 
 } // namespace

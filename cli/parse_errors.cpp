@@ -206,7 +206,8 @@ void rejectMisplacedValues(const CLI::App& app, int argc, const char* const* arg
 
 void rejectRepeatedOptions(const CLI::App& command) {
     for (const CLI::Option* option : command.get_options())
-        if (!option->get_positional() && option->count() > 1)
+        if (!option->get_positional() && option->count() > 1 &&
+            option->get_multi_option_policy() != CLI::MultiOptionPolicy::TakeAll)
             throw InputError("option " + option->get_name() + " is given more than once",
                              command.get_name());
 }

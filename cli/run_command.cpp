@@ -6,8 +6,6 @@
 
 namespace cli {
 
-namespace {} // namespace
-
 char pictureChar(maze::CellCode c) {
     return maze::kindOf(c).shown;
 }
@@ -20,7 +18,8 @@ void checkSolvedAtTheEnd(const std::vector<Step>& steps) {
 
 // Every step in the window's order and on cells that allow it, or nothing is printed: a run that
 // stopped half-way would report marks or a solve that are not there.
-maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave) {
+maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave,
+                              const std::string& command) {
     if (keepWave)
         checkSolvedAtTheEnd(steps);
     maze::Session run = maze::Session::countingOn();
@@ -28,7 +27,7 @@ maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave) {
     if (const auto refused = maze::runSteps(run, steps))
         throw InputError("step " + std::to_string(refused->index + 1) + " '" +
                              printable(steps[refused->index].text) + "' needs " + refused->needs,
-                         "run");
+                         command);
     return run;
 }
 

@@ -21,7 +21,9 @@ namespace cli {
 // one the seed before it + 1.
 // With `keepWave`, the session keeps the last solve's wave (Session::wave()); the last maze
 // must then be solved.
-maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave = false);
+// `command` is the one whose help an error points to.
+maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave = false,
+                              const std::string& command = "run");
 
 // What a cell looks like in the window: '#', 'S', 'F', 'X', or ' ' for everything else.
 char pictureChar(maze::CellCode c);

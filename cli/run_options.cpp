@@ -11,6 +11,47 @@ namespace {
 constexpr const char* LessonOptions = "Lesson options, with --svg --wave";
 } // namespace
 
+CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
+                              std::vector<std::string>* unused) {
+    CLI::Option* option =
+        command
+            ->add_option_function<std::vector<std::string>>(
+                "STEP",
+                [&steps](const std::vector<std::string>& texts) {
+                    Step step{};
+                    const auto parse = parsedInto(
+                        step, parseStep,
+                        "a step (create, create=SEED, place, place=SEED, solve, empty, walls, "
+                        "maze=CODE, open=FILE, wall=ROW:COL, floor=ROW:COL, start=ROW:COL or "
+                        "finish=ROW:COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
+                    for (const std::string& text : texts) {
+                        if (text.starts_with(OpenWord))
+                            step = openStep(text);
+                        else
+                            parse(text);
+                        steps.push_back(step);
+                    }
+                },
+                "create, create=SEED, place, place=SEED or solve, in\n"
+                "the window's order: create first, place once on each\n"
+                "new maze, solve after place; SEED is 0 to 4294967295,\n"
+                "the tick counter without one. A maze of one's own:\n"
+                "empty (the ring alone), walls (walls everywhere),\n"
+                "maze=CODE (a whole maze, as Schritte kopieren gives\n"
+                "it), open=FILE (a maze file, its marks too);\n"
+                "wall=ROW:COL and floor=ROW:COL set a cell inside the\n"
+                "ring, start=ROW:COL and finish=ROW:COL put a mark on\n"
+                "floor; ROW and COL count from 0")
+            ->type_name("");
+    // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
+    // after it are left over; a positional that never fills (STEP takes every word) keeps "--"
+    // inside the command, so that what follows it are steps, whatever they look like.
+    // (CLI11 allows that second positional beside a required STEP only.)
+    if (unused)
+        command->add_option("STEPS-AFTER-MARK", *unused)->group("");
+    return option;
+}
+
 CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run) {
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
@@ -41,40 +82,7 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
         ->group(LessonOptions);
     runCommand->add_flag("--cells", run.cells, "Steps cell by cell within each pass")
         ->group(LessonOptions);
-    runCommand
-        ->add_option_function<std::vector<std::string>>(
-            "STEP",
-            [&run](const std::vector<std::string>& texts) {
-                Step step{};
-                const auto parse = parsedInto(
-                    step, parseStep,
-                    "a step (create, create=SEED, place, place=SEED, solve, empty, walls, "
-                    "maze=CODE, open=FILE, wall=ROW:COL, floor=ROW:COL, start=ROW:COL or "
-                    "finish=ROW:COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
-                for (const std::string& text : texts) {
-                    if (text.starts_with(OpenWord))
-                        step = openStep(text);
-                    else
-                        parse(text);
-                    run.steps.push_back(step);
-                }
-            },
-            "create, create=SEED, place, place=SEED or solve, in\n"
-            "the window's order: create first, place once on each\n"
-            "new maze, solve after place; SEED is 0 to 4294967295,\n"
-            "the tick counter without one. A maze of one's own:\n"
-            "empty (the ring alone), walls (walls everywhere),\n"
-            "maze=CODE (a whole maze, as Schritte kopieren gives\n"
-            "it), open=FILE (a maze file, its marks too);\n"
-            "wall=ROW:COL and floor=ROW:COL set a cell inside the\n"
-            "ring, start=ROW:COL and finish=ROW:COL put a mark on\n"
-            "floor; ROW and COL count from 0")
-        ->type_name("")
-        ->required();
-    // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
-    // after it are left over; a positional that never fills (STEP takes every word) keeps "--"
-    // inside the command, so that what follows it are steps, whatever they look like.
-    runCommand->add_option("STEPS-AFTER-MARK", run.unused)->group("");
+    addStepArguments(runCommand, run.steps, &run.unused)->required();
     runCommand->footer("Examples:\n"
                        "  labyrinth-cli run create place solve\n"
                        "  labyrinth-cli run create=1 place=2 solve\n"

@@ -29,6 +29,10 @@ struct RunOptions {
 };
 
 CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run);
+// The STEP... arguments of a command, open=FILE included, into `steps`; `unused`, where given,
+// keeps "--" inside the command.
+CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
+                              std::vector<std::string>* unused);
 // The options that exclude or need each other, once parsed.
 void checkRunOptions(const RunOptions& run);
 

@@ -1,0 +1,115 @@
+// The sheet command: where its mazes come from (steps, seeds, files or a search), the paper and
+// the fronts given.
+
+#include "sheet_options.h"
+
+#include "parsed_into.h"
+#include "run_options.h"
+
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+std::optional<std::vector<std::uint32_t>> parseSeedList(std::string_view text) {
+    std::vector<std::uint32_t> seeds;
+    while (true) {
+        const std::size_t comma = std::min(text.find(','), text.size());
+        const auto seed = parseSeed(text.substr(0, comma));
+        if (!seed || seeds.size() >= MostSheetMazes)
+            return std::nullopt;
+        seeds.push_back(*seed);
+        if (comma == text.size())
+            return seeds;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<int> parseFronts(std::string_view text) {
+    int fronts = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fronts);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || fronts < 0 ||
+        fronts > maze::CellCount)
+        return std::nullopt;
+    return fronts;
+}
+
+} // namespace
+
+CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions& sheet) {
+    CLI::App* command =
+        app.add_subcommand("sheet", "Write worksheets with answer keys as PDF")->group("Commands");
+    formatter.setUsage(command, "-o FILE.pdf [--paper PAPER] [--fronts K]\n"
+                                "       (STEP... | --seeds A,B,... | --files FILE... | --find "
+                                "[CRITERION...])");
+    command
+        ->add_option("-o,--output", sheet.output, "The PDF file to write (- for standard output)")
+        ->option_text("FILE")
+        ->required();
+    command
+        ->add_option_function<std::string>(
+            "--paper", parsedInto(sheet.paper, picture::paperNamed, "a paper (a4 or letter)"),
+            "a4 (default) or letter")
+        ->option_text("PAPER");
+    command
+        ->add_option_function<std::string>(
+            "--fronts",
+            parsedInto(sheet.fronts, parseFronts,
+                       "a number of fronts (0 to " + std::to_string(maze::CellCount) + ")"),
+            "Number the first K fronts on each maze page (default 0)")
+        ->option_text("K");
+    command
+        ->add_option_function<std::string>("--seeds",
+                                           parsedInto(sheet.seeds, parseSeedList,
+                                                      "a list of seeds (A,B,...: up to " +
+                                                          std::to_string(MostSheetMazes) +
+                                                          " numbers from 0 to 4294967295)"),
+                                           "A class set: the maze create=N place=N+1 solve for\n"
+                                           "each seed N")
+        ->option_text("A,B,...")
+        ->group("Mazes");
+    command->add_option("--files", sheet.files, "A class set: each maze file, solved")
+        ->option_text("FILE...")
+        ->group("Mazes")
+        ->take_all()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command
+        ->add_flag("--find", sheet.find,
+                   "A class set: the first --count seeds from --seed on\n"
+                   "whose mazes meet the criteria, as labyrinth-cli find\n"
+                   "chooses them")
+        ->group("Mazes");
+    addStepArguments(command, sheet.steps, nullptr)->group("Mazes");
+    addSearchOptions(command, sheet.search, "Criteria, with --find", true);
+    command->footer(
+        "Each maze takes two pages: the maze with S and F (and with --fronts K its\n"
+        "first K fronts numbered), then its key with every number and the path.\n\n"
+        "Examples:\n"
+        "  labyrinth-cli sheet -o maze.pdf create=5 place=6 solve\n"
+        "  labyrinth-cli sheet -o start.pdf --fronts 5 --paper letter open=my.labyrinth\n"
+        "  labyrinth-cli sheet -o class.pdf --seeds 5,17,40,41\n"
+        "  labyrinth-cli sheet -o hard.pdf --find --path 80.. --shortest-paths 3.. "
+        "--count 12");
+    return command;
+}
+
+void checkSheetOptions(const SheetOptions& sheet) {
+    const int sources =
+        !sheet.steps.empty() + !sheet.seeds.empty() + !sheet.files.empty() + sheet.find;
+    if (sources == 0)
+        throw InputError("the mazes are needed: STEP..., --seeds, --files or --find", "sheet");
+    if (sources > 1)
+        throw InputError("STEP..., --seeds, --files and --find exclude each other: choose one",
+                         "sheet");
+    if (anyCriterion(sheet.search) && !sheet.find)
+        throw InputError("the criteria choose mazes for --find: give --find too", "sheet");
+    if (sheet.find && sheet.search.count > MostSheetMazes)
+        throw InputError("--count for a sheet is at most " + std::to_string(MostSheetMazes),
+                         "sheet");
+    if (sheet.files.size() > MostSheetMazes)
+        throw InputError("a sheet takes at most " + std::to_string(MostSheetMazes) + " files",
+                         "sheet");
+}
+
+} // namespace cli

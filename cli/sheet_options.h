@@ -1,0 +1,38 @@
+#pragma once
+
+#include "arguments.h"
+#include "find_options.h"
+#include "help_formatter.h"
+
+#include <picture/worksheet.h>
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// labyrinth-cli sheet -o FILE.pdf [--paper a4|letter] [--fronts K]
+//     (STEP... | --seeds A,B,... | --files FILE... | --find [CRITERION...]):
+// worksheets to print, each maze followed by its answer key.
+struct SheetOptions {
+    std::string output; // "-" for standard output
+    picture::Paper paper = picture::A4;
+    int fronts = 0;
+    std::vector<Step> steps;
+    std::vector<std::uint32_t> seeds;
+    std::vector<std::string> files;
+    bool find = false;
+    FindOptions search;
+};
+
+// The most mazes one sheet command writes: a class set, not a book.
+inline constexpr std::uint64_t MostSheetMazes = 500;
+
+CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions& sheet);
+// The options that exclude or need each other, once parsed.
+void checkSheetOptions(const SheetOptions& sheet);
+
+} // namespace cli
