@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""labyrinth-cli sheet: the PDF read back with Debian's poppler-utils (pdfinfo, pdftotext -bbox).
+
+Each maze is two pages of the paper asked for: the maze page, with S and F and the first K
+fronts numbered, and the key, with every number of the wave; both hold exactly the numbers
+labyrinth-cli run --json gives those cells (the path's numbers counted along its "X" from S),
+in cells of at least 3.5 mm, with the steps that make the maze again beneath. Class sets come
+from seeds, from maze files and from the search find makes; bad input writes nothing.
+
+Usage: sheet_test.py LABYRINTH_CLI"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+CLI = sys.argv[1]
+XHTML = "{http://www.w3.org/1999/xhtml}"
+MM = 72 / 25.4
+FIELD_TEXT = 7.0  # points: the field's letters and numbers are smaller than any line of text
+failures = []
+
+
+def check(ok, message):
+    if not ok:
+        failures.append(message)
+        print("FAIL: " + message, file=sys.stderr)
+    return ok
+
+
+def cli(*args, status=0):
+    done = subprocess.run([CLI, *args], capture_output=True)
+    check(done.returncode == status,
+          f"{' '.join(args)}: status {done.returncode}, wanted {status}: {done.stderr.decode()}")
+    return done
+
+
+def expected_numbers(steps):
+    """Cell (row, col) → the number the wave gave it, from run --json; the path's cells numbered
+    1 from beside S along the "X" cells (a shortest path never touches itself elsewhere)."""
+    got = json.loads(cli("run", "--json", *steps).stdout)
+    cells = got["cells"]
+    numbers = {(r, c): int(t) for r, row in enumerate(cells) for c, t in enumerate(row)
+               if t.isdigit()}
+    at, n, seen = tuple(got["start"]), 0, set()
+    while True:
+        step = [(at[0] + dr, at[1] + dc) for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1))]
+        step = [p for p in step if cells[p[0]][p[1]] == "X" and p not in seen]
+        if not step:
+            break
+        at, n = step[0], n + 1
+        seen.add(at)
+        numbers[at] = n
+    return got, numbers
+
+
+def pages_of(pdf):
+    """Each page as (width, height, words), a word being (text, x centre, y centre, height)."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True).stdout
+    root = ET.fromstring(out)
+    pages = []
+    for page in root.iter(XHTML + "page"):
+        words = []
+        for w in page.iter(XHTML + "word"):
+            x0, y0, x1, y1 = (float(w.get(k)) for k in ("xMin", "yMin", "xMax", "yMax"))
+            words.append((w.text, (x0 + x1) / 2, (y0 + y1) / 2, y1 - y0))
+        pages.append((float(page.get("width")), float(page.get("height")), words))
+    return pages
+
+
+def page_text(page):
+    return " ".join(w[0] for w in page[2])
+
+
+def field_of(page, start, finish):
+    """The field's words by cell, placed by where S and F stand, and the cell's side in mm."""
+    words = [w for w in page[2] if w[3] < FIELD_TEXT]
+    s = [w for w in words if w[0] == "S"]
+    f = [w for w in words if w[0] == "F"]
+    if not check(len(s) == 1 and len(f) == 1, f"one S and one F in the field, got {s} {f}"):
+        return {}, 0
+    side_x = (f[0][1] - s[0][1]) / (finish[1] - start[1])
+    side_y = (f[0][2] - s[0][2]) / (finish[0] - start[0])
+    check(abs(side_x - side_y) < 0.05, f"square cells: {side_x} × {side_y} pt")
+    cells = {}
+    for text, x, y, _ in words:
+        cell = (round((y - s[0][2]) / side_y) + start[0], round((x - s[0][1]) / side_x) + start[1])
+        check(cell not in cells, f"two words in cell {cell}")
+        cells[cell] = text
+    return cells, side_x / MM
+
+
+def check_maze(pages, steps, fronts, what):
+    got, numbers = expected_numbers(steps)
+    start, finish = got["start"], got["finish"]
+    if not check(start[0] != finish[0] and start[1] != finish[1],
+                 f"{what}: S and F share a row or column; choose another maze for the test"):
+        return
+    marks = {tuple(start): "S", tuple(finish): "F"}
+    for page, upto, title in ((pages[0], fronts, "Arbeitsblatt"), (pages[1], None, "Lösung")):
+        cells, side = field_of(page, start, finish)
+        check(side >= 3.5, f"{what} {title}: cells of {side:.2f} mm")
+        wanted = dict(marks)
+        wanted.update({c: str(n) for c, n in numbers.items() if upto is None or n <= upto})
+        check(cells == wanted,
+              f"{what} {title}: {len(cells)} words in the field, {len(wanted)} wanted; first "
+              f"differences {sorted(set(cells.items()) ^ set(wanted.items()))[:6]}")
+        text = page_text(page)
+        check(title in text, f"{what}: no '{title}' in the page")
+        check("Schritte: labyrinth-cli run " + " ".join(steps) in text,
+              f"{what} {title}: the steps are not in the caption: {text[-200:]}")
+
+
+def main():
+    tmp = tempfile.mkdtemp(prefix="labyrinth-sheet-")
+    steps = ["create=5", "place=6", "solve"]
+
+    # One maze on A4, its first three fronts numbered.
+    pdf = os.path.join(tmp, "one.pdf")
+    cli("sheet", "-o", pdf, "--fronts", "3", *steps)
+    info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+    check("Pages:           2" in info, f"two pages: {info}")
+    check("Title:           Labyrinth: Arbeitsblatt, create=5 place=6 solve" in info, info)
+    pages = pages_of(pdf)
+    check(all((round(w), round(h)) == (595, 842) for w, h, _ in pages), "A4 pages")
+    check_maze(pages, steps, 3, "create=5 place=6")
+    check("Die Wellen 1 bis 3 sind schon eingetragen." in page_text(pages[0]), "fronts said")
+
+    # Letter, to standard output, without fronts; and a maze without a path.
+    out = cli("sheet", "-o", "-", "--paper", "letter", "create=23", "place=24").stdout
+    check(out.startswith(b"%PDF-"), "a PDF on standard output")
+    letter = os.path.join(tmp, "letter.pdf")
+    with open(letter, "wb") as f:
+        f.write(out)
+    pages = pages_of(letter)
+    check(all((round(w), round(h)) == (612, 792) for w, h, _ in pages), "Letter pages")
+    check_maze(pages, ["create=23", "place=24", "solve"], 0, "create=23 place=24")
+    nopath = os.path.join(tmp, "nopath.pdf")
+    cli("sheet", "-o", nopath, "create=1", "place=2", "solve")
+    check("Keine Lösung möglich" in page_text(pages_of(nopath)[1]), "the key says no path")
+
+    # Class sets: from seeds, each maze followed by its key; from files; from a search.
+    pdf = os.path.join(tmp, "set.pdf")
+    cli("sheet", "-o", pdf, "--seeds", "5,40")
+    pages = pages_of(pdf)
+    check(len(pages) == 4, f"4 pages for 2 mazes, got {len(pages)}")
+    titles = [" ".join(page_text(p).split()[:5]) for p in pages]
+    check(titles == ["Labyrinth 1 von 2: Arbeitsblatt", "Labyrinth 1 von 2: Lösung",
+                     "Labyrinth 2 von 2: Arbeitsblatt", "Labyrinth 2 von 2: Lösung"],
+          f"titles {titles}")
+    check_maze(pages[0:2], steps, 0, "seed 5")
+    check_maze(pages[2:4], ["create=40", "place=41", "solve"], 0, "seed 40")
+
+    maze_file = os.path.join(tmp, "mine.labyrinth")
+    with open(maze_file, "wb") as f:
+        f.write(cli("run", "--maze", "create=5", "place=6").stdout)
+    from_file = pages_of(os.path.join(tmp, "files.pdf")) if cli(
+        "sheet", "-o", os.path.join(tmp, "files.pdf"), "--files", maze_file, maze_file) else []
+    check(len(from_file) == 4, "2 files, 4 pages")
+    seeded = pages_of(os.path.join(tmp, "one.pdf"))
+    got = json.loads(cli("run", "--json", *steps).stdout)
+    for page in (from_file[1], from_file[3]):
+        check(field_of(page, got["start"], got["finish"]) ==
+              field_of(seeded[1], got["start"], got["finish"]), "a file's key is its maze's key")
+
+    found = json.loads(cli("find", "--json", "--path", "60..80", "--shortest-paths", "2..",
+                           "--count", "3").stdout)
+    seeds = [m["seed"] for m in found["mazes"]]
+    pdf = os.path.join(tmp, "found.pdf")
+    cli("sheet", "-o", pdf, "--find", "--path", "60..80", "--shortest-paths", "2..", "--count", "3")
+    pages = pages_of(pdf)
+    check(len(pages) == 6, f"6 pages for 3 mazes found, got {len(pages)}")
+    for i, seed in enumerate(seeds):
+        caption = f"Schritte: labyrinth-cli run create={seed} place={seed + 1} solve"
+        check(caption in page_text(pages[2 * i]) and caption in page_text(pages[2 * i + 1]),
+              f"maze {i + 1} is seed {seed}")
+
+    # Bad input writes nothing and keeps what was there; a search that finds too few says so.
+    kept = os.path.join(tmp, "kept.pdf")
+    with open(kept, "w") as f:
+        f.write("mine")
+    for args, status, said in (
+            ([], 2, "the mazes are needed"),
+            (["--seeds", "5", "create=5"], 2, "exclude each other"),
+            (["--path", "60..80", "--seeds", "5"], 2, "give --find too"),
+            (["--paper", "a5", "create=5", "place=6"], 2, "'a5' is not a paper"),
+            (["--fronts", "x", "create=5", "place=6"], 2, "'x' is not a number of fronts"),
+            (["--seeds", "5,,6"], 2, "is not a list of seeds"),
+            (["create=5", "solve"], 2, "step 2 'solve' needs"),
+            (["--files", os.path.join(tmp, "none.labyrinth")], 2, "none.labyrinth"),
+            (["--find", "--path", "3000", "--within", "20"], 1, "found 0 of 10 mazes"),
+    ):
+        done = cli("sheet", "-o", kept, *args, status=status)
+        check(said in done.stderr.decode(), f"{args}: '{said}' not in {done.stderr.decode()!r}")
+        with open(kept) as f:
+            check(f.read() == "mine", f"{args}: the file was changed")
+    done = cli("sheet", "-o", os.path.join(tmp, "no", "such.pdf"), *steps, status=1)
+    check("cannot write" in done.stderr.decode(), f"unwritable: {done.stderr.decode()!r}")
+    check(sorted(os.listdir(tmp)) == sorted(["one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
+                                             "mine.labyrinth", "files.pdf", "found.pdf",
+                                             "kept.pdf"]), f"files left: {os.listdir(tmp)}")
+
+    if failures:
+        sys.exit(f"{len(failures)} failures")
+    print("sheet: all checks passed")
+
+
+main()
