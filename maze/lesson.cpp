@@ -1,5 +1,7 @@
 #include "lesson.h"
 
+#include "path_count.h"
+#include "practice.h"
 #include "session.h"
 
 #include <algorithm>
@@ -90,10 +92,54 @@ std::vector<int> lessonScale(int highest, int most) {
 std::string lessonCellName(const LessonBoard& board, int k) {
     const auto at = static_cast<std::size_t>(k);
     const CellCode mark = board.marks[at];
-    if (board.numbers[at] == 0)
-        return std::string(kindOf(mark).spoken);
-    const std::string wave = "Welle " + std::to_string(board.numbers[at]);
-    return mark == cell::Path ? std::string(kindOf(mark).spoken) + ", " + wave : wave;
+    std::string name;
+    if (board.numbers[at] == 0) {
+        name = kindOf(mark).spoken;
+    } else {
+        const std::string wave = "Welle " + std::to_string(board.numbers[at]);
+        name = mark == cell::Path ? std::string(kindOf(mark).spoken) + ", " + wave : wave;
+    }
+    if (board.otherPaths[at])
+        name += ", auch ein kürzester Weg";
+    if (board.typed[at] != 0)
+        name += ", getippt " + std::to_string(board.typed[at]);
+    const std::string_view answer = practiceMarkName(static_cast<PracticeMark>(board.answers[at]));
+    if (!answer.empty())
+        name += ", " + std::string(answer);
+    return name;
+}
+
+LabState Lesson::maze() const {
+    LabState state;
+    for (int k = 0; k < CellCount; ++k) {
+        const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
+        const CellCode c = before_[static_cast<std::size_t>(k)];
+        state.LabGrid.set(row, col, c);
+        if (c == cell::Start)
+            state.StartRow = row, state.StartCol = col;
+        if (c == cell::Finish)
+            state.FinRow = row, state.FinCol = col;
+    }
+    return state;
+}
+
+ShortestPaths lessonShortestPaths(const Lesson& lesson) {
+    const LabState state = lesson.maze();
+    ShortestPaths paths{countShortestPaths(state), shortestPathCells(state), {}};
+    for (const auto k : lesson.wave().path())
+        paths.others.reset(k);
+    const int length = lesson.wave().pathCells();
+    const std::string cells = std::to_string(length) + (length == 1 ? " Feld" : " Feldern");
+    if (paths.count == 0)
+        paths.said = "Kein Weg";
+    else if (length == 0)
+        paths.said = "F liegt neben S: der Weg hat keine Felder";
+    else if (paths.count == 1)
+        paths.said = "1 kürzester Weg mit " + cells;
+    else
+        paths.said = std::to_string(paths.count) + " kürzeste Wege mit je " + cells +
+                     "; der Rückweg nimmt den mit X (er prüft unten, oben, rechts, links)";
+    return paths;
 }
 
 std::optional<Lesson> lessonOf(const Session& session, LessonPace pace) {

@@ -53,6 +53,11 @@ struct LessonBoard {
     std::bitset<CellCount> fresh;                   // written by this step: the front just reached
     int at = -1;                                    // the cell the step stands on, -1 for none
     int tested = -1;                                // the cell it tests or writes, -1 for none
+    // Shown on demand: the cells of the other shortest paths (lessonShortestPaths), and in
+    // practice the learner's answers (maze/practice.h: a PracticeMark each, and typed numbers).
+    std::bitset<CellCount> otherPaths;
+    std::array<std::uint8_t, CellCount> answers{};
+    std::array<std::uint16_t, CellCount> typed{};
 };
 
 // The colour of cell k on the board (LessonColours), the same in every edition; none for floor
@@ -84,7 +89,8 @@ inline constexpr std::array<LessonLegendItem, 7> LessonLegend{{
 std::vector<int> lessonScale(int highest, int most);
 
 // What a screen reader calls cell k on the board, as the wave view calls it: "Welle 17" once it
-// holds a number ("Weg, Welle 17" on the path), else its kind's name ("Wand", "Start", "leer").
+// holds a number ("Weg, Welle 17" on the path), else its kind's name ("Wand", "Start", "leer");
+// then what is shown on demand: ", auch ein kürzester Weg", ", getippt 4", ", richtig".
 std::string lessonCellName(const LessonBoard& board, int k);
 
 // Its counters, as the lesson shows them beside the sentence.
@@ -130,6 +136,8 @@ class Lesson {
     LessonBoard board(int k) const;
     // The step whose events include event e.
     int stepOfEvent(int e) const;
+    // The maze before the solve: its walls, floor and marks.
+    LabState maze() const;
 
   private:
     void divide();
@@ -145,6 +153,17 @@ class Lesson {
 class Session;
 // The lesson of the session's last solve, or none where it keeps no wave of the maze shown.
 std::optional<Lesson> lessonOf(const Session& session, LessonPace pace = LessonPace::Passes);
+
+// Every shortest path between the marks (maze/path_count.h): how many there are, and the cells of
+// those the trace does not take, to be shown beside its "X".
+struct ShortestPaths {
+    std::uint64_t count = 0;
+    std::bitset<CellCount> others;
+    // "3 kürzeste Wege mit je 66 Feldern; der Rückweg nimmt den mit X (er prüft unten, oben,
+    // rechts, links)", "1 kürzester Weg mit 66 Feldern", "Kein Weg".
+    std::string said;
+};
+ShortestPaths lessonShortestPaths(const Lesson& lesson);
 
 // "1 Feld", "2 Felder".
 std::string fieldCount(int n);

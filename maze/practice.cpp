@@ -126,7 +126,7 @@ bool Practice::toggle(int k) {
 }
 
 bool Practice::type(int k, int typedNumber) {
-    if (!pickable(k) || typedNumber < 0)
+    if (!pickable(k) || typedNumber < 0 || typedNumber > 9999)
         return false;
     marks_[static_cast<std::size_t>(k)] = PracticeMark::None;
     if (typedNumber == 0)
@@ -411,17 +411,12 @@ LessonBoard Practice::board() const {
         b.marks[static_cast<std::size_t>(k)] = cell::Path;
     if (stage_ == Stage::Trace)
         b.at = traceAt_;
+    for (int k = 0; k < CellCount; ++k)
+        b.answers[static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(marks_[static_cast<std::size_t>(k)]);
+    for (const auto& [k, n] : typed_)
+        b.typed[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(n);
     return b;
-}
-
-std::string Practice::cellName(int k, const LessonBoard& shown) const {
-    std::string name = lessonCellName(shown, k);
-    if (const auto t = typed_.find(k); t != typed_.end())
-        name += ", getippt " + std::to_string(t->second);
-    const std::string_view m = practiceMarkName(mark(k));
-    if (!m.empty())
-        name += ", " + std::string(m);
-    return name;
 }
 
 std::string Practice::scoreLine(int seconds) const {

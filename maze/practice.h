@@ -71,7 +71,7 @@ class Practice {
     bool toggle(int k);
     // A number typed into cell k (0 takes it away): graded by the next check(), whatever front
     // it belongs to. Only on cells that may be picked.
-    bool type(int k, int number);
+    bool type(int k, int number); // up to 9999
     const std::map<int, int>& typedNumbers() const { return typed_; }
     // Grades the picks against the front asked and the typed numbers against the wave, then
     // shows the front (its numbers on the field) and asks the next.
@@ -89,14 +89,11 @@ class Practice {
 
     PracticeMark mark(int k) const { return marks_[static_cast<std::size_t>(k)]; }
     // The field as the lesson paints it: the marks, the numbers shown, the path traced, the
-    // trace's place, the front shown last as just reached.
+    // trace's place, the front shown last as just reached, the answers and typed numbers (which
+    // lessonCellName names).
     LessonBoard board() const;
     // The numbers' colours run up to this (the lesson's highest).
     int highest() const { return lesson_.highest(); }
-    // What a screen reader calls cell k: the lesson's name, the typed number and the mark
-    // ("Welle 3, richtig", "leer, getippt 4", "leer, gewählt"), on the board() shown.
-    std::string cellName(int k, const LessonBoard& shown) const;
-
     struct Score {
         int steps = 0;          // steps answered (fronts and trace moves)
         int rightFirstTime = 0; // answered right at the first check or pick

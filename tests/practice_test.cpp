@@ -59,6 +59,8 @@ TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
                               "liegt neben S: es erhält die 1.");
     EXPECT_EQ(practice.mark(at(1, 2)), maze::PracticeMark::Missed);
     EXPECT_EQ(practice.board().numbers[at(1, 2)], 1);
+    EXPECT_EQ(maze::lessonCellName(practice.board(), at(1, 2)), "Welle 1, übersehen");
+    EXPECT_EQ(maze::lessonCellName(practice.board(), at(2, 1)), "Welle 1, richtig");
 
     // Front 2: one right pick, one wrong; a typed 3 for a later front is right on its own.
     EXPECT_EQ(practice.asked(), 2);
@@ -67,6 +69,8 @@ TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
     practice.toggle(at(2, 3));
     EXPECT_TRUE(practice.type(at(3, 2), 3));
     EXPECT_FALSE(practice.type(at(0, 0), 3));
+    EXPECT_EQ(maze::lessonCellName(practice.board(), at(3, 2)), "leer, getippt 3");
+    EXPECT_EQ(maze::lessonCellName(practice.board(), at(2, 3)), "leer, gewählt");
     const maze::PracticeCheck second = practice.check();
     EXPECT_EQ(second.right, (std::vector<int>{at(3, 1), at(3, 2)}));
     EXPECT_EQ(second.missed, std::vector<int>{at(1, 3)});
@@ -104,6 +108,14 @@ TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
     EXPECT_EQ(practice.stage(), maze::Practice::Stage::Done);
     EXPECT_EQ(practice.traced(), (std::vector<int>{at(2, 3), at(1, 3), at(1, 2)}));
     EXPECT_EQ(practice.prompt(), "Geschafft: der Weg ist gefunden, 3 Felder.");
+
+    // The other shortest path, (2, 1), (3, 1), (3, 2), shown beside the trace's.
+    const maze::ShortestPaths paths = maze::lessonShortestPaths(lessonOf(state));
+    EXPECT_EQ(paths.count, 2u);
+    EXPECT_EQ(paths.others.count(), 3u);
+    EXPECT_TRUE(paths.others[at(2, 1)] && paths.others[at(3, 1)] && paths.others[at(3, 2)]);
+    EXPECT_EQ(paths.said, "2 kürzeste Wege mit je 3 Feldern; der Rückweg nimmt den mit X (er "
+                          "prüft unten, oben, rechts, links)");
 
     // Fronts 1 and 2 had mistakes, 3 a hint, the trace's first step wrong answers, its last
     // given up: only the middle trace step was right the first time.
