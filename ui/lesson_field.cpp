@@ -4,8 +4,11 @@
 
 #include "LabFieldAccessible.h"
 
+#include <maze/practice.h>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -49,21 +52,76 @@ class BoardPainter {
             use(letters);
             painter.setPen(qColour(maze::inkOn(shown)));
             painter.drawText(r, Qt::AlignCenter, QString(QChar(maze::kindOf(mark).shown)));
-        } else if (cell >= LessonField::LegibleCell && number > 0) {
-            const QString text = QString::number(number);
+        } else if (cell >= LessonField::LegibleCell &&
+                   (number > 0 || board.typed[static_cast<std::size_t>(k)] > 0)) {
+            // A typed number is the learner's, in italics, until it is checked.
+            const bool typed = number == 0;
+            const QString text =
+                QString::number(typed ? board.typed[static_cast<std::size_t>(k)] : number);
             // As large as the cell allows: two digits at about half its height.
             const int size =
                 std::max(std::min(cell * 55 / 100,
                                   cell * 92 / 100 * 10 / (6 * static_cast<int>(text.size()))),
                          6);
-            if (digits.pixelSize() != size) {
+            if (digits.pixelSize() != size || digits.italic() != typed) {
                 digits.setPixelSize(size);
+                digits.setItalic(typed);
                 current = nullptr;
             }
             use(digits);
             painter.setPen(qColour(maze::inkOn(shown)));
             painter.drawText(r, Qt::AlignCenter, text);
         }
+        overlay(k, r, shown);
+    }
+
+    // What is shown on demand, in the ink that reads on the cell, so that it shows in black and
+    // white too: a corner dot on another shortest path; the learner's answers: a dot in the
+    // middle picked, a solid frame right, a dashed frame missed, a cross wrong.
+    void overlay(int k, const QRect& r, maze::Rgb shown) {
+        const auto at = static_cast<std::size_t>(k);
+        const auto answer = static_cast<maze::PracticeMark>(board.answers[at]);
+        if (!board.otherPaths[at] && answer == maze::PracticeMark::None)
+            return;
+        const QColor ink = qColour(maze::inkOn(shown));
+        const int w = std::max(cell / 8, 2);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (board.otherPaths[at]) {
+            const int d = std::max(cell / 3, 3);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawEllipse(QRect(r.left() + 1, r.top() + 1, d, d));
+        }
+        painter.setBrush(Qt::NoBrush);
+        const QRect inner = r.adjusted(w / 2 + 1, w / 2 + 1, -w / 2 - 1, -w / 2 - 1);
+        switch (answer) {
+        case maze::PracticeMark::Chosen: {
+            const int d = std::max(cell * 2 / 5, 4);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawEllipse(
+                QRect(r.center().x() - d / 2 + 1, r.center().y() - d / 2 + 1, d, d));
+            break;
+        }
+        case maze::PracticeMark::Right:
+            painter.setPen(QPen(ink, w));
+            painter.drawRect(inner);
+            break;
+        case maze::PracticeMark::Missed:
+            painter.setPen(QPen(ink, w, Qt::DashLine));
+            painter.drawRect(inner);
+            break;
+        case maze::PracticeMark::Wrong:
+            painter.setPen(QPen(ink, w));
+            painter.drawLine(inner.topLeft(), inner.bottomRight());
+            painter.drawLine(inner.topRight(), inner.bottomLeft());
+            break;
+        case maze::PracticeMark::None:
+            break;
+        }
+        painter.restore();
+        current = nullptr;
     }
 
     void outlines() {
@@ -99,7 +157,9 @@ class BoardPainter {
 
 bool differs(const maze::LessonBoard& a, const maze::LessonBoard& b, int k) {
     const auto i = static_cast<std::size_t>(k);
-    return a.marks[i] != b.marks[i] || a.numbers[i] != b.numbers[i] || a.fresh[i] != b.fresh[i];
+    return a.marks[i] != b.marks[i] || a.numbers[i] != b.numbers[i] || a.fresh[i] != b.fresh[i] ||
+           a.otherPaths[i] != b.otherPaths[i] || a.answers[i] != b.answers[i] ||
+           a.typed[i] != b.typed[i];
 }
 
 } // namespace
@@ -125,14 +185,53 @@ std::optional<int> LessonField::cursorMoved(const QKeyEvent* event) const {
 // The cursor's keys are its own while it has the focus: the lesson's shortcuts (Left, Right,
 // Home, End) wait until the focus leaves the field.
 bool LessonField::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && cursorMoved(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        (cursorMoved(static_cast<QKeyEvent*>(event)) ||
+         practiceKey(static_cast<QKeyEvent*>(event)))) {
         event->accept();
         return true;
     }
     return QWidget::event(event);
 }
 
+// In practice, Space picks the cursor's cell, digits type its number, Backspace takes one back.
+std::optional<int> LessonField::practiceKey(const QKeyEvent* event) const {
+    if (!practising || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    const int key = event->key();
+    if (key == Qt::Key_Space)
+        return PickKey;
+    if (key == Qt::Key_Backspace)
+        return BackKey;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    return std::nullopt;
+}
+
+void LessonField::setPractising(bool on) {
+    practising = on;
+}
+
+void LessonField::mousePressEvent(QMouseEvent* event) {
+    const auto at = cellAt(event->position().toPoint());
+    if (!practising || !at || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    updateCursor();
+    cursor = maze::displayIndex(at->first, at->second);
+    updateCursor();
+    emit cellPicked(cursor);
+}
+
 void LessonField::keyPressEvent(QKeyEvent* event) {
+    if (const auto practice = practiceKey(event)) {
+        if (*practice == PickKey)
+            emit cellPicked(cursor);
+        else
+            emit digitTyped(cursor, *practice == BackKey ? -1 : *practice);
+        return;
+    }
     const std::optional<int> next = cursorMoved(event);
     if (!next) {
         QWidget::keyPressEvent(event);
@@ -202,11 +301,13 @@ QPoint LessonField::origin() const {
 // A step changes few cells: those are painted into the picture kept of the field, and only
 // they are painted on the screen again.
 void LessonField::show(const maze::Lesson& lesson, int step) {
-    maze::LessonBoard next = lesson.board(step);
+    show(lesson.board(step), lesson.highest());
+}
+
+void LessonField::show(maze::LessonBoard next, int highest) {
     const int side = cellSize() * maze::GridSize;
-    const bool fresh =
-        !board_ || highest_ != lesson.highest() || cache_.size() != QSize(side, side);
-    highest_ = lesson.highest();
+    const bool fresh = !board_ || highest_ != highest || cache_.size() != QSize(side, side);
+    highest_ = highest;
     if (fresh) {
         board_ = std::move(next);
         cache_ = QImage();

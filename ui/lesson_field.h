@@ -22,6 +22,11 @@ class LessonField : public QWidget {
     explicit LessonField(QWidget* parent = nullptr);
 
     void show(const maze::Lesson& lesson, int step);
+    void show(maze::LessonBoard board, int highest);
+    // Practice: a click or Space on a cell picks it (cellPicked), a digit types into the cursor's
+    // cell and Backspace takes one back (digitTyped, -1 for Backspace).
+    void setPractising(bool on);
+    bool isPractising() const { return practising; }
     // The side of a cell as painted now, in pixels.
     int cellSize() const;
     bool numbersShown() const { return cellSize() >= LegibleCell; }
@@ -49,8 +54,13 @@ class LessonField : public QWidget {
     QSize sizeHint() const override { return {600, 600}; }
     QSize minimumSizeHint() const override { return {250, 250}; }
 
+  signals:
+    void cellPicked(int k);
+    void digitTyped(int k, int digit);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -59,6 +69,8 @@ class LessonField : public QWidget {
   private:
     QPoint origin() const;
     std::optional<int> cursorMoved(const QKeyEvent* event) const;
+    static constexpr int PickKey = 10, BackKey = 11;
+    std::optional<int> practiceKey(const QKeyEvent* event) const;
     void updateCursor();
 
     std::optional<maze::LessonBoard> board_;
@@ -66,4 +78,5 @@ class LessonField : public QWidget {
     QImage cache_; // the board as painted, at the widget's cell size
     QString spoken;
     int cursor = 0;
+    bool practising = false;
 };

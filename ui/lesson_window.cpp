@@ -114,6 +114,59 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     options->addWidget(speed_);
     options->addWidget(byCell_);
     options->addStretch();
+    // Practice, and every shortest path: opt-in, the lesson unchanged without them.
+    practise_ = new QPushButton(QStringLiteral("Selbst probieren"), this);
+    practise_->setCheckable(true);
+    practise_->setToolTip(QStringLiteral("Die Welle und den Rückweg selbst vorhersagen"));
+    connect(practise_, &QPushButton::toggled, this, &LessonWindow::setPractising);
+    allPaths_ = new QCheckBox(QStringLiteral("Alle kürzesten Wege"), this);
+    connect(allPaths_, &QCheckBox::toggled, this, &LessonWindow::setShortestPathsShown);
+    paths_ = new QLabel(this);
+    paths_->setWordWrap(true);
+    paths_->hide();
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(practise_);
+    extras->addWidget(allPaths_);
+    extras->addStretch();
+    const char* practiceNames[7] = {"Prüfen", "Tipp",   "Aufgeben", "unten",
+                                    "oben",   "rechts", "links"};
+    const char* practiceTips[7] = {"Eingabetaste",
+                                   "Zeigt ein Feld der Antwort",
+                                   "Zeigt den Schritt",
+                                   "Der Rückweg geht nach unten",
+                                   "Der Rückweg geht nach oben",
+                                   "Der Rückweg geht nach rechts",
+                                   "Der Rückweg geht nach links"};
+    auto* practiceRow = new QHBoxLayout;
+    practiceRow->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 7; ++i) {
+        practiceControls_[i] = new QPushButton(QString::fromUtf8(practiceNames[i]), this);
+        practiceControls_[i]->setToolTip(QString::fromUtf8(practiceTips[i]));
+        practiceRow->addWidget(practiceControls_[i]);
+        if (i == 2)
+            practiceRow->addSpacing(12);
+    }
+    connect(practiceControls_[0], &QPushButton::clicked, this, &LessonWindow::checkAnswer);
+    connect(practiceControls_[1], &QPushButton::clicked, this, &LessonWindow::giveHint);
+    connect(practiceControls_[2], &QPushButton::clicked, this, &LessonWindow::giveUp);
+    const maze::Side sides[4] = {maze::Side::Below, maze::Side::Above, maze::Side::Right,
+                                 maze::Side::Left};
+    for (int i = 0; i < 4; ++i) {
+        const maze::Side side = sides[i];
+        connect(practiceControls_[3 + i], &QPushButton::clicked, this,
+                [this, side] { answerSide(side); });
+    }
+    practicePanel_ = new QWidget(this);
+    practicePanel_->setLayout(practiceRow);
+    practicePanel_->hide();
+    connect(field_, &LessonField::cellPicked, this, &LessonWindow::pickCell);
+    connect(field_, &LessonField::digitTyped, this, &LessonWindow::typeDigit);
+    connect(&scoreClock, &QTimer::timeout, this, [this] {
+        if (practice_)
+            counts_->setText(QString::fromStdString(
+                practice_->scoreLine(static_cast<int>(practiceTime.elapsed() / 1000))));
+    });
+
     auto* save = new QPushButton(QStringLiteral("Bild speichern…"), this);
     connect(save, &QPushButton::clicked, this, &LessonWindow::savePictureAs);
     auto* close = new QPushButton(QStringLiteral("Schließen"), this);
@@ -129,6 +182,9 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     panel->addWidget(counts_);
     panel->addLayout(player);
     panel->addLayout(options);
+    panel->addLayout(extras);
+    panel->addWidget(practicePanel_);
+    panel->addWidget(paths_);
     panel->addWidget(code_, 1);
     panel->addWidget(legend_);
     panel->addLayout(files);
@@ -152,6 +208,11 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    auto* checkKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(checkKey, &QShortcut::activated, this, [this] {
+        if (practice_)
+            checkAnswer();
+    });
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     connect(saveKey, &QShortcut::activated, this, &LessonWindow::savePictureAs);
 
@@ -171,6 +232,10 @@ void LessonWindow::stepTo(int k) {
 
 void LessonWindow::replaceLesson(const maze::Lesson& lesson, QString title) {
     lesson_.emplace(lesson);
+    if (practice_)
+        practice_.emplace(*lesson_); // a new maze: the practice begins again
+    if (allPaths_->isChecked())
+        paths_->setText(shortestPathsText());
     title_ = std::move(title);
     clock.stop();
     rules = maze::Player(lesson_->last(), rules.speed());
@@ -195,6 +260,8 @@ void LessonWindow::setPace(maze::LessonPace pace) {
 }
 
 void LessonWindow::press(maze::Player::Key key) {
+    if (practice_ && key != maze::Player::Key::Escape)
+        return; // the player rests while the learner works
     const maze::Player::Answer answer = rules.press(key);
     if (answer == maze::Player::Answer::End) {
         close();
@@ -222,10 +289,14 @@ QString LessonWindow::counterText() const {
 }
 
 QString LessonWindow::sentenceText() const {
+    if (practice_)
+        return sentence_->text(); // the practice's feedback and question
     return QString::fromStdString(lesson_->sentence(rules.position()));
 }
 
 QString LessonWindow::countsText() const {
+    if (practice_)
+        return counts_->text(); // the score
     return QString::fromStdString(lesson_->countsLine(rules.position()));
 }
 
@@ -234,8 +305,15 @@ int LessonWindow::litLine() const {
 }
 
 void LessonWindow::showStep() {
+    if (practice_) {
+        showPractice();
+        return;
+    }
     const int k = rules.position();
-    field_->show(*lesson_, k);
+    maze::LessonBoard board = lesson_->board(k);
+    if (allPaths_->isChecked())
+        board.otherPaths = maze::lessonShortestPaths(*lesson_).others;
+    field_->show(std::move(board), lesson_->highest());
     counter_->setText(counterText());
     sentence_->setText(sentenceText());
     counts_->setText(countsText());
@@ -304,4 +382,155 @@ QString LessonWindow::savePicture(const QString& path) const {
         image.save(&buffer, "PNG");
     }
     return writeWholeFile(path, bytes);
+}
+
+QPushButton* LessonWindow::practiceButton(int control) const {
+    return practiceControls_[control];
+}
+
+void LessonWindow::setPractising(bool on) {
+    if (on == practising())
+        return;
+    clock.stop();
+    rules.stepTo(0);
+    if (on) {
+        practice_.emplace(*lesson_);
+        feedback_.clear();
+        practiceTime.start();
+        scoreClock.start(1000);
+    } else {
+        practice_.reset();
+        scoreClock.stop();
+    }
+    practise_->setChecked(on);
+    field_->setPractising(on);
+    practicePanel_->setVisible(on);
+    for (QPushButton* control : controls_)
+        control->setVisible(!on);
+    speed_->setEnabled(!on);
+    byCell_->setEnabled(!on);
+    showStep();
+    if (on) {
+        practiceSaid({});
+        field_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LessonWindow::showPractice() {
+    const maze::Practice& p = *practice_;
+    maze::LessonBoard board = p.board();
+    if (allPaths_->isChecked() && p.stage() == maze::Practice::Stage::Done)
+        board.otherPaths = maze::lessonShortestPaths(*lesson_).others;
+    field_->show(std::move(board), p.highest());
+    using Stage = maze::Practice::Stage;
+    counter_->setText(p.stage() == Stage::Front
+                          ? QStringLiteral("Selbst probieren: die %1").arg(p.asked())
+                      : p.stage() == Stage::Trace ? QStringLiteral("Selbst probieren: der Rückweg")
+                                                  : QStringLiteral("Selbst probieren: fertig"));
+    const QString prompt = QString::fromStdString(p.prompt());
+    sentence_->setText(feedback_.isEmpty() ? prompt : feedback_ + QStringLiteral(" ") + prompt);
+    counts_->setText(
+        QString::fromStdString(p.scoreLine(static_cast<int>(practiceTime.elapsed() / 1000))));
+    const bool front = p.stage() == Stage::Front, trace = p.stage() == Stage::Trace;
+    practiceControls_[0]->setEnabled(front);
+    practiceControls_[1]->setEnabled(front || trace);
+    practiceControls_[2]->setEnabled(front || trace);
+    for (int i = 3; i < 7; ++i)
+        practiceControls_[i]->setEnabled(trace);
+    code_->setCurrentRow(front ? (p.asked() == 1 ? 2 : 3) : trace ? 10 : 15);
+    if (p.stage() == Stage::Done)
+        scoreClock.stop();
+}
+
+// Says the feedback and the next question, on the screen and to the screen reader.
+void LessonWindow::practiceSaid(const std::string& text) {
+    feedback_ = QString::fromStdString(text);
+    showPractice();
+    announce(sentence_->text());
+}
+
+void LessonWindow::pickCell(int k) {
+    if (!practice_)
+        return;
+    using Stage = maze::Practice::Stage;
+    if (practice_->stage() == Stage::Trace) {
+        // A click on a neighbour of the trace's cell answers with its side.
+        const int at = practice_->traceAt();
+        const int d = k - at;
+        const maze::Side side = d == maze::GridSize                           ? maze::Side::Below
+                                : d == -maze::GridSize                        ? maze::Side::Above
+                                : d == 1 && maze::colOfDisplayIndex(k) != 0   ? maze::Side::Right
+                                : d == -1 && maze::colOfDisplayIndex(at) != 0 ? maze::Side::Left
+                                                                              : maze::Side::None;
+        if (side == maze::Side::None)
+            practiceSaid("Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht.");
+        else
+            answerSide(side);
+        return;
+    }
+    if (practice_->toggle(k)) {
+        feedback_.clear();
+        showPractice();
+        announce(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
+    } else {
+        practiceSaid(practice_->whyNotPickable(k));
+    }
+}
+
+void LessonWindow::typeDigit(int k, int digit) {
+    if (!practice_ || practice_->stage() != maze::Practice::Stage::Front)
+        return;
+    const auto typed = practice_->typedNumbers().find(k);
+    const int before = typed == practice_->typedNumbers().end() ? 0 : typed->second;
+    const int after = digit < 0 ? before / 10 : before * 10 + digit;
+    if (practice_->type(k, after > 9999 ? before : after)) {
+        feedback_.clear();
+        showPractice();
+        announce(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
+    } else {
+        practiceSaid(practice_->whyNotPickable(k));
+    }
+}
+
+void LessonWindow::checkAnswer() {
+    if (practice_ && practice_->stage() == maze::Practice::Stage::Front)
+        practiceSaid(practice_->check().sentence);
+}
+
+void LessonWindow::giveHint() {
+    if (!practice_)
+        return;
+    const int k = practice_->hint();
+    practiceSaid(k < 0 ? std::string("Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“.")
+                       : "Tipp: " + maze::lessonCellName(practice_->board(), k) + " in Zeile " +
+                             std::to_string(maze::rowOfDisplayIndex(k) + 1) + ", Spalte " +
+                             std::to_string(maze::colOfDisplayIndex(k) + 1) + ".");
+}
+
+void LessonWindow::giveUp() {
+    if (!practice_)
+        return;
+    const bool front = practice_->stage() == maze::Practice::Stage::Front;
+    const int asked = practice_->asked();
+    practice_->giveUp();
+    practiceSaid(front ? "Die " + std::to_string(asked) + " ist jetzt eingetragen."
+                       : std::string("Der Rückweg ist einen Schritt weiter."));
+}
+
+void LessonWindow::answerSide(maze::Side side) {
+    if (practice_ && practice_->stage() == maze::Practice::Stage::Trace)
+        practiceSaid(practice_->pick(side).sentence);
+}
+
+void LessonWindow::setShortestPathsShown(bool on) {
+    allPaths_->setChecked(on);
+    paths_->setVisible(on);
+    paths_->setText(on ? shortestPathsText() : QString());
+    showStep();
+    if (on)
+        announce(paths_->text());
+}
+
+QString LessonWindow::shortestPathsText() const {
+    return QString::fromStdString(maze::lessonShortestPaths(*lesson_).said);
 }

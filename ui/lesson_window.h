@@ -2,7 +2,9 @@
 
 #include <maze/lesson.h>
 #include <maze/player.h>
+#include <maze/practice.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +46,26 @@ class LessonWindow : public QWidget {
     int litLine() const;
     const LessonField* field() const { return field_; }
     QPushButton* button(int control) const; // 0 first, 1 back, 2 play, 3 forward, 4 last
+    // "Selbst probieren": the learner works the solve before it is shown (maze/practice.h). The
+    // player rests; a click or Space on the field picks a cell of the front asked, digits type
+    // a cell's number, "Prüfen" (Enter) grades them; in the trace the four sides' buttons (or a
+    // click on the neighbour) answer where the rules go. "Tipp" shows one cell, "Aufgeben" the
+    // step. The score counts steps right the first time, hints and time.
+    void setPractising(bool on);
+    bool practising() const { return practice_.has_value(); }
+    const maze::Practice* practice() const { return practice_ ? &*practice_ : nullptr; }
+    void pickCell(int k);
+    void typeDigit(int k, int digit); // -1 takes the last digit back
+    void checkAnswer();
+    void giveHint();
+    void giveUp();
+    void answerSide(maze::Side side);
+    // "Alle kürzesten Wege": the cells of the shortest paths the trace does not take, dotted,
+    // with their count (outside practice, or once it is done).
+    void setShortestPathsShown(bool on);
+    QString shortestPathsText() const;
+    QPushButton* practiceButton(int control) const; // 0 Prüfen, 1 Tipp, 2 Aufgeben, 3-6 sides
+
     // Writes the lesson at its step to `path`: the SVG labyrinth-cli run --svg --wave --numbers
     // --legend --step K prints when the name ends in .svg, else a PNG of the same picture.
     QString savePicture(const QString& path) const;
@@ -60,8 +82,19 @@ class LessonWindow : public QWidget {
     void showStep();
     void announce(const QString& text);
     void savePictureAs();
+    void showPractice();
+    void practiceSaid(const std::string& text);
 
     std::optional<maze::Lesson> lesson_;
+    std::optional<maze::Practice> practice_;
+    QString feedback_;
+    QElapsedTimer practiceTime;
+    QTimer scoreClock; // the score's time, a second at a time
+    QPushButton* practise_ = nullptr;
+    QWidget* practicePanel_ = nullptr;
+    QPushButton* practiceControls_[7] = {};
+    QCheckBox* allPaths_ = nullptr;
+    QLabel* paths_ = nullptr;
     QString title_;
     maze::Player rules;
     QTimer clock;

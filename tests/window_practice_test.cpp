@@ -1,0 +1,229 @@
+// "Selbst probieren" in the real lesson window on Qt's offscreen platform: a scripted learner
+// clicks and types the fronts (right, wrong and missed cells), answers the trace by button and by
+// a click on the neighbour (wrong, then right), and every answer is held against labyrinth-cli
+// run --json of the same maze. "Alle kürzesten Wege" shows the count find gives and dots no "X".
+
+#include "window_clicks.h"
+#include "window_support.h"
+
+#include <lesson_field.h>
+#include <lesson_window.h>
+
+#include <maze/practice.h>
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using window_clicks::walk;
+using window_support::seedList;
+
+// The maze's numbers from the CLI, the path's counted along its "X" from S (a shortest path
+// touches itself nowhere else), and the path from the finish back.
+struct CliSolve {
+    std::map<int, int> numbers; // display index → wave number
+    std::vector<int> back;      // the path's cells from beside F to beside S
+    int start = 0, finish = 0;
+    qint64 shortestPaths = 0;
+    std::vector<QString> cells;
+};
+
+CliSolve fromCli(const QStringList& steps) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--json"} + steps);
+    cli.waitForFinished();
+    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    CliSolve solve;
+    const QJsonArray rows = json["cells"].toArray();
+    for (int r = 0; r < 50; ++r)
+        for (int c = 0; c < 50; ++c)
+            solve.cells.push_back(rows[r].toArray()[c].toString());
+    for (int k = 0; k < maze::CellCount; ++k) {
+        bool number = false;
+        const int n = solve.cells[static_cast<std::size_t>(k)].toInt(&number);
+        if (number)
+            solve.numbers[k] = n;
+    }
+    const auto at = [](const QJsonValue& v) {
+        return v.toArray()[0].toInt() * 50 + v.toArray()[1].toInt();
+    };
+    solve.start = at(json["start"]);
+    solve.finish = at(json["finish"]);
+    solve.shortestPaths = json["measures"].toObject()["shortest_paths"].toInteger();
+    std::vector<int> forward;
+    std::set<int> seen;
+    for (int here = solve.start;;) {
+        int next = -1;
+        for (const int d : {50, -50, 1, -1})
+            if (solve.cells[static_cast<std::size_t>(here + d)] == "X" && !seen.count(here + d))
+                next = here + d;
+        if (next < 0)
+            break;
+        seen.insert(next);
+        forward.push_back(next);
+        solve.numbers[next] = static_cast<int>(forward.size());
+        here = next;
+    }
+    solve.back.assign(forward.rbegin(), forward.rend());
+    return solve;
+}
+
+std::vector<int> frontOf(const CliSolve& solve, int n) {
+    std::vector<int> cells;
+    for (const auto& [k, number] : solve.numbers)
+        if (number == n)
+            cells.push_back(k);
+    return cells;
+}
+
+class WindowPracticeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aLearnerIsGradedAsTheRulesRun() {
+        const QStringList steps{"create=5", "place=6", "solve"};
+        const CliSolve cli = fromCli(steps);
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, {"create", "place", "solve"});
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        lesson->resize(1300, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(lesson));
+        const LessonField* field = lesson->field();
+        QPushButton* practise = nullptr;
+        for (auto* b : lesson->findChildren<QPushButton*>())
+            if (b->text() == "Selbst probieren")
+                practise = b;
+        QVERIFY(practise);
+        QTest::mouseClick(practise, Qt::LeftButton);
+        QVERIFY(lesson->practising());
+        QVERIFY(!lesson->button(2)->isVisible()); // the player rests
+        const auto sentence = [&] { return lesson->sentenceText(); };
+        const auto click = [&](int k) {
+            QTest::mouseClick(const_cast<LessonField*>(field), Qt::LeftButton, {},
+                              field->cellSlot(k / 50, k % 50).center());
+        };
+        const auto answer = [&](int k) {
+            return static_cast<maze::PracticeMark>(
+                field->board()->answers[static_cast<std::size_t>(k)]);
+        };
+
+        // Front 1 by clicks: all but one of its cells, and a cell far from S that is wrong.
+        const std::vector<int> one = frontOf(cli, 1);
+        QVERIFY2(one.size() >= 2, "the maze's start has two free neighbours");
+        for (std::size_t i = 0; i + 1 < one.size(); ++i)
+            click(one[i]);
+        const int far = frontOf(cli, 20).front();
+        click(far);
+        QCOMPARE(answer(far), maze::PracticeMark::Chosen);
+        QVERIFY(field->cellName(far / 50, far % 50).endsWith("gewählt"));
+        QTest::mouseClick(lesson->practiceButton(0), Qt::LeftButton); // Prüfen
+        for (std::size_t i = 0; i + 1 < one.size(); ++i)
+            QCOMPARE(answer(one[i]), maze::PracticeMark::Right);
+        QCOMPARE(answer(one.back()), maze::PracticeMark::Missed);
+        QCOMPARE(answer(far), maze::PracticeMark::Wrong);
+        QVERIFY2(sentence().contains("1 übersehen, 1 falsch.") &&
+                     sentence().contains("liegt nicht neben S"),
+                 qPrintable(sentence()));
+        QCOMPARE(field->board()->numbers[static_cast<std::size_t>(one.back())], 1);
+
+        // A wall says why it cannot be picked.
+        click(0);
+        QVERIFY2(sentence().startsWith("Zeile 1, Spalte 1 ist eine Wand"), qPrintable(sentence()));
+
+        // Front 2 from the keyboard: the cursor walked to each cell, Space on the first, the
+        // others typed as "2"; Enter checks.
+        const std::vector<int> two = frontOf(cli, 2);
+        const_cast<LessonField*>(field)->setFocus();
+        int cursor = field->cursorCell();
+        for (std::size_t i = 0; i < two.size(); ++i) {
+            const int k = two[i];
+            while (cursor % 50 < k % 50)
+                QTest::keyClick(const_cast<LessonField*>(field), Qt::Key_Right), ++cursor;
+            while (cursor % 50 > k % 50)
+                QTest::keyClick(const_cast<LessonField*>(field), Qt::Key_Left), --cursor;
+            while (cursor / 50 < k / 50)
+                QTest::keyClick(const_cast<LessonField*>(field), Qt::Key_Down), cursor += 50;
+            while (cursor / 50 > k / 50)
+                QTest::keyClick(const_cast<LessonField*>(field), Qt::Key_Up), cursor -= 50;
+            QCOMPARE(field->cursorCell(), k);
+            QTest::keyClick(const_cast<LessonField*>(field), i == 0 ? Qt::Key_Space : Qt::Key_2);
+        }
+        if (two.size() > 1)
+            QVERIFY(field->cellName(two[1] / 50, two[1] % 50).endsWith("getippt 2"));
+        QTest::keyClick(const_cast<LessonField*>(field), Qt::Key_Return);
+        QVERIFY2(sentence().startsWith("Richtig: "), qPrintable(sentence()));
+        for (const int k : two)
+            QCOMPARE(answer(k), maze::PracticeMark::Right);
+
+        // The rest of the wave given up, to the trace.
+        while (lesson->practice()->stage() == maze::Practice::Stage::Front)
+            QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton);
+        QVERIFY(lesson->practiceButton(3)->isEnabled());
+        QVERIFY(!lesson->practiceButton(0)->isEnabled());
+
+        // The trace: a side without the number sought is wrong, the CLI's next "X" right; the
+        // step after that answered by a click on the neighbour.
+        const auto sideOf = [](int from, int to) {
+            return to - from == 50 ? 3 : to - from == -50 ? 4 : to - from == 1 ? 5 : 6;
+        };
+        const int rightButton = sideOf(cli.finish, cli.back[0]);
+        int wrongButton = 3;
+        for (int b = 3; b <= 6; ++b) {
+            const int d = b == 3 ? 50 : b == 4 ? -50 : b == 5 ? 1 : -1;
+            if (cli.cells[static_cast<std::size_t>(cli.finish + d)] == "#")
+                wrongButton = b;
+        }
+        QTest::mouseClick(lesson->practiceButton(wrongButton), Qt::LeftButton);
+        QVERIFY2(sentence().startsWith("Falsch: "), qPrintable(sentence()));
+        QTest::mouseClick(lesson->practiceButton(rightButton), Qt::LeftButton);
+        QVERIFY2(sentence().startsWith("Richtig: "), qPrintable(sentence()));
+        QCOMPARE(field->board()->marks[static_cast<std::size_t>(cli.back[0])], maze::cell::Path);
+        click(cli.back[1]);
+        QVERIFY2(sentence().startsWith("Richtig: "), qPrintable(sentence()));
+        QCOMPARE(lesson->practice()->traced(), (std::vector<int>{cli.back[0], cli.back[1]}));
+        while (lesson->practice()->stage() == maze::Practice::Stage::Trace)
+            QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton);
+        QCOMPARE(lesson->practice()->traced(), cli.back);
+        QVERIFY(sentence().contains("Geschafft"));
+        const maze::Practice::Score& score = lesson->practice()->score();
+        QCOMPARE(score.rightFirstTime, 2); // front 2 and the trace's second step
+        QCOMPARE(score.hints, 0);
+
+        // Every shortest path: the count run --json gives, dots on none of the "X".
+        auto* allPaths = lesson->findChildren<QCheckBox*>().back();
+        QCOMPARE(allPaths->text(), QString("Alle kürzesten Wege"));
+        QTest::mouseClick(allPaths, Qt::LeftButton);
+        QVERIFY2(lesson->shortestPathsText().startsWith(QString::number(cli.shortestPaths) + " "),
+                 qPrintable(lesson->shortestPathsText()));
+        const auto& others = field->board()->otherPaths;
+        QCOMPARE(others.any(), cli.shortestPaths > 1);
+        for (const int k : cli.back)
+            QVERIFY(!others[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < maze::CellCount; ++k)
+            if (others[static_cast<std::size_t>(k)])
+                QVERIFY(cli.numbers.count(k)); // on floor the wave reached
+
+        // Leaving practice gives the player back, at the lesson's start.
+        QTest::mouseClick(practise, Qt::LeftButton);
+        QVERIFY(!lesson->practising());
+        QVERIFY(lesson->button(2)->isVisible());
+        QCOMPARE(lesson->step(), 0);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(WindowPracticeTest)
+#include "window_practice_test.moc"
