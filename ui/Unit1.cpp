@@ -74,6 +74,10 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     setAcceptDrops(true);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &TLabyrinth::openMazeFromDialog);
+#ifdef LABYRINTH_PRINTING
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &TLabyrinth::printFromDialog);
+#endif
     for (const QKeySequence& keys :
          {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
           QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
@@ -220,6 +224,17 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* keep = menu->addAction(QStringLiteral("Labyrinth speichern…"), this,
                                     &TLabyrinth::saveMazeFromDialog);
     keep->setEnabled(session.phase() != maze::Phase::Empty);
+
+    menu->addSeparator();
+#ifdef LABYRINTH_PRINTING
+    QAction* print =
+        menu->addAction(QStringLiteral("Drucken…"), this, &TLabyrinth::printFromDialog);
+    print->setShortcut(QKeySequence::Print);
+    print->setEnabled(mayPrintWorksheet());
+#endif
+    QAction* sheet = menu->addAction(QStringLiteral("Arbeitsblatt als PDF…"), this,
+                                     &TLabyrinth::saveWorksheetFromDialog);
+    sheet->setEnabled(mayPrintWorksheet());
     menu->popup(where);
 }
 

@@ -3,6 +3,7 @@
 #include <maze/player.h>
 #include <maze/session.h>
 #include <maze/wave_view.h>
+#include <picture/worksheet.h>
 
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,7 @@
 class LabField;
 class LessonWindow;
 struct LabCell;
+class QPrinter;
 class QPushButton;
 class QShortcut;
 class WavePlayer;
@@ -91,6 +93,17 @@ class TLabyrinth : public QWidget {
     QString openMazeFile(const QString& path);
     QString saveMazeFile(const QString& path) const;
 
+    // Worksheets of the maze shown (it needs S and F): the maze page and its key, as
+    // labyrinth-cli sheet writes them for the same steps. "Drucken…" (Ctrl+P) shows Qt's print
+    // preview and dialog (PDF among its printers) where the build has printing;
+    // "Arbeitsblatt als PDF…" saves them, on A4 or where the system measures in inches Letter.
+    bool mayPrintWorksheet() const { return session.phase() == maze::Phase::Marked; }
+    std::vector<picture::SheetPage> worksheetPages(picture::Paper paper) const;
+    QString saveWorksheet(const QString& path) const;
+#ifdef LABYRINTH_PRINTING
+    void printWorksheet(QPrinter& printer) const;
+#endif
+
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
     void waveFrontShown(int k);
@@ -130,6 +143,11 @@ class TLabyrinth : public QWidget {
     void endViews();
     void openMazeFromDialog();
     void saveMazeFromDialog();
+    QString worksheetTitle() const;
+    void saveWorksheetFromDialog();
+#ifdef LABYRINTH_PRINTING
+    void printFromDialog();
+#endif
     std::optional<std::pair<int, int>> editableCellAt(QPoint at) const;
 
     std::unique_ptr<Ui::TLabyrinth> ui;
