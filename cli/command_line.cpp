@@ -89,8 +89,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         return sheet;
     }
 #endif
-    throw InputError("a command is needed: " + runCommand->get_name() + ", " +
-                     statsCommand->get_name() + " or " + findCommand->get_name());
+    throw InputError("a command is needed: " + commandList(app));
 }
 
 } // namespace cli

@@ -69,6 +69,15 @@ InputError missingArgumentOf(const CLI::App& command);
 
 } // namespace
 
+std::string commandList(const CLI::App& app) {
+    std::vector<std::string> names = commandNames(app);
+    std::erase(names, "help");
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
 std::string unknownCommand(const CLI::App& app, const std::string& word) {
     const std::string message = "unknown command '" + printable(word) + "'";
     const std::vector<std::string> names = commandNames(app);
@@ -152,7 +161,7 @@ InputError missingArgument(const CLI::App& app, int argc, const char* const* arg
         if (word.rfind('-', 0) != 0)
             return InputError(unknownCommand(app, argv[i]));
     }
-    return InputError("a command is needed: run, stats or find");
+    return InputError("a command is needed: " + commandList(app));
 }
 
 // --version belongs to the program, not to a command; after a command CLI11 would read it as

@@ -30,5 +30,7 @@ const CLI::App* parsedCommand(const CLI::App& app);
 std::string nameOf(const CLI::App* command);
 InputError unexpectedArguments(const CLI::App& app);
 InputError missingArgument(const CLI::App& app, int argc, const char* const* argv);
+// "run, stats, find or sheet": the commands that do something.
+std::string commandList(const CLI::App& app);
 
 } // namespace cli

@@ -64,14 +64,23 @@ TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
         << r.err;
 }
 
+#ifdef LABYRINTH_SHEETS
+constexpr const char* UnknownCommandSays =
+    "unknown command 'draw' (the commands are run, stats, find, sheet and help) "
+    "(see 'labyrinth-cli --help')";
+#else
+constexpr const char* UnknownCommandSays =
+    "unknown command 'draw' (the commands are run, stats, find and help) "
+    "(see 'labyrinth-cli --help')";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CliBadInput,
     ::testing::Values(
         BadInput{"NoCommand", {}, "a command is needed"},
         BadInput{"UnknownCommand",
                  {"draw"},
-                 "unknown command 'draw' (the commands are run, stats, find and help) "
-                 "(see 'labyrinth-cli --help')"},
+                 UnknownCommandSays},
         BadInput{
             "MisspeltCommand", {"stat", "100"}, "unknown command 'stat'; did you mean 'stats'?"},
         BadInput{"MisspeltRun", {"rnu", "create"}, "did you mean 'run'?"},

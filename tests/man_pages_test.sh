@@ -14,7 +14,7 @@ done
 
 # Options: every --word the help texts and the page's source name before its examples (the
 # page writes \-\-word; a hyphen inside a word, as in x\-labyrinth\-maze, is none).
-help_options=$( { "$cli" --help; "$cli" run --help; "$cli" stats --help; "$cli" find --help; } |
+help_options=$( { "$cli" --help; "$cli" run --help; "$cli" stats --help; "$cli" find --help; "$cli" sheet --help 2>/dev/null; } |
   grep -oE -- '(^|[ ,[])--?[a-z]+' | grep -oE -- '--?[a-z]+' | sort -u)
 page_options=$(sed '/^\.SH EXAMPLES/q' "$pages/labyrinth-cli.1" |
   grep -oE -- '(^|[^a-z])\\-(\\-)?[a-z]+' | grep -oE -- '\\-(\\-)?[a-z]+' | sed 's/\\//g' | sort -u)

@@ -4,6 +4,7 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
+#include <maze/practice.h>
 #include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/session.h>
@@ -34,6 +35,9 @@ struct PageSession {
     std::vector<std::string> replayed;  // the address's steps, handed in one by one
     std::optional<maze::Lesson> lesson; // the last solve's lesson, while the page shows it
     maze::LessonBoard board;            // its field at the step asked for last
+    std::optional<maze::Practice> practice; // "Selbst probieren" on that lesson
+    bool allPaths = false;                  // the other shortest paths shown
+    std::array<std::uint8_t, maze::CellCount> others{}; // of the board: 1 on another one
     std::array<std::int32_t, maze::CellCount> fills{};
     bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
 };
@@ -353,6 +357,7 @@ EMSCRIPTEN_KEEPALIVE int labLessonLast(const PageSession* page) {
 }
 
 EMSCRIPTEN_KEEPALIVE void labLessonClose(PageSession* page) {
+    page->practice.reset();
     page->lesson.reset();
 }
 
@@ -368,8 +373,16 @@ EMSCRIPTEN_KEEPALIVE int labLessonRepace(PageSession* page, int k, int byCell) {
 
 // The field at step k, made ready for the calls below: each cell's fill as 0xRRGGBB, -1 for
 // unreached floor (maze::lessonFill).
+// Step -1 is the practice's board instead (labPracticeStart). The other shortest paths are on
+// it where they are shown (labLessonAllPaths), in practice once it is done.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* labLessonFills(PageSession* page, int k) {
-    page->board = page->lesson->board(k);
+    const bool practising = k < 0 && page->practice;
+    page->board = practising ? page->practice->board() : page->lesson->board(k);
+    if (page->allPaths &&
+        (!practising || page->practice->stage() == maze::Practice::Stage::Done))
+        page->board.otherPaths = maze::lessonShortestPaths(*page->lesson).others;
+    for (int c = 0; c < maze::CellCount; ++c)
+        page->others[static_cast<std::size_t>(c)] = page->board.otherPaths[static_cast<std::size_t>(c)];
     for (int c = 0; c < maze::CellCount; ++c) {
         const auto fill = maze::lessonFill(page->board, c, page->lesson->highest());
         page->fills[static_cast<std::size_t>(c)] =
@@ -387,6 +400,76 @@ EMSCRIPTEN_KEEPALIVE const maze::CellCode* labLessonMarks(PageSession* page) {
 }
 EMSCRIPTEN_KEEPALIVE int labLessonAt(const PageSession* page, int tested) {
     return tested ? page->board.tested : page->board.at;
+}
+// Of that field too: the learner's answers (maze::PracticeMark), typed numbers, and the cells
+// of the other shortest paths (1).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* labLessonAnswers(PageSession* page) {
+    return page->board.answers.data();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint16_t* labLessonTyped(PageSession* page) {
+    return page->board.typed.data();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* labLessonOthers(PageSession* page) {
+    return page->others.data();
+}
+
+// "Alle kürzesten Wege": shown or not; what they are in words.
+EMSCRIPTEN_KEEPALIVE void labLessonAllPaths(PageSession* page, int shown) {
+    page->allPaths = shown != 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* labLessonPathsText(PageSession* page) {
+    return kept(page, maze::lessonShortestPaths(*page->lesson).said);
+}
+
+// "Selbst probieren" (maze/practice.h) on the open lesson, begun anew, or ended.
+EMSCRIPTEN_KEEPALIVE void labPracticeStart(PageSession* page, int on) {
+    if (on && page->lesson)
+        page->practice.emplace(*page->lesson);
+    else
+        page->practice.reset();
+}
+// 0 a front asked, 1 the trace, 2 done; the number asked; the trace's cell.
+EMSCRIPTEN_KEEPALIVE int labPracticeStage(const PageSession* page) {
+    return static_cast<int>(page->practice->stage());
+}
+EMSCRIPTEN_KEEPALIVE int labPracticeAsked(const PageSession* page) {
+    return page->practice->asked();
+}
+EMSCRIPTEN_KEEPALIVE int labPracticeTraceAt(const PageSession* page) {
+    return page->practice->traceAt();
+}
+// Picks cell k or takes the pick back; types a number into it (0 none): 1 done, 0 refused.
+EMSCRIPTEN_KEEPALIVE int labPracticeToggle(PageSession* page, int k) {
+    return page->practice->toggle(k) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int labPracticeType(PageSession* page, int k, int number) {
+    return page->practice->type(k, number) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int labPracticeTyped(const PageSession* page, int k) {
+    const auto& typed = page->practice->typedNumbers();
+    const auto at = typed.find(k);
+    return at == typed.end() ? 0 : at->second;
+}
+// Its sentences: 0 the question, 1 why cell k cannot be picked, 2 the score after `k` seconds.
+EMSCRIPTEN_KEEPALIVE const char* labPracticeText(PageSession* page, int what, int k) {
+    const maze::Practice& p = *page->practice;
+    return kept(page, what == 0 ? p.prompt() : what == 1 ? p.whyNotPickable(k) : p.scoreLine(k));
+}
+// "Prüfen": what it found, in a sentence.
+EMSCRIPTEN_KEEPALIVE const char* labPracticeCheck(PageSession* page) {
+    return kept(page, page->practice->check().sentence);
+}
+EMSCRIPTEN_KEEPALIVE int labPracticeHint(PageSession* page) {
+    return page->practice->hint();
+}
+EMSCRIPTEN_KEEPALIVE void labPracticeGiveUp(PageSession* page) {
+    page->practice->giveUp();
+}
+// The trace's answer, side 1 below, 2 above, 3 right, 4 left: "1" or "0" for right or wrong,
+// a tab, and why.
+EMSCRIPTEN_KEEPALIVE const char* labPracticePick(PageSession* page, int side) {
+    const maze::TraceAnswer answer = page->practice->pick(static_cast<maze::Side>(side));
+    return kept(page, std::string(answer.right ? "1\t" : "0\t") + answer.sentence);
 }
 
 // What a screen reader calls cell k of that field ("Welle 17", "Weg, Welle 17", "Wand").

@@ -64,7 +64,8 @@ export class LessonField {
     } else {
       for (let k = 0; k < Size * Size; ++k)
         if (board.fills[k] !== before.board.fills[k] || board.numbers[k] !== before.board.numbers[k] ||
-            board.marks[k] !== before.board.marks[k])
+            board.marks[k] !== before.board.marks[k] || board.answers[k] !== before.board.answers[k] ||
+            board.typed[k] !== before.board.typed[k] || board.others[k] !== before.board.others[k])
           this.paintCell(context, board, k);
       for (const k of [before.board.at, before.board.tested, before.cursor, this.cursor])
         if (k >= 0)
@@ -111,17 +112,61 @@ export class LessonField {
     context.fillRect(x, y, cell, cell);
     const mark = board.marks[k];
     const letter = mark === Cell.Start ? "S" : mark === Cell.Finish ? "F" : null;
-    if (letter === null && (!this.numbersShown() || board.numbers[k] === 0))
-      return;
-    const text = letter ?? String(board.numbers[k]);
-    const size = letter !== null ? Math.floor(cell * 0.7)
-      : Math.min(Math.floor(cell * 0.55), Math.floor((cell * 0.92) / (0.6 * text.length)));
-    const font = `${letter !== null ? "bold " : ""}${Math.max(size, 6)}px ${FontFamily}`;
-    if (font !== this.font) {
-      context.font = font;
-      this.font = font;
+    // A typed number is the learner's, in italics, until it is checked.
+    const typed = board.numbers[k] === 0 && board.typed[k] > 0;
+    if (letter !== null || (this.numbersShown() && (board.numbers[k] > 0 || typed))) {
+      const text = letter ?? String(typed ? board.typed[k] : board.numbers[k]);
+      const size = letter !== null ? Math.floor(cell * 0.7)
+        : Math.min(Math.floor(cell * 0.55), Math.floor((cell * 0.92) / (0.6 * text.length)));
+      const font = `${letter !== null ? "bold " : typed ? "italic " : ""}${Math.max(size, 6)}px ${FontFamily}`;
+      if (font !== this.font) {
+        context.font = font;
+        this.font = font;
+      }
+      context.fillStyle = this.ink(fill);
+      context.fillText(text, x + cell / 2, y + cell / 2 + 1);
     }
-    context.fillStyle = this.ink(fill);
-    context.fillText(text, x + cell / 2, y + cell / 2 + 1);
+    this.paintOverlay(context, board, k, x, y);
+  }
+
+  // What is shown on demand, in the ink that reads on the cell, so that it shows in black and
+  // white too (as the window paints it): a corner dot on another shortest path; the learner's
+  // answers: a dot in the middle picked, a solid frame right, a dashed frame missed, a cross
+  // wrong.
+  paintOverlay(context, board, k, x, y) {
+    const answer = board.answers[k];
+    if (!board.others[k] && answer === 0)
+      return;
+    const cell = this.cell;
+    const fill = board.fills[k];
+    const ink = fill < 0 ? "#000000" : this.ink(fill);
+    const w = Math.max(Math.floor(cell / 8), 2);
+    context.fillStyle = ink;
+    context.strokeStyle = ink;
+    context.lineWidth = w;
+    if (board.others[k]) {
+      const d = Math.max(Math.floor(cell / 3), 3);
+      context.beginPath();
+      context.arc(x + 1 + d / 2, y + 1 + d / 2, d / 2, 0, 2 * Math.PI);
+      context.fill();
+    }
+    const inset = w / 2 + 1;
+    if (answer === 1) {
+      const d = Math.max(Math.floor((cell * 2) / 5), 4);
+      context.beginPath();
+      context.arc(x + cell / 2, y + cell / 2, d / 2, 0, 2 * Math.PI);
+      context.fill();
+    } else if (answer === 2 || answer === 3) {
+      context.setLineDash(answer === 3 ? [3, 2] : []);
+      context.strokeRect(x + inset, y + inset, cell - 2 * inset, cell - 2 * inset);
+      context.setLineDash([]);
+    } else if (answer === 4) {
+      context.beginPath();
+      context.moveTo(x + inset, y + inset);
+      context.lineTo(x + cell - inset, y + cell - inset);
+      context.moveTo(x + cell - inset, y + inset);
+      context.lineTo(x + inset, y + cell - inset);
+      context.stroke();
+    }
   }
 }

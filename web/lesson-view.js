@@ -11,6 +11,7 @@ import { addressFor, download, fileName, copyText } from "./share.js";
 import { AccessibleGrid } from "./accessible-grid.js";
 import { LessonField } from "./lesson-field.js";
 import { showLegend } from "./lesson-legend.js";
+import { PracticePanel } from "./practice-panel.js";
 
 const Keys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 const Speeds = [1, 2, 5, 10, 20, 40, 80, 120];
@@ -33,6 +34,36 @@ export class LessonView {
     // For screen readers, the field's cells as a grid, named as the wave view names them.
     this.grid = new AccessibleGrid(e.grid, e.said, {
       codeOf: (k) => this.named?.marks[k], onCursor: (k) => this.showCursor(k),
+    });
+    this.practice = new PracticePanel(this, e.practice);
+    // Practice's keys on the grid's cursor: Space, digits, Backspace, Enter.
+    this.grid.editKeys = (event) => this.practice.takes(event);
+    e.grid.addEventListener("keydown", (event) => {
+      if (this.practice.takes(event))
+        this.practice.key(event, this.grid.cursor);
+    });
+    // A click or tap on the field picks its cell in practice.
+    e.field.addEventListener("pointerdown", (event) => {
+      if (!this.practice.active() || this.field.cell === 0)
+        return;
+      const rect = e.field.getBoundingClientRect();
+      const col = Math.floor((event.clientX - rect.left) / this.field.cell);
+      const row = Math.floor((event.clientY - rect.top) / this.field.cell);
+      if (row >= 0 && row < 50 && col >= 0 && col < 50) {
+        event.preventDefault();
+        this.practice.pick(row * 50 + col);
+      }
+    });
+    e.allPaths.addEventListener("change", () => {
+      this.lesson.showAllPaths(e.allPaths.checked);
+      e.paths.hidden = !e.allPaths.checked;
+      e.paths.textContent = e.allPaths.checked ? this.lesson.pathsText() : "";
+      if (this.practice.active())
+        this.practice.render(false);
+      else
+        this.show(true);
+      if (e.allPaths.checked)
+        this.say(e.paths.textContent);
     });
     for (const [i, line] of maze.lessonCode().entries()) {
       const item = document.createElement("li");
@@ -73,7 +104,7 @@ export class LessonView {
     // its release, which goes too.
     document.addEventListener("keydown", (event) => {
       if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey ||
-          this.grid.takes(event))
+          this.grid.takes(event) || (this.practice.active() && event.key !== "Escape"))
         return;
       event.preventDefault();
       this.press(event.key);
@@ -104,6 +135,9 @@ export class LessonView {
     this.lesson = lesson;
     this.field = new LessonField(this.e.field, lesson);
     this.e.byCell.checked = byCell;
+    lesson.showAllPaths(this.e.allPaths.checked);
+    this.e.paths.textContent = this.e.allPaths.checked ? lesson.pathsText() : "";
+    this.e.paths.hidden = !this.e.allPaths.checked;
     this.player = this.maze.player(lesson.last(), Number(this.e.speed.value));
     this.player.stepTo(k);
     showLegend(this.e.legend, lesson);
@@ -118,6 +152,7 @@ export class LessonView {
   close() {
     if (!this.showing())
       return;
+    this.practice.stop();
     this.stopClock();
     this.grid.hush();
     this.player.free();
@@ -145,7 +180,9 @@ export class LessonView {
     const before = this.named;
     const cells = [];
     for (let k = 0; k < board.numbers.length; ++k)
-      if (!before || before.numbers[k] !== board.numbers[k] || before.marks[k] !== board.marks[k])
+      if (!before || before.numbers[k] !== board.numbers[k] || before.marks[k] !== board.marks[k] ||
+          before.answers[k] !== board.answers[k] || before.typed[k] !== board.typed[k] ||
+          before.others[k] !== board.others[k])
         cells.push(k);
     this.grid.name(cells, (k) => board.cellName(k));
     this.named = board;
@@ -158,7 +195,7 @@ export class LessonView {
       ? Math.min(innerHeight - margin, innerWidth - PanelWidth - 3 * margin)
       : Math.min(innerWidth - margin, innerHeight - margin);
     this.field.setSide(Math.max(side, 250));
-    this.field.paint(this.lesson.board(this.step()));
+    this.field.paint(this.boardNow());
   }
 
   // The grid's cursor drawn on cell k, or on none (null).
@@ -166,7 +203,12 @@ export class LessonView {
     if (!this.showing())
       return;
     this.field.cursor = k ?? -1;
-    this.field.paint(this.lesson.board(this.step()));
+    this.field.paint(this.boardNow());
+  }
+
+  // The board shown: the step's, or the practice's.
+  boardNow() {
+    return this.lesson.board(this.practice.active() ? -1 : this.step());
   }
 
   press(key) {
@@ -180,6 +222,10 @@ export class LessonView {
 
   // Step k painted and told; the buttons that can do nothing disabled; the clock run.
   show(moved) {
+    if (this.practice.active()) {
+      this.practice.render(false);
+      return;
+    }
     const k = this.step();
     const lesson = this.lesson;
     const e = this.e;

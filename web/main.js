@@ -43,7 +43,13 @@ const lessonElements = {
   last: byId("lesson-last"), speed: byId("lesson-speed"), byCell: byId("lesson-by-cell"),
   code: byId("lesson-code"), legend: byId("lesson-legend"), saveSvg: byId("lesson-svg"),
   savePng: byId("lesson-png"), copyLink: byId("lesson-link"), leave: byId("lesson-leave"),
-  said: byId("lesson-said"), grid: byId("lesson-grid"),
+  said: byId("lesson-said"), grid: byId("lesson-grid"), player: byId("lesson-player"),
+  allPaths: byId("lesson-all-paths"), paths: byId("lesson-paths"),
+  practice: {
+    toggle: byId("lesson-practise"), controls: byId("lesson-practice"), player: byId("lesson-player"),
+    check: byId("practice-check"), hint: byId("practice-hint"), giveUp: byId("practice-give-up"),
+    sides: [...document.querySelectorAll(".practice-side")],
+  },
 };
 
 // The steps of the address, replayed where they are all steps in an order the window allows;

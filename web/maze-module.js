@@ -139,12 +139,18 @@ export async function loadMaze(firstSeed) {
         last: () => last,
         // The field at step k: each cell's fill (0xRRGGBB, -1 unreached floor), number and mark,
         // and where the step stands and what it tests (-1 none).
+        // Step -1: the practice's board. Of each: the learner's answers (0 none, 1 picked, 2 right,
+        // 3 missed, 4 wrong), typed numbers, and the cells of the other shortest paths (1).
         board: (k) => {
           const fills = new Int32Array(module.HEAP32.buffer, module._labLessonFills(session, k), Size * Size).slice();
           const numbers = new Uint16Array(module.HEAP16.buffer, module._labLessonNumbers(session), Size * Size).slice();
           const marks = new Int16Array(module.HEAP16.buffer, module._labLessonMarks(session), Size * Size).slice();
+          const answers = new Uint8Array(module.HEAPU8.buffer, module._labLessonAnswers(session), Size * Size).slice();
+          const typed = new Uint16Array(module.HEAP16.buffer, module._labLessonTyped(session), Size * Size).slice();
+          const others = new Uint8Array(module.HEAPU8.buffer, module._labLessonOthers(session), Size * Size).slice();
           return {
-            fills, numbers, marks, at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1),
+            fills, numbers, marks, answers, typed, others,
+            at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1),
             // What a screen reader calls cell k of this board; ask before the next board.
             cellName: (k) => module.UTF8ToString(module._labLessonCellName(session, k)),
           };
@@ -169,6 +175,34 @@ export async function loadMaze(firstSeed) {
         scale: (most) => module.UTF8ToString(module._labLessonScale(session, most)).split(" ").map(Number),
         ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
         svg: (k) => module.UTF8ToString(module._labLessonSvg(session, k)),
+        // "Alle kürzesten Wege" on the boards from now on, or off; the paths in words.
+        showAllPaths: (on) => module._labLessonAllPaths(session, on ? 1 : 0),
+        pathsText: () => module.UTF8ToString(module._labLessonPathsText(session)),
+        // "Selbst probieren" (maze/practice.h), begun anew; board(-1) shows it.
+        practise: () => {
+          module._labPracticeStart(session, 1);
+          const said = (pointer) => module.UTF8ToString(pointer);
+          return {
+            stage: () => ["front", "trace", "done"][module._labPracticeStage(session)],
+            asked: () => module._labPracticeAsked(session),
+            traceAt: () => module._labPracticeTraceAt(session),
+            toggle: (k) => module._labPracticeToggle(session, k) === 1,
+            type: (k, n) => module._labPracticeType(session, k, n) === 1,
+            typed: (k) => module._labPracticeTyped(session, k),
+            prompt: () => said(module._labPracticeText(session, 0, 0)),
+            whyNot: (k) => said(module._labPracticeText(session, 1, k)),
+            score: (seconds) => said(module._labPracticeText(session, 2, seconds)),
+            check: () => said(module._labPracticeCheck(session)),
+            hint: () => module._labPracticeHint(session),
+            giveUp: () => module._labPracticeGiveUp(session),
+            // side: 1 below, 2 above, 3 right, 4 left.
+            pick: (side) => {
+              const [right, sentence] = said(module._labPracticePick(session, side)).split("\t");
+              return { right: right === "1", sentence };
+            },
+            end: () => module._labPracticeStart(session, 0),
+          };
+        },
         close: () => module._labLessonClose(session),
       };
     },

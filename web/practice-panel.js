@@ -1,0 +1,169 @@
+// "Selbst probieren" in the lesson view: the learner works the solve before it is shown
+// (maze/practice.h, the same rules as the window's). A click or tap on the field, or Space on
+// the grid's cursor, picks a cell of the front asked; digits type a cell's number, Backspace
+// takes one back; "Prüfen" (Enter) grades them. In the trace the four sides' buttons, or a tap
+// on the neighbour, answer where the rules go. "Tipp" shows one cell, "Aufgeben" the step; the
+// score counts the steps right the first time, hints and time. The player rests meanwhile.
+
+const Stages = { front: "die", trace: "der Rückweg", done: "fertig" };
+const Sides = { below: 1, above: 2, right: 3, left: 4 };
+
+export class PracticePanel {
+  constructor(view, e) {
+    this.view = view;
+    this.e = e;
+    this.practice = null;
+    this.clock = null;
+    this.feedback = "";
+    e.toggle.addEventListener("click", () => (this.practice ? this.stop() : this.start()));
+    e.check.addEventListener("click", () => this.check());
+    e.hint.addEventListener("click", () => this.hint());
+    e.giveUp.addEventListener("click", () => this.giveUp());
+    for (const button of e.sides)
+      button.addEventListener("click", () => this.side(Number(button.dataset.side)));
+  }
+
+  active() {
+    return this.practice !== null;
+  }
+
+  start() {
+    this.practice = this.view.lesson.practise();
+    this.begun = performance.now();
+    this.feedback = "";
+    this.e.toggle.setAttribute("aria-pressed", "true");
+    this.e.controls.hidden = false;
+    this.e.player.hidden = true;
+    this.clock = setInterval(() => this.showScore(), 1000);
+    this.view.stopClock();
+    this.render(true);
+  }
+
+  stop() {
+    if (!this.practice)
+      return;
+    this.practice.end();
+    this.practice = null;
+    clearInterval(this.clock);
+    this.clock = null;
+    this.e.toggle.setAttribute("aria-pressed", "false");
+    this.e.controls.hidden = true;
+    this.e.player.hidden = false;
+    this.view.show(true);
+  }
+
+  seconds() {
+    return Math.floor((performance.now() - this.begun) / 1000);
+  }
+
+  showScore() {
+    if (this.practice)
+      this.view.e.counts.textContent = this.practice.score(this.seconds());
+  }
+
+  // The keys the grid leaves to practice: Space, digits, Backspace, Enter.
+  takes(event) {
+    return this.practice !== null && !event.ctrlKey && !event.altKey && !event.metaKey &&
+      (event.key === " " || event.key === "Enter" || event.key === "Backspace" || /^[0-9]$/.test(event.key));
+  }
+
+  key(event, k) {
+    event.preventDefault();
+    if (event.key === " ")
+      this.pick(k);
+    else if (event.key === "Enter")
+      this.check();
+    else
+      this.typeDigit(k, event.key === "Backspace" ? -1 : Number(event.key));
+  }
+
+  // The board and the texts; `said`: the sentence goes to the screen reader too.
+  render(said) {
+    const p = this.practice, view = this.view, e = view.e;
+    const stage = p.stage();
+    const board = view.lesson.board(-1);
+    view.field.paint(board);
+    view.nameCells(board);
+    e.counter.textContent = `Selbst probieren: ${Stages[stage]}${stage === "front" ? ` ${p.asked()}` : ""}`;
+    e.sentence.textContent = this.feedback ? `${this.feedback} ${p.prompt()}` : p.prompt();
+    this.showScore();
+    this.e.check.disabled = stage !== "front";
+    this.e.hint.disabled = stage === "done";
+    this.e.giveUp.disabled = stage === "done";
+    for (const button of this.e.sides)
+      button.disabled = stage !== "trace";
+    if (stage === "done") {
+      clearInterval(this.clock);
+      this.clock = null;
+    }
+    if (said)
+      view.say(e.sentence.textContent);
+  }
+
+  answered(text) {
+    this.feedback = text;
+    this.render(true);
+  }
+
+  pick(k) {
+    const p = this.practice;
+    if (p.stage() === "trace") {
+      // A tap on a neighbour of the trace's cell answers with its side.
+      const at = p.traceAt(), d = k - at;
+      const side = d === 50 ? Sides.below : d === -50 ? Sides.above
+        : d === 1 && k % 50 !== 0 ? Sides.right : d === -1 && at % 50 !== 0 ? Sides.left : 0;
+      if (side === 0)
+        this.answered("Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht.");
+      else
+        this.side(side);
+      return;
+    }
+    if (p.stage() !== "front")
+      return;
+    if (p.toggle(k)) {
+      this.feedback = "";
+      this.render(false);
+      this.view.say(this.view.lesson.board(-1).cellName(k));
+    } else {
+      this.answered(p.whyNot(k));
+    }
+  }
+
+  typeDigit(k, digit) {
+    const p = this.practice;
+    if (p.stage() !== "front")
+      return;
+    const before = p.typed(k);
+    const after = digit < 0 ? Math.floor(before / 10) : before * 10 + digit;
+    if (p.type(k, after > 9999 ? before : after)) {
+      this.feedback = "";
+      this.render(false);
+      this.view.say(this.view.lesson.board(-1).cellName(k));
+    } else {
+      this.answered(p.whyNot(k));
+    }
+  }
+
+  check() {
+    if (this.practice?.stage() === "front")
+      this.answered(this.practice.check());
+  }
+
+  hint() {
+    const k = this.practice.hint();
+    this.answered(k < 0 ? "Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“."
+      : `Tipp: ${this.view.lesson.board(-1).cellName(k)} in Zeile ${Math.floor(k / 50) + 1}, Spalte ${k % 50 + 1}.`);
+  }
+
+  giveUp() {
+    const p = this.practice;
+    const front = p.stage() === "front", asked = p.asked();
+    p.giveUp();
+    this.answered(front ? `Die ${asked} ist jetzt eingetragen.` : "Der Rückweg ist einen Schritt weiter.");
+  }
+
+  side(side) {
+    if (this.practice.stage() === "trace")
+      this.answered(this.practice.pick(side).sentence);
+  }
+}
