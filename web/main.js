@@ -141,7 +141,13 @@ async function start() {
   const shared = connectSharing({ maze, field, player, controls, grid });
   let editor = null;
   let followFiles = () => {};
+  // A printed page names the steps that make its maze again.
+  const caption = () => {
+    const steps = maze.shareLine();
+    byId("print-caption").textContent = steps ? `Labyrinth: labyrinth-cli run ${steps}` : "Labyrinth";
+  };
   const afterStep = () => {
+    caption();
     shared();
     editor?.follow();
     followFiles();
@@ -157,6 +163,8 @@ async function start() {
   buttons.createLab.disabled = false;
   editor.enable();
   followSteps();
+  caption();
+  window.addEventListener("beforeprint", caption);
   if (lessonStep !== null)
     showLesson(lessonStep, address.byCell);
   else

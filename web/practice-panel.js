@@ -92,6 +92,13 @@ export class PracticePanel {
     this.e.giveUp.disabled = stage === "done";
     for (const button of this.e.sides)
       button.disabled = stage !== "trace";
+    // The rule at work: the seeding, a pass, the trace, the end.
+    const lit = String(stage === "front" ? (p.asked() === 1 ? 2 : 3) : stage === "trace" ? 10 : 15);
+    for (const item of e.code.children)
+      if (item.dataset.line === lit)
+        item.setAttribute("aria-current", "step");
+      else
+        item.removeAttribute("aria-current");
     if (stage === "done") {
       clearInterval(this.clock);
       this.clock = null;
