@@ -78,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CliBadInput,
     ::testing::Values(
         BadInput{"NoCommand", {}, "a command is needed"},
-        BadInput{"UnknownCommand",
-                 {"draw"},
-                 UnknownCommandSays},
+        BadInput{"UnknownCommand", {"draw"}, UnknownCommandSays},
         BadInput{
             "MisspeltCommand", {"stat", "100"}, "unknown command 'stat'; did you mean 'stats'?"},
         BadInput{"MisspeltRun", {"rnu", "create"}, "did you mean 'run'?"},

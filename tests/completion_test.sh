@@ -21,9 +21,12 @@ check() {
   [ "$got" = "$expected" ] || fail "labyrinth-cli ${*:2}: offered '$got', expected '$expected'"
 }
 
-check "--help --version find help run stats " labyrinth-cli ""
+# The program is found on the PATH, as bash finds it: sheet is offered where it has the command.
+export PATH="$(cd "$(dirname "$cli")" && pwd):$PATH"
+if "$cli" sheet --help >/dev/null 2>&1; then sheet="sheet "; else sheet=""; fi
+check "--help --version find help run ${sheet}stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
-check "find help run stats " labyrinth-cli help ""
+check "find help run ${sheet}stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
 check "create create= empty maze= open= walls " labyrinth-cli run ""
@@ -51,10 +54,14 @@ check "--help " labyrinth-cli run --maze --
 check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
 check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
-for command in run stats find; do
-  listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,)?--[a-z][a-z-]*' | sed 's/^ *\(-h,\)\?//' | sort | tr '\n' ' ')
+for command in run stats find ${sheet}; do
+  listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,|-o,)?--[a-z][a-z-]*' | sed 's/^ *\(-h,\|-o,\)\?//' | sort | tr '\n' ' ')
   check "$listed" labyrinth-cli "$command" --
 done
+if [ -n "$sheet" ]; then
+  check "a4 letter " labyrinth-cli sheet --paper ""
+  check "--seed --seeds " labyrinth-cli sheet --see
+fi
 # A maze file's name after open=.
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

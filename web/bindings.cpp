@@ -4,9 +4,9 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
-#include <maze/practice.h>
 #include <maze/maze_file.h>
 #include <maze/player.h>
+#include <maze/practice.h>
 #include <maze/session.h>
 #include <maze/steps.h>
 #include <maze/wave_view.h>
@@ -31,10 +31,10 @@ struct PageSession {
     std::string svg;
     std::string text; // the last text asked for, kept until the next
     std::array<std::uint16_t, maze::CellCount> numbers{};
-    bool seeded = false;                // the page's address gave the first seed
-    std::vector<std::string> replayed;  // the address's steps, handed in one by one
-    std::optional<maze::Lesson> lesson; // the last solve's lesson, while the page shows it
-    maze::LessonBoard board;            // its field at the step asked for last
+    bool seeded = false;                    // the page's address gave the first seed
+    std::vector<std::string> replayed;      // the address's steps, handed in one by one
+    std::optional<maze::Lesson> lesson;     // the last solve's lesson, while the page shows it
+    maze::LessonBoard board;                // its field at the step asked for last
     std::optional<maze::Practice> practice; // "Selbst probieren" on that lesson
     bool allPaths = false;                  // the other shortest paths shown
     std::array<std::uint8_t, maze::CellCount> others{}; // of the board: 1 on another one
@@ -378,11 +378,11 @@ EMSCRIPTEN_KEEPALIVE int labLessonRepace(PageSession* page, int k, int byCell) {
 EMSCRIPTEN_KEEPALIVE const std::int32_t* labLessonFills(PageSession* page, int k) {
     const bool practising = k < 0 && page->practice;
     page->board = practising ? page->practice->board() : page->lesson->board(k);
-    if (page->allPaths &&
-        (!practising || page->practice->stage() == maze::Practice::Stage::Done))
+    if (page->allPaths && (!practising || page->practice->stage() == maze::Practice::Stage::Done))
         page->board.otherPaths = maze::lessonShortestPaths(*page->lesson).others;
     for (int c = 0; c < maze::CellCount; ++c)
-        page->others[static_cast<std::size_t>(c)] = page->board.otherPaths[static_cast<std::size_t>(c)];
+        page->others[static_cast<std::size_t>(c)] =
+            page->board.otherPaths[static_cast<std::size_t>(c)];
     for (int c = 0; c < maze::CellCount; ++c) {
         const auto fill = maze::lessonFill(page->board, c, page->lesson->highest());
         page->fills[static_cast<std::size_t>(c)] =
