@@ -77,6 +77,17 @@ class WindowWorksheetTest : public QObject {
         QVERIFY(infoOf(solved).contains(QRegularExpression("Pages: +2\n")));
         QVERIFY(infoOf(solved).contains("(A4)"));
 
+        // The first fronts numbered for a start, as sheet --fronts numbers them.
+        window.setWorksheetFronts(4);
+        const QString started = dir.filePath("started.pdf");
+        QCOMPARE(window.saveWorksheet(started), QString());
+        QCOMPARE(cliSheet(dir.filePath("cli-started.pdf"),
+                          {"--fronts", "4", "create=5", "place=6", "solve"}),
+                 QString());
+        QVERIFY(textOf(started).contains("Die Wellen 1 bis 4 sind schon eingetragen."));
+        QCOMPARE(textOf(started), textOf(dir.filePath("cli-started.pdf")));
+        window.setWorksheetFronts(0);
+
 #ifdef LABYRINTH_PRINTING
         // The print dialog's printer, here Qt's PDF printer on Letter.
         QPrinter printer(QPrinter::HighResolution);

@@ -99,6 +99,9 @@ class TLabyrinth : public QWidget {
     // "Arbeitsblatt als PDF…" saves them, on A4 or where the system measures in inches Letter.
     bool mayPrintWorksheet() const { return session.phase() == maze::Phase::Marked; }
     std::vector<picture::SheetPage> worksheetPages(picture::Paper paper) const;
+    // The fronts the maze page numbers for a start (labyrinth-cli sheet --fronts K); the
+    // dialogs ask for it, 0 at first.
+    void setWorksheetFronts(int fronts);
     QString saveWorksheet(const QString& path) const;
 #ifdef LABYRINTH_PRINTING
     void printWorksheet(QPrinter& printer) const;
@@ -144,6 +147,7 @@ class TLabyrinth : public QWidget {
     void openMazeFromDialog();
     void saveMazeFromDialog();
     QString worksheetTitle() const;
+    bool askWorksheetFronts();
     void saveWorksheetFromDialog();
 #ifdef LABYRINTH_PRINTING
     void printFromDialog();
@@ -164,4 +168,5 @@ class TLabyrinth : public QWidget {
     };
     std::optional<Stroke> stroke;
     std::vector<QShortcut*> editKeys; // undo and redo, on while editing
+    int worksheetFronts = 0;
 };

@@ -7,9 +7,12 @@
 #include "qt_translation.h"
 #include "worksheet_print.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #ifdef LABYRINTH_PRINTING
 #include <QPrintPreviewDialog>
@@ -25,7 +28,24 @@ std::vector<picture::SheetPage> TLabyrinth::worksheetPages(picture::Paper paper)
         solved.keepWaves();
         solved.solve();
     }
-    return picture::worksheet({picture::sheetMaze(solved)}, {.paper = paper, .fronts = 0});
+    return picture::worksheet({picture::sheetMaze(solved)},
+                              {.paper = paper, .fronts = worksheetFronts});
+}
+
+void TLabyrinth::setWorksheetFronts(int fronts) {
+    worksheetFronts = std::max(fronts, 0);
+}
+
+// How many fronts the maze page numbers for a start: asked before printing or saving.
+bool TLabyrinth::askWorksheetFronts() {
+    bool ok = false;
+    const int fronts = QInputDialog::getInt(
+        this, QStringLiteral("Arbeitsblatt"),
+        QStringLiteral("Wie viele Wellen sollen schon eingetragen sein? (0: keine)"),
+        worksheetFronts, 0, maze::CellCount, 1, &ok);
+    if (ok)
+        setWorksheetFronts(fronts);
+    return ok;
 }
 
 QString TLabyrinth::worksheetTitle() const {
@@ -44,6 +64,8 @@ void TLabyrinth::saveWorksheetFromDialog() {
     if (!mayPrintWorksheet())
         return;
     loadQtTranslation();
+    if (!askWorksheetFronts())
+        return;
     QFileDialog dialog(this, QStringLiteral("Arbeitsblatt als PDF speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -73,6 +95,8 @@ void TLabyrinth::printFromDialog() {
     if (!mayPrintWorksheet())
         return;
     loadQtTranslation();
+    if (!askWorksheetFronts())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(
         QPageSize(systemPaper().name == picture::Letter.name ? QPageSize::Letter : QPageSize::A4));
