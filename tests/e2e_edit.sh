@@ -94,9 +94,10 @@ done
 press_keys Down Right Right Right space Right space ctrl+z
 sleep 0.5
 
-# Saved through the dialog: the last entry of the menu, a name typed in.
+# Saved through the dialog: the entry above the worksheets' two at the end of the menu, a name
+# typed in.
 field_menu
-press_keys Up Return
+press_keys Up Up Up Return
 dialog=$(wait_for_window "Labyrinth speichern" 100 "$app") || fail "no save dialog"
 xdotool windowactivate --sync "$dialog"
 sleep 0.5

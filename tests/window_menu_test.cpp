@@ -128,13 +128,25 @@ class WindowMenuTest : public QObject {
         QApplication::sendEvent(&window, &click);
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        // The view and the pictures, then a maze of one's own (the separator has no text).
-        QCOMPARE(actionTexts(*menu),
-                 (QStringList{"Welle zeigen", QStringLiteral("Schritt für Schritt…"),
-                              QStringLiteral("Bild speichern…"), "Schritte kopieren", "",
-                              "Bearbeiten", "Leeres Feld", QStringLiteral("Feld aus Wänden"),
-                              QStringLiteral("Labyrinth öffnen…"),
-                              QStringLiteral("Labyrinth speichern…")}));
+        // The view and the pictures, then a maze of one's own, then worksheets (the separators
+        // have no text).
+        QStringList entries{"Welle zeigen",
+                            QStringLiteral("Schritt für Schritt…"),
+                            QStringLiteral("Bild speichern…"),
+                            "Schritte kopieren",
+                            "",
+                            "Bearbeiten",
+                            "Leeres Feld",
+                            QStringLiteral("Feld aus Wänden"),
+                            QStringLiteral("Labyrinth öffnen…"),
+                            QStringLiteral("Labyrinth speichern…"),
+                            ""};
+#ifdef LABYRINTH_PRINTING
+        entries << QStringLiteral("Drucken…");
+#endif
+        entries << QStringLiteral("Arbeitsblatt als PDF…");
+        QCOMPARE(actionTexts(*menu), entries);
+        QVERIFY(!action(*menu, QStringLiteral("Arbeitsblatt als PDF…"))->isEnabled()); // no marks
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
         QVERIFY(!action(*menu, QStringLiteral("Labyrinth speichern…"))->isEnabled()); // no maze
         action(*menu, "Bearbeiten")->trigger();
