@@ -11,22 +11,6 @@ namespace maze {
 
 namespace {
 
-std::string_view sideWord(Side side) {
-    switch (side) {
-    case Side::Below:
-        return "unten";
-    case Side::Above:
-        return "oben";
-    case Side::Right:
-        return "rechts";
-    case Side::Left:
-        return "links";
-    case Side::None:
-        break;
-    }
-    return "";
-}
-
 // What a test found in a cell, as the sentence says it.
 std::string seenWord(CellCode c) {
     if (cell::isWave(c))
@@ -43,16 +27,32 @@ std::string seenWord(CellCode c) {
     }
 }
 
-std::string place(int k) {
-    return "Zeile " + std::to_string(rowOfDisplayIndex(k) + 1) + ", Spalte " +
-           std::to_string(colOfDisplayIndex(k) + 1);
-}
-
 bool writesNumber(const TimelineEvent& e) {
     return (e.rule == Rule::SeedTest && e.hit) || e.rule == Rule::Spread;
 }
 
 } // namespace
+
+std::string_view sideWord(Side side) {
+    switch (side) {
+    case Side::Below:
+        return "unten";
+    case Side::Above:
+        return "oben";
+    case Side::Right:
+        return "rechts";
+    case Side::Left:
+        return "links";
+    case Side::None:
+        break;
+    }
+    return "";
+}
+
+std::string cellPlace(int k) {
+    return "Zeile " + std::to_string(rowOfDisplayIndex(k) + 1) + ", Spalte " +
+           std::to_string(colOfDisplayIndex(k) + 1);
+}
 
 Rgb lessonOutline(const LessonBoard& board, int k, int highest) {
     return inkOn(lessonFill(board, k, highest).value_or(LessonColours.floor));
@@ -274,8 +274,8 @@ std::string Lesson::passSentence(int k) const {
     const std::string pass = "Durchlauf " + n + ": ";
     const std::string gets = written == 1 ? " erhält die " : " erhalten die ";
     if (finish) {
-        std::string text =
-            pass + "das Feld mit " + n + " in " + place(finish->at) + " berührt F, die Welle endet";
+        std::string text = pass + "das Feld mit " + n + " in " + cellPlace(finish->at) +
+                           " berührt F, die Welle endet";
         if (written > 0)
             text += " (zuvor " + std::string(written == 1 ? "erhielt " : "erhielten ") +
                     fieldCount(written) + " die " + next + ")";
@@ -320,14 +320,14 @@ std::string Lesson::sentence(int k) const {
         if (group)
             return passSentence(k);
         if (e.rule == Rule::FinishTest)
-            return "Durchlauf " + n + ": das Feld mit " + n + " in " + place(e.at) +
+            return "Durchlauf " + n + ": das Feld mit " + n + " in " + cellPlace(e.at) +
                    " berührt F, die Welle endet";
         if (e.hit)
             return "Durchlauf " + n + " endet: " + fieldCount(e.number) +
                    (e.number == 1 ? " erhielt" : " erhielten") + " eine neue Zahl";
         return "Durchlauf " + n + ": kein Feld erhielt eine neue Zahl. Keine Lösung möglich!";
     case Rule::Spread:
-        return "Durchlauf " + n + ": das Feld mit " + n + " in " + place(e.at) + ", " +
+        return "Durchlauf " + n + ": das Feld mit " + n + " in " + cellPlace(e.at) + ", " +
                std::string(sideWord(e.side)) + " frei, erhält die " + next;
     case Rule::TraceTest:
     case Rule::TraceMove: {

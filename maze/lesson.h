@@ -165,6 +165,11 @@ struct ShortestPaths {
 };
 ShortestPaths lessonShortestPaths(const Lesson& lesson);
 
+// How the sentences name a side ("unten", "oben", "rechts", "links") and a cell ("Zeile 3,
+// Spalte 7", counted from 1 as a table's rows and columns are).
+std::string_view sideWord(Side side);
+std::string cellPlace(int k);
+
 // "1 Feld", "2 Felder".
 std::string fieldCount(int n);
 

@@ -11,27 +11,6 @@ namespace {
 // The trace's test order, as the solver makes its tests.
 constexpr std::array<Side, 4> TestOrder{Side::Below, Side::Above, Side::Right, Side::Left};
 
-std::string_view sideWord(Side side) {
-    switch (side) {
-    case Side::Below:
-        return "unten";
-    case Side::Above:
-        return "oben";
-    case Side::Right:
-        return "rechts";
-    case Side::Left:
-        return "links";
-    case Side::None:
-        break;
-    }
-    return "";
-}
-
-std::string place(int k) {
-    return "Zeile " + std::to_string(rowOfDisplayIndex(k) + 1) + ", Spalte " +
-           std::to_string(colOfDisplayIndex(k) + 1);
-}
-
 int testIndex(Side side) {
     return static_cast<int>(std::find(TestOrder.begin(), TestOrder.end(), side) -
                             TestOrder.begin());
@@ -139,7 +118,7 @@ bool Practice::type(int k, int typedNumber) {
 std::string Practice::whyNotPickable(int k) const {
     if (stage_ != Stage::Front || k < 0 || k >= CellCount || pickable(k))
         return {};
-    const std::string at = place(k);
+    const std::string at = cellPlace(k);
     switch (before(k)) {
     case cell::Wall:
         return at + " ist eine Wand: die Welle betritt nur freie Felder.";
@@ -156,7 +135,7 @@ std::string Practice::whyNotPickable(int k) const {
 }
 
 std::string Practice::explainWrong(int k, int claimed) const {
-    const std::string at = place(k), c = std::to_string(claimed);
+    const std::string at = cellPlace(k), c = std::to_string(claimed);
     const int n = number(k);
     if (n > 0 && n < claimed)
         return at + " erhält schon die " + std::to_string(n) + ", vor der " + c +
@@ -190,12 +169,12 @@ std::string Practice::explainMissed(int k) const {
         if (nb < 0)
             continue;
         if (n == 1 && before(nb) == cell::Start)
-            return place(k) + " ist frei und liegt neben S: es erhält die 1.";
+            return cellPlace(k) + " ist frei und liegt neben S: es erhält die 1.";
         if (n > 1 && number(nb) == n - 1)
-            return place(k) + " ist frei und liegt neben der " + std::to_string(n - 1) + " in " +
-                   place(nb) + ": es erhält die " + std::to_string(n) + ".";
+            return cellPlace(k) + " ist frei und liegt neben der " + std::to_string(n - 1) +
+                   " in " + cellPlace(nb) + ": es erhält die " + std::to_string(n) + ".";
     }
-    return place(k) + " erhält die " + std::to_string(n) + ".";
+    return cellPlace(k) + " erhält die " + std::to_string(n) + ".";
 }
 
 PracticeCheck Practice::check() {

@@ -3,6 +3,7 @@
 // a click on the neighbour (wrong, then right), and every answer is held against labyrinth-cli
 // run --json of the same maze. "Alle kürzesten Wege" shows the count find gives and dots no "X".
 
+#include "cli_solve.h"
 #include "window_clicks.h"
 #include "window_support.h"
 
@@ -12,76 +13,19 @@
 #include <maze/practice.h>
 
 #include <QCheckBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-
-#include <map>
-#include <set>
 
 namespace {
 
 using window_clicks::walk;
 using window_support::seedList;
 
-// The maze's numbers from the CLI, the path's counted along its "X" from S (a shortest path
-// touches itself nowhere else), and the path from the finish back.
-struct CliSolve {
-    std::map<int, int> numbers; // display index → wave number
-    std::vector<int> back;      // the path's cells from beside F to beside S
-    int start = 0, finish = 0;
-    qint64 shortestPaths = 0;
-    std::vector<QString> cells;
-};
-
-CliSolve fromCli(const QStringList& steps) {
-    QProcess cli;
-    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--json"} + steps);
-    cli.waitForFinished();
-    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-    CliSolve solve;
-    const QJsonArray rows = json["cells"].toArray();
-    for (int r = 0; r < 50; ++r)
-        for (int c = 0; c < 50; ++c)
-            solve.cells.push_back(rows[r].toArray()[c].toString());
-    for (int k = 0; k < maze::CellCount; ++k) {
-        bool number = false;
-        const int n = solve.cells[static_cast<std::size_t>(k)].toInt(&number);
-        if (number)
-            solve.numbers[k] = n;
-    }
-    const auto at = [](const QJsonValue& v) {
-        return v.toArray()[0].toInt() * 50 + v.toArray()[1].toInt();
-    };
-    solve.start = at(json["start"]);
-    solve.finish = at(json["finish"]);
-    solve.shortestPaths = json["measures"].toObject()["shortest_paths"].toInteger();
-    std::vector<int> forward;
-    std::set<int> seen;
-    for (int here = solve.start;;) {
-        int next = -1;
-        for (const int d : {50, -50, 1, -1})
-            if (solve.cells[static_cast<std::size_t>(here + d)] == "X" && !seen.count(here + d))
-                next = here + d;
-        if (next < 0)
-            break;
-        seen.insert(next);
-        forward.push_back(next);
-        solve.numbers[next] = static_cast<int>(forward.size());
-        here = next;
-    }
-    solve.back.assign(forward.rbegin(), forward.rend());
-    return solve;
-}
-
 std::vector<int> frontOf(const CliSolve& solve, int n) {
     std::vector<int> cells;
-    for (const auto& [k, number] : solve.numbers)
-        if (number == n)
+    for (int k = 0; k < maze::CellCount; ++k)
+        if (solve.numbers[static_cast<std::size_t>(k)] == n)
             cells.push_back(k);
     return cells;
 }
@@ -92,7 +36,8 @@ class WindowPracticeTest : public QObject {
   private slots:
     void aLearnerIsGradedAsTheRulesRun() {
         const QStringList steps{"create=5", "place=6", "solve"};
-        const CliSolve cli = fromCli(steps);
+        CliSolve cli = cliSolve(steps);
+        const std::vector<int> back(cli.path.rbegin(), cli.path.rend());
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(window_support::showExposed(window));
         walk(window, {"create", "place", "solve"});
@@ -178,24 +123,24 @@ class WindowPracticeTest : public QObject {
         const auto sideOf = [](int from, int to) {
             return to - from == 50 ? 3 : to - from == -50 ? 4 : to - from == 1 ? 5 : 6;
         };
-        const int rightButton = sideOf(cli.finish, cli.back[0]);
+        const int rightButton = sideOf(cli.finish, back[0]);
         int wrongButton = 3;
         for (int b = 3; b <= 6; ++b) {
             const int d = b == 3 ? 50 : b == 4 ? -50 : b == 5 ? 1 : -1;
-            if (cli.cells[static_cast<std::size_t>(cli.finish + d)] == "#")
+            if (cli.texts[cli.finish + d] == "#")
                 wrongButton = b;
         }
         QTest::mouseClick(lesson->practiceButton(wrongButton), Qt::LeftButton);
         QVERIFY2(sentence().startsWith("Falsch: "), qPrintable(sentence()));
         QTest::mouseClick(lesson->practiceButton(rightButton), Qt::LeftButton);
         QVERIFY2(sentence().startsWith("Richtig: "), qPrintable(sentence()));
-        QCOMPARE(field->board()->marks[static_cast<std::size_t>(cli.back[0])], maze::cell::Path);
-        click(cli.back[1]);
+        QCOMPARE(field->board()->marks[static_cast<std::size_t>(back[0])], maze::cell::Path);
+        click(back[1]);
         QVERIFY2(sentence().startsWith("Richtig: "), qPrintable(sentence()));
-        QCOMPARE(lesson->practice()->traced(), (std::vector<int>{cli.back[0], cli.back[1]}));
+        QCOMPARE(lesson->practice()->traced(), (std::vector<int>{back[0], back[1]}));
         while (lesson->practice()->stage() == maze::Practice::Stage::Trace)
             QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton);
-        QCOMPARE(lesson->practice()->traced(), cli.back);
+        QCOMPARE(lesson->practice()->traced(), back);
         QVERIFY(sentence().contains("Geschafft"));
         const maze::Practice::Score& score = lesson->practice()->score();
         QCOMPARE(score.rightFirstTime, 2); // front 2 and the trace's second step
@@ -209,11 +154,11 @@ class WindowPracticeTest : public QObject {
                  qPrintable(lesson->shortestPathsText()));
         const auto& others = field->board()->otherPaths;
         QCOMPARE(others.any(), cli.shortestPaths > 1);
-        for (const int k : cli.back)
+        for (const int k : back)
             QVERIFY(!others[static_cast<std::size_t>(k)]);
         for (int k = 0; k < maze::CellCount; ++k)
             if (others[static_cast<std::size_t>(k)])
-                QVERIFY(cli.numbers.count(k)); // on floor the wave reached
+                QVERIFY(cli.numbers[static_cast<std::size_t>(k)] > 0); // floor the wave reached
 
         // Leaving practice gives the player back, at the lesson's start.
         QTest::mouseClick(practise, Qt::LeftButton);

@@ -4,6 +4,7 @@
 // ("Welle n"; the path numbered 1 from the start), and the table says each step; Escape, a
 // button or unchecking the entry brings back the plain labels' picture, pixel for pixel.
 
+#include "cli_solve.h"
 #include "label_reference.h"
 #include "window_clicks.h"
 #include "window_support.h"
@@ -32,51 +33,10 @@ namespace {
 
 using window_support::seedList;
 
-// One maze as labyrinth-cli sees it: each cell's text and wave number (the path's cells
-// numbered along the path from the start), the outcome and the highest number.
-struct Expected {
-    QStringList texts;
-    std::vector<int> numbers = std::vector<int>(maze::CellCount, 0);
-    bool found = false;
-    int highest = 0;
-    int pathCells = 0;
-};
+using Expected = CliSolve;
 
 Expected fromCli(const QStringList& steps) {
-    QProcess cli;
-    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--json"} + steps);
-    cli.waitForFinished();
-    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-    Expected e;
-    const QJsonArray rows = json["cells"].toArray();
-    for (int k = 0; k < maze::CellCount; ++k) {
-        const QString text = rows[k / 50].toArray()[k % 50].toString();
-        e.texts << text;
-        bool number = false;
-        e.numbers[static_cast<std::size_t>(k)] = text.toInt(&number);
-        e.highest = std::max(e.highest, e.numbers[static_cast<std::size_t>(k)]);
-    }
-    e.found = json["solves"].toArray().last().toString() == "found";
-    // The path: from the start, each next "X" cell touching the one before.
-    const QJsonArray start = json["start"].toArray();
-    int at = start[0].toInt() * 50 + start[1].toInt();
-    std::vector<bool> seen(maze::CellCount, false);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const int step : {50, -50, 1, -1}) {
-            const int next = at + step;
-            if (next >= 0 && next < maze::CellCount && !seen[static_cast<std::size_t>(next)] &&
-                e.texts[next] == "X" && std::abs(next % 50 - at % 50) <= 1) {
-                seen[static_cast<std::size_t>(next)] = true;
-                e.numbers[static_cast<std::size_t>(next)] = ++e.pathCells;
-                at = next;
-                moved = true;
-                break;
-            }
-        }
-    }
-    e.highest = std::max(e.highest, e.pathCells);
-    return e;
+    return cliSolve(steps);
 }
 
 // What the table should call each cell at front k; outside the view (k < 0) as the labels show
