@@ -156,8 +156,8 @@ try:
     walk(driver, SEED)
     kept = driver.execute_async_script("""
         const [cache, done] = arguments;
-        caches.open(cache).then((kept) => kept.match('labyrinth.js')).then((r) => r.text())
-            .then((text) => done(text.length));""", f"labyrinth-{version}")
+        caches.open(cache).then((kept) => kept.match('labyrinth.js')).then((r) => r.arrayBuffer())
+            .then((bytes) => done(bytes.byteLength));""", f"labyrinth-{version}")
     expect("labyrinth.js kept again whole", kept, os.path.getsize(os.path.join(site, "labyrinth.js")))
     print("worker: other pages of the server are the server's; a damaged cached file is fetched again")
 
