@@ -5,10 +5,14 @@
 #include <maze/measures.h>
 #include <maze/operations.h>
 #include <maze/path_count.h>
+#include <maze/practice.h>
 #include <maze/rules/text_maze.h>
+#include <maze/session.h>
 
 #include <benchmark/benchmark.h>
+#include <picture/worksheet.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -72,6 +76,49 @@ void BM_DeadEnds(benchmark::State& s) {
         benchmark::DoNotOptimize(maze::countDeadEnds(mazes[i++ % mazes.size()].LabGrid));
 }
 BENCHMARK(BM_DeadEnds);
+
+// The cells of every shortest path, as "Alle kürzesten Wege" shows them.
+void BM_ShortestPathCells(benchmark::State& s) {
+    const std::vector<maze::LabState> mazes = solvableMazes(64);
+    std::size_t i = 0;
+    for (auto _ : s)
+        benchmark::DoNotOptimize(maze::shortestPathCells(mazes[i++ % mazes.size()]));
+}
+BENCHMARK(BM_ShortestPathCells);
+
+// Practice: a learner's whole front picked and checked ("Prüfen"), front after front, then
+// the board shown again; per front.
+void BM_PracticeCheck(benchmark::State& s) {
+    maze::Session session = maze::Session::countingOn(5);
+    session.keepWaves();
+    session.create();
+    session.place();
+    session.solve();
+    const maze::Lesson lesson = *maze::lessonOf(session);
+    std::optional<maze::Practice> practice;
+    for (auto _ : s) {
+        if (!practice || practice->stage() != maze::Practice::Stage::Front)
+            practice.emplace(lesson);
+        for (const auto k : lesson.wave().front(practice->asked()))
+            practice->toggle(k);
+        benchmark::DoNotOptimize(practice->check());
+        benchmark::DoNotOptimize(practice->board());
+    }
+}
+BENCHMARK(BM_PracticeCheck);
+
+// A worksheet's two pages laid out (the PDF writer and the printer only draw them).
+void BM_WorksheetLayout(benchmark::State& s) {
+    maze::Session session = maze::Session::countingOn(5);
+    session.keepWaves();
+    session.create();
+    session.place();
+    session.solve();
+    const picture::SheetMaze sheet = picture::sheetMaze(session);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(picture::worksheet({sheet}, {}));
+}
+BENCHMARK(BM_WorksheetLayout);
 
 void BM_SolveWithRecord(benchmark::State& s) {
     const std::vector<maze::LabState> mazes = solvableMazes(64);

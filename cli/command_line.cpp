@@ -85,6 +85,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 #ifdef LABYRINTH_SHEETS
     if (*sheetCommand) {
         rejectRepeatedOptions(*sheetCommand);
+        for (const char* option : {"--seed", "--count", "--within", "--threads"})
+            if (!sheet.find && sheetCommand->count(option) > 0)
+                throw InputError(std::string(option) + " is for the search: give --find too",
+                                 "sheet");
         checkSheetOptions(sheet);
         return sheet;
     }

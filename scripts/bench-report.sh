@@ -67,6 +67,9 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | labyrinth-cli stats $stats_count | ≥ 110,000/s on one core, ≥ 1.9 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
 | labyrinth-cli find --path 60..80 --shortest-paths 3.. over $find_mazes seeds, every core | ≤ 1.5 × stats over as many mazes | $find_s s, $find_ratio × | stats $find_mazes: $stats_s s |
 | counting one maze's shortest paths; all its measures | | $(median BM_CountShortestPaths us) µs; $(median BM_Measure us) µs | |
+| the cells of every shortest path (Alle kürzesten Wege) | ≤ 1 ms | $(median BM_ShortestPathCells us) µs | |
+| practice: a front picked, checked, its board made | ≤ 1 ms | $(median BM_PracticeCheck us) µs | |
+| a worksheet's two pages laid out | ≤ 10 ms | $(median BM_WorksheetLayout us) µs | |
 | click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |

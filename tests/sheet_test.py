@@ -185,6 +185,7 @@ def main():
             ([], 2, "the mazes are needed"),
             (["--seeds", "5", "create=5"], 2, "exclude each other"),
             (["--path", "60..80", "--seeds", "5"], 2, "give --find too"),
+            (["--count", "3", "create=5", "place=6"], 2, "--count is for the search: give --find too"),
             (["--paper", "a5", "create=5", "place=6"], 2, "'a5' is not a paper"),
             (["--fronts", "x", "create=5", "place=6"], 2, "'x' is not a number of fronts"),
             (["--seeds", "5,,6"], 2, "is not a list of seeds"),
