@@ -51,32 +51,38 @@ std::optional<Range> parseRange(std::string_view text) {
 
 void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& group,
                       bool frontsTaken) {
+    // find's own options; in sheet they serve the search alone, and stand with its criteria.
+    const std::string searchGroup = frontsTaken ? group : std::string("Options");
     command
         ->add_option_function<std::string>(
             "--seed", parsedInto(find.seed, parseSeed, "a seed (a number from 0 to 4294967295)"),
             "The first seed N to try (default 1); maze N is\n"
             "create=N place=N+1 solve, and N counts up")
-        ->option_text("SEED");
+        ->option_text("SEED")
+        ->group(searchGroup);
     command
         ->add_option_function<std::string>(
             "--count",
             parsedInto(find.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "How many mazes to find (default 10)")
-        ->option_text("K");
+        ->option_text("K")
+        ->group(searchGroup);
     command
         ->add_option_function<std::string>(
             "--within",
             parsedInto(find.within, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
             "Try at most N seeds (default 1000000)")
-        ->option_text("N");
+        ->option_text("N")
+        ->group(searchGroup);
     command
         ->add_option_function<std::string>(
             "--threads", parsedInto(find.threads, parseThreads, "a thread count (1 to 1024)"),
             "Threads to share the search (default: the CPUs this\n"
             "process may use); the mazes found stay the same")
-        ->option_text("N");
+        ->option_text("N")
+        ->group(searchGroup);
     const std::string range = "a range (A..B, A.., ..B or A; whole numbers, A no more than B)";
     const auto criterion = [&](const char* name, std::optional<Range>& target, const char* what) {
         command->add_option_function<std::string>(name, parsedInto(target, parseRange, range), what)

@@ -81,7 +81,7 @@ CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions&
                    "chooses them")
         ->group("Mazes");
     addStepArguments(command, sheet.steps, nullptr)->group("Mazes");
-    addSearchOptions(command, sheet.search, "Criteria, with --find", true);
+    addSearchOptions(command, sheet.search, "The search and its criteria, with --find", true);
     command->footer(
         "Each maze takes two pages: the maze with S and F (and with --fronts K its\n"
         "first K fronts numbered), then its key with every number and the path.\n\n"

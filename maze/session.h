@@ -119,7 +119,6 @@ class Session {
     // The shortest steps that make this maze with its marks again, solved where it is: the
     // steps' line, or where edits made it longer, "maze=CODE start=R,C finish=R,C solve"
     // (maze_code.h). What the page's address and "Schritte kopieren" give. Without edits it is
-    // the steps' line, however long, so that their seeds stay. Without edits it is
     // the steps' line, however long, so that their seeds stay.
     std::string shareLine() const;
     const std::vector<std::uint32_t>& seeds() const { return seeds_; }
