@@ -33,8 +33,12 @@ QString infoOf(const QString& pdf) {
     return run(QStringLiteral("pdfinfo"), {pdf});
 }
 
-QString cliSheet(const QString& path, const QStringList& args) {
-    return run(QStringLiteral(LABYRINTH_CLI), QStringList{"sheet", "-o", path} + args);
+// labyrinth-cli sheet's status: 0 where it wrote the file.
+int cliSheet(const QString& path, const QStringList& args) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"sheet", "-o", path} + args);
+    cli.waitForFinished(60000);
+    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
 }
 
 class WindowWorksheetTest : public QObject {
@@ -63,13 +67,13 @@ class WindowWorksheetTest : public QObject {
         const QString marked = dir.filePath("marked.pdf");
         QCOMPARE(window.saveWorksheet(marked), QString());
         QVERIFY(!window.mayShowWave());
-        QCOMPARE(cliSheet(dir.filePath("cli-marked.pdf"), {"create=5", "place=6"}), QString());
+        QCOMPARE(cliSheet(dir.filePath("cli-marked.pdf"), {"create=5", "place=6"}), 0);
         QCOMPARE(textOf(marked), textOf(dir.filePath("cli-marked.pdf")));
 
         walk(window, {"solve"});
         const QString solved = dir.filePath("solved.pdf");
         QCOMPARE(window.saveWorksheet(solved), QString());
-        QCOMPARE(cliSheet(dir.filePath("cli.pdf"), {"create=5", "place=6", "solve"}), QString());
+        QCOMPARE(cliSheet(dir.filePath("cli.pdf"), {"create=5", "place=6", "solve"}), 0);
         const QString text = textOf(solved);
         QVERIFY2(text.contains("Labyrinth: Lösung") && text.contains("create=5 place=6 solve"),
                  qPrintable(text.left(400)));
@@ -83,7 +87,7 @@ class WindowWorksheetTest : public QObject {
         QCOMPARE(window.saveWorksheet(started), QString());
         QCOMPARE(cliSheet(dir.filePath("cli-started.pdf"),
                           {"--fronts", "4", "create=5", "place=6", "solve"}),
-                 QString());
+                 0);
         QVERIFY(textOf(started).contains("Die Wellen 1 bis 4 sind schon eingetragen."));
         QCOMPARE(textOf(started), textOf(dir.filePath("cli-started.pdf")));
         window.setWorksheetFronts(0);
@@ -98,7 +102,7 @@ class WindowWorksheetTest : public QObject {
         window.printWorksheet(printer);
         QCOMPARE(cliSheet(dir.filePath("cli-letter.pdf"),
                           {"--paper", "letter", "create=5", "place=6", "solve"}),
-                 QString());
+                 0);
         QCOMPARE(textOf(printed), textOf(dir.filePath("cli-letter.pdf")));
         QVERIFY2(infoOf(printed).contains("612 x 792 pts (letter)"), qPrintable(infoOf(printed)));
 #endif
