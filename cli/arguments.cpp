@@ -5,19 +5,6 @@
 
 namespace cli {
 
-namespace {
-
-template <typename Number> std::optional<Number> parseDecimal(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 std::optional<std::uint64_t> parseCount(std::string_view text) {
     const auto count = parseDecimal<std::uint64_t>(text);
     if (!count || *count == 0 || *count > MaxCount)

@@ -2,6 +2,7 @@
 
 #include <maze/steps.h>
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,16 @@ struct InputError : std::runtime_error {
 using maze::parseSeed;
 using maze::parseStep;
 using maze::Step;
+
+// A whole decimal number of the type asked for, all of the text, nothing else.
+template <typename Number> std::optional<Number> parseDecimal(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
 
 // COUNT for stats: a positive decimal number up to MaxCount.
 inline constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;

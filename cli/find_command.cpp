@@ -145,4 +145,12 @@ std::string toLines(const FindReport& report) {
     return text;
 }
 
+std::string shortfall(const FindReport& report, const FindOptions& options) {
+    if (report.found.size() >= options.count)
+        return {};
+    return "labyrinth-cli: found " + std::to_string(report.found.size()) + " of " +
+           std::to_string(options.count) + " mazes in seeds " + std::to_string(options.seed) +
+           " to " + std::to_string(options.seed + report.tried - 1) + " (try --within)\n";
+}
+
 } // namespace cli

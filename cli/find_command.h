@@ -39,6 +39,9 @@ FindReport runFind(const FindOptions& options, unsigned threads,
                    const std::atomic<bool>* stop = nullptr);
 
 nlohmann::json toJson(const FindReport& report, const FindOptions& options);
+// Where the search found fewer than asked, the line standard error gets ("labyrinth-cli: found
+// 3 of 10 mazes in seeds 1 to 1000000 (try --within)"); else nothing.
+std::string shortfall(const FindReport& report, const FindOptions& options);
 // A line each: "17: path 64, flooded 912, fronts 65, dead ends 118, shortest paths 4".
 std::string toLines(const FindReport& report);
 

@@ -4,28 +4,13 @@
 
 #include "parsed_into.h"
 
-#include <charconv>
-
 namespace cli {
-
-namespace {
-
-std::optional<std::uint64_t> parseNumber(std::string_view text) {
-    std::uint64_t value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<Range> parseRange(std::string_view text) {
     const auto dots = text.find("..");
     Range range;
     if (dots == std::string_view::npos) {
-        const auto value = parseNumber(text);
+        const auto value = parseDecimal<std::uint64_t>(text);
         if (!value)
             return std::nullopt;
         return Range{*value, *value};
@@ -35,13 +20,13 @@ std::optional<Range> parseRange(std::string_view text) {
     if (low.empty() && high.empty())
         return std::nullopt;
     if (!low.empty()) {
-        const auto value = parseNumber(low);
+        const auto value = parseDecimal<std::uint64_t>(low);
         if (!value)
             return std::nullopt;
         range.low = *value;
     }
     if (!high.empty()) {
-        const auto value = parseNumber(high);
+        const auto value = parseDecimal<std::uint64_t>(high);
         if (!value || *value < range.low)
             return std::nullopt;
         range.high = *value;

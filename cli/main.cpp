@@ -106,13 +106,9 @@ Printed findOutput(const cli::FindOptions& options) {
         throw Interrupted{report.found.size(), options.count, "mazes found"};
     std::string text =
         options.json ? cli::toJson(report, options).dump(2) + '\n' : cli::toLines(report);
-    if (report.found.size() == options.count)
-        return {std::move(text), {}};
-    return {std::move(text),
-            "labyrinth-cli: found " + std::to_string(report.found.size()) + " of " +
-                std::to_string(options.count) + " mazes in seeds " + std::to_string(options.seed) +
-                " to " + std::to_string(options.seed + report.tried - 1) + " (try --within)\n",
-            Failure};
+    std::string notice = cli::shortfall(report, options);
+    const int status = notice.empty() ? 0 : Failure;
+    return {std::move(text), std::move(notice), status};
 }
 
 #ifdef LABYRINTH_SHEETS

@@ -45,12 +45,7 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
         result.found = report.found.size();
         for (const FoundMaze& found : report.found)
             result.mazes.push_back(solvedMaze(seedSteps(found.seed)));
-        if (report.found.size() < options.search.count)
-            result.shortfall = "labyrinth-cli: found " + std::to_string(report.found.size()) +
-                               " of " + std::to_string(options.search.count) + " mazes in seeds " +
-                               std::to_string(options.search.seed) + " to " +
-                               std::to_string(options.search.seed + report.tried - 1) +
-                               " (try --within)\n";
+        result.shortfall = shortfall(report, options.search);
     }
     return result;
 }

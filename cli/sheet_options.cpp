@@ -6,8 +6,6 @@
 #include "parsed_into.h"
 #include "run_options.h"
 
-#include <charconv>
-
 namespace cli {
 
 namespace {
@@ -27,10 +25,8 @@ std::optional<std::vector<std::uint32_t>> parseSeedList(std::string_view text) {
 }
 
 std::optional<int> parseFronts(std::string_view text) {
-    int fronts = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fronts);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || fronts < 0 ||
-        fronts > maze::CellCount)
+    const auto fronts = parseDecimal<int>(text);
+    if (!fronts || *fronts < 0 || *fronts > maze::CellCount)
         return std::nullopt;
     return fronts;
 }

@@ -11,7 +11,12 @@ namespace maze {
 
 namespace {
 
-// What a test found in a cell, as the sentence says it.
+bool writesNumber(const TimelineEvent& e) {
+    return (e.rule == Rule::SeedTest && e.hit) || e.rule == Rule::Spread;
+}
+
+} // namespace
+
 std::string seenWord(CellCode c) {
     if (cell::isWave(c))
         return std::to_string(c);
@@ -26,12 +31,6 @@ std::string seenWord(CellCode c) {
         return std::string(markText(c));
     }
 }
-
-bool writesNumber(const TimelineEvent& e) {
-    return (e.rule == Rule::SeedTest && e.hit) || e.rule == Rule::Spread;
-}
-
-} // namespace
 
 std::string_view sideWord(Side side) {
     switch (side) {

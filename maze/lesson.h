@@ -168,6 +168,8 @@ ShortestPaths lessonShortestPaths(const Lesson& lesson);
 // How the sentences name a side ("unten", "oben", "rechts", "links") and a cell ("Zeile 3,
 // Spalte 7", counted from 1 as a table's rows and columns are).
 std::string_view sideWord(Side side);
+// What a test found in a cell: its number, "frei", "Wand", "gesperrt" or the mark's letter.
+std::string seenWord(CellCode c);
 std::string cellPlace(int k);
 
 // "1 Feld", "2 Felder".

@@ -88,6 +88,30 @@ std::string Practice::prompt() const {
     return "Geschafft: der Weg ist gefunden, " + fieldCount(wave.pathCells()) + ".";
 }
 
+std::string Practice::heading() const {
+    switch (stage_) {
+    case Stage::Front:
+        return "Selbst probieren: die " + std::to_string(asked());
+    case Stage::Trace:
+        return "Selbst probieren: der Rückweg";
+    case Stage::Done:
+        break;
+    }
+    return "Selbst probieren: fertig";
+}
+
+int Practice::line() const {
+    switch (stage_) {
+    case Stage::Front:
+        return asked() == 1 ? 2 : 3;
+    case Stage::Trace:
+        return 10;
+    case Stage::Done:
+        break;
+    }
+    return 15;
+}
+
 bool Practice::pickable(int k) const {
     if (stage_ != Stage::Front || k < 0 || k >= CellCount || before(k) != cell::Empty)
         return false;
@@ -113,6 +137,13 @@ bool Practice::type(int k, int typedNumber) {
     else
         typed_[k] = typedNumber;
     return true;
+}
+
+bool Practice::typeDigit(int k, int digit) {
+    const auto typed = typed_.find(k);
+    const int before = typed == typed_.end() ? 0 : typed->second;
+    const int after = digit < 0 ? before / 10 : before * 10 + digit;
+    return type(k, after > 9999 ? before : after);
 }
 
 std::string Practice::whyNotPickable(int k) const {
@@ -290,6 +321,18 @@ void Practice::moveTrace(Side side) {
         stage_ = Stage::Done;
 }
 
+TraceAnswer Practice::pickCell(int k) {
+    const int d = k - traceAt_;
+    const Side side = d == GridSize                                 ? Side::Below
+                      : d == -GridSize                              ? Side::Above
+                      : d == 1 && colOfDisplayIndex(k) != 0         ? Side::Right
+                      : d == -1 && colOfDisplayIndex(traceAt_) != 0 ? Side::Left
+                                                                    : Side::None;
+    if (stage_ == Stage::Trace && side == Side::None)
+        return {false, "Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht."};
+    return pick(side);
+}
+
 TraceAnswer Practice::pick(Side side) {
     TraceAnswer answer;
     const Side right = rightSide();
@@ -302,13 +345,13 @@ TraceAnswer Practice::pick(Side side) {
         const Side tested = TestOrder[static_cast<std::size_t>((nextTest_ + i) % 4)];
         const int nb = neighbourOf(traceAt_, tested);
         const CellCode c = nb < 0 ? cell::Wall : before(nb);
-        std::string seen = c == cell::Empty ? (number(nb) > 0 ? std::to_string(number(nb)) : "frei")
-                                            : (c == cell::Wall    ? "Wand"
-                                               : c == cell::Block ? "gesperrt"
-                                                                  : std::string(markText(c)));
-        if (nb >= 0 && std::find(traced_.begin(), traced_.end(), nb) != traced_.end())
-            seen = "X";
-        tests += (tests.empty() ? "" : ", ") + std::string(sideWord(tested)) + " " + seen;
+        const bool traced =
+            nb >= 0 && std::find(traced_.begin(), traced_.end(), nb) != traced_.end();
+        const CellCode seen = traced ? cell::Path
+                              : c == cell::Empty && number(nb) > 0
+                                  ? static_cast<CellCode>(number(nb))
+                                  : c;
+        tests += (tests.empty() ? "" : ", ") + std::string(sideWord(tested)) + " " + seenWord(seen);
         if (tested == right)
             break;
     }
@@ -334,19 +377,30 @@ TraceAnswer Practice::pick(Side side) {
     return answer;
 }
 
-void Practice::giveUp() {
+std::string Practice::giveUp() {
     if (stage_ == Stage::Front) {
+        const int n = asked();
         marks_.fill(PracticeMark::None);
         typed_.clear();
         ++score_.steps;
         ++score_.givenUp;
         tried_ = false;
         showFront();
-    } else if (stage_ == Stage::Trace) {
+        return "Die " + std::to_string(n) + " ist jetzt eingetragen.";
+    }
+    if (stage_ == Stage::Trace) {
         ++score_.givenUp;
         tried_ = true;
         moveTrace(rightSide());
+        return "Der Rückweg ist einen Schritt weiter.";
     }
+    return {};
+}
+
+std::string Practice::hintSentence(int k) const {
+    if (k < 0)
+        return "Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“.";
+    return "Tipp: " + lessonCellName(board(), k) + " in " + cellPlace(k) + ".";
 }
 
 int Practice::hint() {

@@ -62,6 +62,10 @@ class Practice {
     // The question of the step, in German: "Welche Felder erhalten die 3?", "Rückweg bei 45,
     // gesucht 44: wohin geht es?", or what the end says.
     std::string prompt() const;
+    // The heading beside it ("Selbst probieren: die 3", "… der Rückweg", "… fertig") and the
+    // line of the rules (LessonCode) at work: the seeding, a pass, the trace, the end.
+    std::string heading() const;
+    int line() const;
 
     // Front stage. Whether cell k may be picked: floor without a shown number.
     bool pickable(int k) const;
@@ -72,18 +76,28 @@ class Practice {
     // A number typed into cell k (0 takes it away): graded by the next check(), whatever front
     // it belongs to. Only on cells that may be picked.
     bool type(int k, int number); // up to 9999
+    // A digit typed into cell k after those there (-1: Backspace takes the last one back); the
+    // number stays at four digits at most.
+    bool typeDigit(int k, int digit);
     const std::map<int, int>& typedNumbers() const { return typed_; }
     // Grades the picks against the front asked and the typed numbers against the wave, then
     // shows the front (its numbers on the field) and asks the next.
     PracticeCheck check();
-    // Shows the step the learner cannot find: the front (numbers), or the trace's move.
-    void giveUp();
+    // Shows the step the learner cannot find: the front (numbers), or the trace's move; says
+    // what it showed ("Die 3 ist jetzt eingetragen.").
+    std::string giveUp();
     // One cell of the answer: a cell of the front not yet picked (picked now), or in the trace
     // the cell the rules move to. -1 when there is none.
     int hint();
+    // What a hint says of the cell it gave ("Tipp: leer, gewählt in Zeile 3, Spalte 4."), or
+    // that none is left (k = -1).
+    std::string hintSentence(int k) const;
 
     // Trace stage: the learner names the side the trace moves to next.
     TraceAnswer pick(Side side);
+    // The same by the cell: a neighbour of the trace's cell answers with its side; any other
+    // cell is told to be one.
+    TraceAnswer pickCell(int k);
     // The side the rules take from here, and the tests they make before it, in order.
     Side rightSide() const;
 

@@ -232,6 +232,7 @@ void LessonWindow::stepTo(int k) {
 
 void LessonWindow::replaceLesson(const maze::Lesson& lesson, QString title) {
     lesson_.emplace(lesson);
+    paths.reset();
     if (practice_)
         practice_.emplace(*lesson_); // a new maze: the practice begins again
     if (allPaths_->isChecked())
@@ -312,7 +313,7 @@ void LessonWindow::showStep() {
     const int k = rules.position();
     maze::LessonBoard board = lesson_->board(k);
     if (allPaths_->isChecked())
-        board.otherPaths = maze::lessonShortestPaths(*lesson_).others;
+        board.otherPaths = shortestPaths().others;
     field_->show(std::move(board), lesson_->highest());
     counter_->setText(counterText());
     sentence_->setText(sentenceText());
@@ -420,13 +421,10 @@ void LessonWindow::showPractice() {
     const maze::Practice& p = *practice_;
     maze::LessonBoard board = p.board();
     if (allPaths_->isChecked() && p.stage() == maze::Practice::Stage::Done)
-        board.otherPaths = maze::lessonShortestPaths(*lesson_).others;
+        board.otherPaths = shortestPaths().others;
     field_->show(std::move(board), p.highest());
     using Stage = maze::Practice::Stage;
-    counter_->setText(p.stage() == Stage::Front
-                          ? QStringLiteral("Selbst probieren: die %1").arg(p.asked())
-                      : p.stage() == Stage::Trace ? QStringLiteral("Selbst probieren: der Rückweg")
-                                                  : QStringLiteral("Selbst probieren: fertig"));
+    counter_->setText(QString::fromStdString(p.heading()));
     const QString prompt = QString::fromStdString(p.prompt());
     sentence_->setText(feedback_.isEmpty() ? prompt : feedback_ + QStringLiteral(" ") + prompt);
     counts_->setText(
@@ -437,7 +435,7 @@ void LessonWindow::showPractice() {
     practiceControls_[2]->setEnabled(front || trace);
     for (int i = 3; i < 7; ++i)
         practiceControls_[i]->setEnabled(trace);
-    code_->setCurrentRow(front ? (p.asked() == 1 ? 2 : 3) : trace ? 10 : 15);
+    code_->setCurrentRow(p.line());
     if (p.stage() == Stage::Done)
         scoreClock.stop();
 }
@@ -452,20 +450,8 @@ void LessonWindow::practiceSaid(const std::string& text) {
 void LessonWindow::pickCell(int k) {
     if (!practice_)
         return;
-    using Stage = maze::Practice::Stage;
-    if (practice_->stage() == Stage::Trace) {
-        // A click on a neighbour of the trace's cell answers with its side.
-        const int at = practice_->traceAt();
-        const int d = k - at;
-        const maze::Side side = d == maze::GridSize                           ? maze::Side::Below
-                                : d == -maze::GridSize                        ? maze::Side::Above
-                                : d == 1 && maze::colOfDisplayIndex(k) != 0   ? maze::Side::Right
-                                : d == -1 && maze::colOfDisplayIndex(at) != 0 ? maze::Side::Left
-                                                                              : maze::Side::None;
-        if (side == maze::Side::None)
-            practiceSaid("Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht.");
-        else
-            answerSide(side);
+    if (practice_->stage() == maze::Practice::Stage::Trace) {
+        practiceSaid(practice_->pickCell(k).sentence);
         return;
     }
     if (practice_->toggle(k)) {
@@ -480,10 +466,7 @@ void LessonWindow::pickCell(int k) {
 void LessonWindow::typeDigit(int k, int digit) {
     if (!practice_ || practice_->stage() != maze::Practice::Stage::Front)
         return;
-    const auto typed = practice_->typedNumbers().find(k);
-    const int before = typed == practice_->typedNumbers().end() ? 0 : typed->second;
-    const int after = digit < 0 ? before / 10 : before * 10 + digit;
-    if (practice_->type(k, after > 9999 ? before : after)) {
+    if (practice_->typeDigit(k, digit)) {
         feedback_.clear();
         showPractice();
         announce(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
@@ -500,21 +483,13 @@ void LessonWindow::checkAnswer() {
 void LessonWindow::giveHint() {
     if (!practice_)
         return;
-    const int k = practice_->hint();
-    practiceSaid(k < 0 ? std::string("Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“.")
-                       : "Tipp: " + maze::lessonCellName(practice_->board(), k) + " in Zeile " +
-                             std::to_string(maze::rowOfDisplayIndex(k) + 1) + ", Spalte " +
-                             std::to_string(maze::colOfDisplayIndex(k) + 1) + ".");
+    practiceSaid(practice_->hintSentence(practice_->hint()));
 }
 
 void LessonWindow::giveUp() {
     if (!practice_)
         return;
-    const bool front = practice_->stage() == maze::Practice::Stage::Front;
-    const int asked = practice_->asked();
-    practice_->giveUp();
-    practiceSaid(front ? "Die " + std::to_string(asked) + " ist jetzt eingetragen."
-                       : std::string("Der Rückweg ist einen Schritt weiter."));
+    practiceSaid(practice_->giveUp());
 }
 
 void LessonWindow::answerSide(maze::Side side) {
@@ -532,5 +507,12 @@ void LessonWindow::setShortestPathsShown(bool on) {
 }
 
 QString LessonWindow::shortestPathsText() const {
-    return QString::fromStdString(maze::lessonShortestPaths(*lesson_).said);
+    return QString::fromStdString(shortestPaths().said);
+}
+
+// Found once for the maze shown: every step and pace of its lesson has the same paths.
+const maze::ShortestPaths& LessonWindow::shortestPaths() const {
+    if (!paths)
+        paths = maze::lessonShortestPaths(*lesson_);
+    return *paths;
 }

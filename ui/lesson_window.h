@@ -84,6 +84,7 @@ class LessonWindow : public QWidget {
     void savePictureAs();
     void showPractice();
     void practiceSaid(const std::string& text);
+    const maze::ShortestPaths& shortestPaths() const;
 
     std::optional<maze::Lesson> lesson_;
     std::optional<maze::Practice> practice_;
@@ -95,6 +96,7 @@ class LessonWindow : public QWidget {
     QPushButton* practiceControls_[7] = {};
     QCheckBox* allPaths_ = nullptr;
     QLabel* paths_ = nullptr;
+    mutable std::optional<maze::ShortestPaths> paths; // of the maze shown, once asked for
     QString title_;
     maze::Player rules;
     QTimer clock;

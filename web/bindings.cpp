@@ -31,16 +31,24 @@ struct PageSession {
     std::string svg;
     std::string text; // the last text asked for, kept until the next
     std::array<std::uint16_t, maze::CellCount> numbers{};
-    bool seeded = false;                    // the page's address gave the first seed
-    std::vector<std::string> replayed;      // the address's steps, handed in one by one
-    std::optional<maze::Lesson> lesson;     // the last solve's lesson, while the page shows it
-    maze::LessonBoard board;                // its field at the step asked for last
-    std::optional<maze::Practice> practice; // "Selbst probieren" on that lesson
-    bool allPaths = false;                  // the other shortest paths shown
+    bool seeded = false;                      // the page's address gave the first seed
+    std::vector<std::string> replayed;        // the address's steps, handed in one by one
+    std::optional<maze::Lesson> lesson;       // the last solve's lesson, while the page shows it
+    maze::LessonBoard board;                  // its field at the step asked for last
+    std::optional<maze::Practice> practice;   // "Selbst probieren" on that lesson
+    bool allPaths = false;                    // the other shortest paths shown
+    std::optional<maze::ShortestPaths> paths; // of the lesson's maze, once asked for
     std::array<std::uint8_t, maze::CellCount> others{}; // of the board: 1 on another one
     std::array<std::int32_t, maze::CellCount> fills{};
     bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
 };
+
+// Found once for the lesson's maze: every step and pace of it has the same paths.
+const maze::ShortestPaths& shortestPaths(PageSession* page) {
+    if (!page->paths)
+        page->paths = maze::lessonShortestPaths(*page->lesson);
+    return *page->paths;
+}
 
 const char* kept(PageSession* page, std::string text) {
     page->text = std::move(text);
@@ -347,6 +355,7 @@ EMSCRIPTEN_KEEPALIVE int labPlayerTickMilliseconds(const maze::Player* player) {
 // The lesson of the last solve (maze/lesson.h), stepping cell by cell with `byCell`: its last
 // step, or -1 where the maze shown is not solved.
 EMSCRIPTEN_KEEPALIVE int labLessonOpen(PageSession* page, int byCell) {
+    page->paths.reset();
     page->lesson =
         maze::lessonOf(page->session, byCell ? maze::LessonPace::Cells : maze::LessonPace::Passes);
     return page->lesson ? page->lesson->last() : -1;
@@ -358,6 +367,7 @@ EMSCRIPTEN_KEEPALIVE int labLessonLast(const PageSession* page) {
 
 EMSCRIPTEN_KEEPALIVE void labLessonClose(PageSession* page) {
     page->practice.reset();
+    page->paths.reset();
     page->lesson.reset();
 }
 
@@ -379,7 +389,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* labLessonFills(PageSession* page, int k
     const bool practising = k < 0 && page->practice;
     page->board = practising ? page->practice->board() : page->lesson->board(k);
     if (page->allPaths && (!practising || page->practice->stage() == maze::Practice::Stage::Done))
-        page->board.otherPaths = maze::lessonShortestPaths(*page->lesson).others;
+        page->board.otherPaths = shortestPaths(page).others;
     for (int c = 0; c < maze::CellCount; ++c)
         page->others[static_cast<std::size_t>(c)] =
             page->board.otherPaths[static_cast<std::size_t>(c)];
@@ -418,7 +428,7 @@ EMSCRIPTEN_KEEPALIVE void labLessonAllPaths(PageSession* page, int shown) {
     page->allPaths = shown != 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* labLessonPathsText(PageSession* page) {
-    return kept(page, maze::lessonShortestPaths(*page->lesson).said);
+    return kept(page, shortestPaths(page).said);
 }
 
 // "Selbst probieren" (maze/practice.h) on the open lesson, begun anew, or ended.
@@ -428,32 +438,31 @@ EMSCRIPTEN_KEEPALIVE void labPracticeStart(PageSession* page, int on) {
     else
         page->practice.reset();
 }
-// 0 a front asked, 1 the trace, 2 done; the number asked; the trace's cell.
+// 0 a front asked, 1 the trace, 2 done.
 EMSCRIPTEN_KEEPALIVE int labPracticeStage(const PageSession* page) {
     return static_cast<int>(page->practice->stage());
 }
-EMSCRIPTEN_KEEPALIVE int labPracticeAsked(const PageSession* page) {
-    return page->practice->asked();
-}
-EMSCRIPTEN_KEEPALIVE int labPracticeTraceAt(const PageSession* page) {
-    return page->practice->traceAt();
-}
-// Picks cell k or takes the pick back; types a number into it (0 none): 1 done, 0 refused.
+// Picks cell k or takes the pick back: 1 done, 0 refused.
 EMSCRIPTEN_KEEPALIVE int labPracticeToggle(PageSession* page, int k) {
     return page->practice->toggle(k) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int labPracticeType(PageSession* page, int k, int number) {
-    return page->practice->type(k, number) ? 1 : 0;
+// A digit typed into cell k after its others (-1 takes one back): 1 done, 0 refused.
+EMSCRIPTEN_KEEPALIVE int labPracticeTypeDigit(PageSession* page, int k, int digit) {
+    return page->practice->typeDigit(k, digit) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int labPracticeTyped(const PageSession* page, int k) {
-    const auto& typed = page->practice->typedNumbers();
-    const auto at = typed.find(k);
-    return at == typed.end() ? 0 : at->second;
-}
-// Its sentences: 0 the question, 1 why cell k cannot be picked, 2 the score after `k` seconds.
+// Its texts: 0 the question, 1 why cell k cannot be picked, 2 the score after `k` seconds,
+// 3 the heading, 4 what the hint of cell k says.
 EMSCRIPTEN_KEEPALIVE const char* labPracticeText(PageSession* page, int what, int k) {
     const maze::Practice& p = *page->practice;
-    return kept(page, what == 0 ? p.prompt() : what == 1 ? p.whyNotPickable(k) : p.scoreLine(k));
+    return kept(page, what == 0   ? p.prompt()
+                      : what == 1 ? p.whyNotPickable(k)
+                      : what == 2 ? p.scoreLine(k)
+                      : what == 3 ? p.heading()
+                                  : p.hintSentence(k));
+}
+// The line of the rules at work.
+EMSCRIPTEN_KEEPALIVE int labPracticeLine(const PageSession* page) {
+    return page->practice->line();
 }
 // "Prüfen": what it found, in a sentence.
 EMSCRIPTEN_KEEPALIVE const char* labPracticeCheck(PageSession* page) {
@@ -462,13 +471,18 @@ EMSCRIPTEN_KEEPALIVE const char* labPracticeCheck(PageSession* page) {
 EMSCRIPTEN_KEEPALIVE int labPracticeHint(PageSession* page) {
     return page->practice->hint();
 }
-EMSCRIPTEN_KEEPALIVE void labPracticeGiveUp(PageSession* page) {
-    page->practice->giveUp();
+// Shows the step; says what it showed.
+EMSCRIPTEN_KEEPALIVE const char* labPracticeGiveUp(PageSession* page) {
+    return kept(page, page->practice->giveUp());
 }
 // The trace's answer, side 1 below, 2 above, 3 right, 4 left: "1" or "0" for right or wrong,
 // a tab, and why.
 EMSCRIPTEN_KEEPALIVE const char* labPracticePick(PageSession* page, int side) {
     const maze::TraceAnswer answer = page->practice->pick(static_cast<maze::Side>(side));
+    return kept(page, std::string(answer.right ? "1\t" : "0\t") + answer.sentence);
+}
+EMSCRIPTEN_KEEPALIVE const char* labPracticePickCell(PageSession* page, int k) {
+    const maze::TraceAnswer answer = page->practice->pickCell(k);
     return kept(page, std::string(answer.right ? "1\t" : "0\t") + answer.sentence);
 }
 

@@ -206,6 +206,16 @@ export class LessonView {
     this.field.paint(this.boardNow());
   }
 
+  // Line `line` of the rules lit, the others not.
+  lightLine(line) {
+    const lit = String(line);
+    for (const item of this.e.code.children)
+      if (item.dataset.line === lit)
+        item.setAttribute("aria-current", "step");
+      else
+        item.removeAttribute("aria-current");
+  }
+
   // The board shown: the step's, or the practice's.
   boardNow() {
     return this.lesson.board(this.practice.active() ? -1 : this.step());
@@ -236,12 +246,7 @@ export class LessonView {
       e.counter.textContent = lesson.counter(k);
       e.sentence.textContent = lesson.sentence(k);
       e.counts.textContent = lesson.counts(k);
-      const lit = String(lesson.line(k));
-      for (const item of e.code.children)
-        if (item.dataset.line === lit)
-          item.setAttribute("aria-current", "step");
-        else
-          item.removeAttribute("aria-current");
+      this.lightLine(lesson.line(k));
       this.keepInAddress();
       this.say(`${lesson.counter(k)}: ${lesson.sentence(k)}`);
     }

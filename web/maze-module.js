@@ -182,24 +182,26 @@ export async function loadMaze(firstSeed) {
         practise: () => {
           module._labPracticeStart(session, 1);
           const said = (pointer) => module.UTF8ToString(pointer);
+          const answer = (pointer) => {
+            const [right, sentence] = said(pointer).split("\t");
+            return { right: right === "1", sentence };
+          };
           return {
             stage: () => ["front", "trace", "done"][module._labPracticeStage(session)],
-            asked: () => module._labPracticeAsked(session),
-            traceAt: () => module._labPracticeTraceAt(session),
             toggle: (k) => module._labPracticeToggle(session, k) === 1,
-            type: (k, n) => module._labPracticeType(session, k, n) === 1,
-            typed: (k) => module._labPracticeTyped(session, k),
+            typeDigit: (k, digit) => module._labPracticeTypeDigit(session, k, digit) === 1,
             prompt: () => said(module._labPracticeText(session, 0, 0)),
             whyNot: (k) => said(module._labPracticeText(session, 1, k)),
             score: (seconds) => said(module._labPracticeText(session, 2, seconds)),
+            heading: () => said(module._labPracticeText(session, 3, 0)),
+            hintSentence: (k) => said(module._labPracticeText(session, 4, k)),
+            line: () => module._labPracticeLine(session),
             check: () => said(module._labPracticeCheck(session)),
             hint: () => module._labPracticeHint(session),
-            giveUp: () => module._labPracticeGiveUp(session),
-            // side: 1 below, 2 above, 3 right, 4 left.
-            pick: (side) => {
-              const [right, sentence] = said(module._labPracticePick(session, side)).split("\t");
-              return { right: right === "1", sentence };
-            },
+            giveUp: () => said(module._labPracticeGiveUp(session)),
+            // side: 1 below, 2 above, 3 right, 4 left; or a cell, a neighbour of the trace's.
+            pick: (side) => answer(module._labPracticePick(session, side)),
+            pickCell: (k) => answer(module._labPracticePickCell(session, k)),
             end: () => module._labPracticeStart(session, 0),
           };
         },

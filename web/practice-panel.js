@@ -5,9 +5,6 @@
 // on the neighbour, answer where the rules go. "Tipp" shows one cell, "Aufgeben" the step; the
 // score counts the steps right the first time, hints and time. The player rests meanwhile.
 
-const Stages = { front: "die", trace: "der Rückweg", done: "fertig" };
-const Sides = { below: 1, above: 2, right: 3, left: 4 };
-
 export class PracticePanel {
   constructor(view, e) {
     this.view = view;
@@ -84,7 +81,7 @@ export class PracticePanel {
     const board = view.lesson.board(-1);
     view.field.paint(board);
     view.nameCells(board);
-    e.counter.textContent = `Selbst probieren: ${Stages[stage]}${stage === "front" ? ` ${p.asked()}` : ""}`;
+    e.counter.textContent = p.heading();
     e.sentence.textContent = this.feedback ? `${this.feedback} ${p.prompt()}` : p.prompt();
     this.showScore();
     this.e.check.disabled = stage !== "front";
@@ -92,13 +89,7 @@ export class PracticePanel {
     this.e.giveUp.disabled = stage === "done";
     for (const button of this.e.sides)
       button.disabled = stage !== "trace";
-    // The rule at work: the seeding, a pass, the trace, the end.
-    const lit = String(stage === "front" ? (p.asked() === 1 ? 2 : 3) : stage === "trace" ? 10 : 15);
-    for (const item of e.code.children)
-      if (item.dataset.line === lit)
-        item.setAttribute("aria-current", "step");
-      else
-        item.removeAttribute("aria-current");
+    view.lightLine(p.line());
     if (stage === "done") {
       clearInterval(this.clock);
       this.clock = null;
@@ -115,14 +106,7 @@ export class PracticePanel {
   pick(k) {
     const p = this.practice;
     if (p.stage() === "trace") {
-      // A tap on a neighbour of the trace's cell answers with its side.
-      const at = p.traceAt(), d = k - at;
-      const side = d === 50 ? Sides.below : d === -50 ? Sides.above
-        : d === 1 && k % 50 !== 0 ? Sides.right : d === -1 && at % 50 !== 0 ? Sides.left : 0;
-      if (side === 0)
-        this.answered("Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht.");
-      else
-        this.side(side);
+      this.answered(p.pickCell(k).sentence);
       return;
     }
     if (p.stage() !== "front")
@@ -140,9 +124,7 @@ export class PracticePanel {
     const p = this.practice;
     if (p.stage() !== "front")
       return;
-    const before = p.typed(k);
-    const after = digit < 0 ? Math.floor(before / 10) : before * 10 + digit;
-    if (p.type(k, after > 9999 ? before : after)) {
+    if (p.typeDigit(k, digit)) {
       this.feedback = "";
       this.render(false);
       this.view.say(this.view.lesson.board(-1).cellName(k));
@@ -157,16 +139,11 @@ export class PracticePanel {
   }
 
   hint() {
-    const k = this.practice.hint();
-    this.answered(k < 0 ? "Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“."
-      : `Tipp: ${this.view.lesson.board(-1).cellName(k)} in Zeile ${Math.floor(k / 50) + 1}, Spalte ${k % 50 + 1}.`);
+    this.answered(this.practice.hintSentence(this.practice.hint()));
   }
 
   giveUp() {
-    const p = this.practice;
-    const front = p.stage() === "front", asked = p.asked();
-    p.giveUp();
-    this.answered(front ? `Die ${asked} ist jetzt eingetragen.` : "Der Rückweg ist einen Schritt weiter.");
+    this.answered(this.practice.giveUp());
   }
 
   side(side) {
