@@ -152,42 +152,35 @@ std::string fieldCount(int n) {
 }
 
 int lessonLine(const TimelineEvent& event) {
-    const auto bySide = [&](int belowLine, int aboveLine, int rightLine, int leftLine) {
-        switch (event.side) {
-        case Side::Below:
-            return belowLine;
-        case Side::Above:
-            return aboveLine;
-        case Side::Right:
-            return rightLine;
-        case Side::Left:
-        case Side::None:
-            break;
-        }
-        return leftLine;
+    namespace l = lesson_line;
+    const auto bySide = [&](int first, const std::array<Side, 4>& order) {
+        for (int i = 0; i < 4; ++i)
+            if (order[static_cast<std::size_t>(i)] == event.side)
+                return first + i;
+        return first;
     };
     switch (event.rule) {
     case Rule::Clear:
-        return 0;
+        return l::Clear;
     case Rule::FinishBesideStart:
-        return 1;
+        return l::FinishBesideStart;
     case Rule::SeedTest:
-        return 2;
+        return event.hit ? l::Seed : l::SeedTest;
     case Rule::PassBegins:
-        return 3;
+        return l::Pass;
     case Rule::FinishTest:
-        return 4;
+        return l::FinishTest;
     case Rule::Spread:
-        return bySide(6, 8, 7, 5);
+        return bySide(l::SpreadLeft, SpreadOrder);
     case Rule::PassEnds:
-        return event.hit ? 3 : 9;
+        return event.hit ? l::PassGoesOn : l::PassNumberedNone;
     case Rule::TraceTest:
     case Rule::TraceMove:
-        return bySide(11, 12, 13, 14);
+        return bySide(l::TraceBelow, TestOrder);
     case Rule::Outcome:
         break;
     }
-    return 15;
+    return l::Outcome;
 }
 
 Lesson::Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
@@ -222,15 +215,13 @@ void Lesson::divide() {
         if (rule == Rule::TraceTest) {
             if (end < count && ruleAt(end) == Rule::TraceMove)
                 ++end;
-        } else if (rule == Rule::FinishTest) {
-            // The pass ends where the finish is found; its end says nothing more.
-            if (end < count && ruleAt(end) == Rule::PassEnds)
-                ++end;
         } else if (pace_ == LessonPace::Passes && rule == Rule::FinishBesideStart) {
             while (end < count && ruleAt(end) == Rule::SeedTest)
                 ++end;
         } else if (pace_ == LessonPace::Passes && rule == Rule::PassBegins) {
-            while (end < count && ruleAt(end - 1) != Rule::PassEnds)
+            // A pass ends by its end rule, or where it finds the finish.
+            while (end < count && ruleAt(end - 1) != Rule::PassEnds &&
+                   ruleAt(end - 1) != Rule::FinishTest)
                 ++end;
         }
         ends_.push_back(end);
@@ -258,22 +249,66 @@ int Lesson::stepOfEvent(int e) const {
     return static_cast<int>(std::upper_bound(ends_.begin(), ends_.end(), e) - ends_.begin());
 }
 
-std::string Lesson::passSentence(int k) const {
-    const std::span<const TimelineEvent> events = timeline_->events();
+int Lesson::line(int k) const {
+    const TimelineEvent& head = events()[static_cast<std::size_t>(firstEvent(k))];
+    const bool group = endEvent(k) - firstEvent(k) > 1 && head.rule != Rule::TraceTest &&
+                       head.rule != Rule::FinishTest;
+    if (group && head.rule == Rule::FinishBesideStart)
+        return numberedIn(k) > 0 ? lesson_line::Seed : lesson_line::NoSeed;
+    if (group && event(k).rule == Rule::PassBegins)
+        return lesson_line::Spread; // a whole pass that goes on: its cells got n + 1
+    if (!group && head.rule == Rule::SeedTest && head.side == TestOrder.back() && !seeded())
+        return lesson_line::NoSeed;
+    return lessonLine(event(k));
+}
+
+int Lesson::numberedIn(int k) const {
     int written = 0;
-    const TimelineEvent* finish = nullptr;
-    for (int i = firstEvent(k); i < endEvent(k); ++i) {
-        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
-        written += writesNumber(e);
-        if (e.rule == Rule::FinishTest)
-            finish = &e;
+    for (int i = firstEvent(k); i < endEvent(k); ++i)
+        written += writesNumber(events()[static_cast<std::size_t>(i)]);
+    return written;
+}
+
+bool Lesson::seeded() const {
+    return std::any_of(events().begin(), events().end(),
+                       [](const TimelineEvent& e) { return e.rule == Rule::SeedTest && e.hit; });
+}
+
+namespace {
+
+// "erhält" or "erhalten", as many cells as there are.
+std::string gets(int cells) {
+    return cells == 1 ? " erhält die " : " erhalten die ";
+}
+std::string got(int cells) {
+    return cells == 1 ? " erhielt die " : " erhielten die ";
+}
+
+// What a trace test goes on with: the next side of its sweep, or the sweep's end.
+std::string afterTest(const TimelineEvent& e, int soughtNext) {
+    if (e.side != TestOrder.back()) {
+        const auto next = std::find(TestOrder.begin(), TestOrder.end(), e.side) + 1;
+        if (soughtNext == 0)
+            return "; gesucht wäre nun 0, die Runde prüft nur noch zu Ende";
+        return e.hit ? "; die Runde prüft " + std::string(sideWord(*next)) + " weiter" : "";
     }
-    const TimelineEvent& head = events[static_cast<std::size_t>(firstEvent(k))];
-    const std::string n = std::to_string(head.number), next = std::to_string(head.number + 1);
-    const std::string pass = "Durchlauf " + n + ": ";
-    const std::string gets = written == 1 ? " erhält die " : " erhalten die ";
+    return soughtNext == 0 ? "; die Runde ist zu Ende, n = 0: der Rückweg ist fertig"
+                           : "; die Runde ist zu Ende, die nächste beginnt unten";
+}
+
+} // namespace
+
+std::string Lesson::passSentence(int k) const {
+    const int written = numberedIn(k);
+    const TimelineEvent* finish = nullptr;
+    for (int i = firstEvent(k); i < endEvent(k); ++i)
+        if (events()[static_cast<std::size_t>(i)].rule == Rule::FinishTest)
+            finish = &events()[static_cast<std::size_t>(i)];
+    const int pass = events()[static_cast<std::size_t>(firstEvent(k))].pass;
+    const std::string n = std::to_string(pass), next = std::to_string(pass + 1);
+    const std::string head = "Durchlauf " + n + ": ";
     if (finish) {
-        std::string text = pass + "das Feld mit " + n + " in " + cellPlace(finish->at) +
+        std::string text = head + "das Feld mit " + n + " in " + cellPlace(finish->at) +
                            " berührt F, die Welle endet";
         if (written > 0)
             text += " (zuvor " + std::string(written == 1 ? "erhielt " : "erhielten ") +
@@ -281,65 +316,76 @@ std::string Lesson::passSentence(int k) const {
         return text;
     }
     if (written == 0)
-        return pass + "kein Feld erhält die " + next + ". Keine Lösung möglich!";
-    return pass + fieldCount(written) + gets + next;
+        return head + "kein Feld erhält die " + next + ". Keine Lösung möglich!";
+    return head + fieldCount(written) + gets(written) + next;
 }
 
 std::string Lesson::sentence(int k) const {
     const TimelineEvent& e = event(k);
-    const std::string n = std::to_string(e.number), next = std::to_string(e.number + 1);
-    const Rule head = timeline_->events()[static_cast<std::size_t>(firstEvent(k))].rule;
-    const bool group = head == Rule::FinishBesideStart || head == Rule::PassBegins
-                           ? endEvent(k) - firstEvent(k) > 1
-                           : false;
+    const Rule head = events()[static_cast<std::size_t>(firstEvent(k))].rule;
+    const bool group = (head == Rule::FinishBesideStart || head == Rule::PassBegins) &&
+                       endEvent(k) - firstEvent(k) > 1;
+    const std::string n = std::to_string(e.pass), next = std::to_string(e.pass + 1);
+    const auto tested = [&] {
+        return std::string(sideWord(e.side)) + " (" + cellPlace(e.cell) + ")";
+    };
     switch (e.rule) {
     case Rule::Clear:
         return "Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht";
     case Rule::FinishBesideStart:
         return e.hit ? "F liegt neben S: gefunden, ohne Welle" : "F liegt nicht neben S";
     case Rule::SeedTest: {
-        if (!group)
-            return "Start, " + std::string(sideWord(e.side)) + ": " + seenWord(e.seen) +
-                   (e.hit ? ", erhält die 1" : ", bleibt");
-        int seeded = 0;
-        const std::span<const TimelineEvent> events = timeline_->events();
-        for (int i = firstEvent(k); i < endEvent(k); ++i)
-            seeded += writesNumber(events[static_cast<std::size_t>(i)]);
-        if (seeded == 0)
-            return "Start: kein Nachbar von S ist frei";
-        return "Start: " + fieldCount(seeded) + " neben S" +
-               (seeded == 1 ? " erhält die 1" : " erhalten die 1");
+        if (group) {
+            const int seeds = numberedIn(k);
+            if (seeds == 0)
+                return "Start: kein Nachbar von S ist frei. Keine Lösung möglich!";
+            return "Start: " + fieldCount(seeds) + " neben S" + gets(seeds) + "1";
+        }
+        std::string text = "Start, " + tested() + ": " + seenWord(e.seen) +
+                           (e.hit ? ", erhält die 1" : ", bleibt");
+        if (e.side == TestOrder.back() && !seeded())
+            text += "; kein Nachbar von S ist frei. Keine Lösung möglich!";
+        return text;
     }
     case Rule::PassBegins:
         if (group)
             return passSentence(k);
-        return "Durchlauf " + n + " beginnt: gesucht werden die Felder mit " + n;
+        return "Durchlauf " + n + " beginnt: gesucht werden die Felder mit " + n +
+               ", Spalte für Spalte";
     case Rule::FinishTest:
     case Rule::PassEnds:
         if (group)
             return passSentence(k);
         if (e.rule == Rule::FinishTest)
             return "Durchlauf " + n + ": das Feld mit " + n + " in " + cellPlace(e.at) +
-                   " berührt F, die Welle endet";
+                   " berührt F, die Welle endet; der Rückweg sucht ab F die " + n;
         if (e.hit)
-            return "Durchlauf " + n + " endet: " + fieldCount(e.number) +
-                   (e.number == 1 ? " erhielt" : " erhielten") + " eine neue Zahl";
-        return "Durchlauf " + n + ": kein Feld erhielt eine neue Zahl. Keine Lösung möglich!";
+            return "Durchlauf " + n + " endet: " + fieldCount(e.numbered) + got(e.numbered) + next +
+                   ", weiter mit Durchlauf " + next;
+        return "Durchlauf " + n + " endet: kein Feld erhielt die " + next +
+               ". Keine Lösung möglich!";
     case Rule::Spread:
-        return "Durchlauf " + n + ": das Feld mit " + n + " in " + cellPlace(e.at) + ", " +
-               std::string(sideWord(e.side)) + " frei, erhält die " + next;
+        return "Durchlauf " + n + ": " + cellPlace(e.cell) + ", " + std::string(sideWord(e.side)) +
+               " neben der " + n + " in " + cellPlace(e.at) + ", ist frei und erhält die " + next;
     case Rule::TraceTest:
     case Rule::TraceMove: {
         const int atNumber = wave_->number(e.at);
         const std::string from = atNumber > 0 ? std::to_string(atNumber) : "F";
-        const std::string side(sideWord(e.side));
-        return "Rückweg bei " + from + ", gesucht " + n + ": " + side + " " + seenWord(e.seen) +
-               (e.hit ? ", Treffer, X gesetzt, weiter nach " + side : ", kein Treffer");
+        const std::string sought = std::to_string(e.sought);
+        const int soughtNext = e.hit ? e.sought - 1 : e.sought;
+        std::string text =
+            "Rückweg bei " + from + ", gesucht " + sought + ": " + tested() + " " +
+            seenWord(e.seen) +
+            (e.hit ? ", Treffer, X gesetzt, weiter nach " + std::string(sideWord(e.side))
+                   : ", kein Treffer");
+        if (e.sought == 0)
+            text += ": kein Feld trägt die 0";
+        return text + afterTest(e, soughtNext);
     }
     case Rule::Outcome:
         break;
     }
-    return e.hit ? "Weg gefunden: " + fieldCount(e.number) : "Keine Lösung möglich!";
+    return e.hit ? "Weg gefunden: " + fieldCount(e.pathCells) : "Keine Lösung möglich!";
 }
 
 std::string Lesson::counter(int k) const {
@@ -348,11 +394,14 @@ std::string Lesson::counter(int k) const {
 
 LessonCounts Lesson::counts(int k) const {
     LessonCounts counts;
-    const std::span<const TimelineEvent> events = timeline_->events();
     for (int i = 0; i < endEvent(k); ++i) {
-        const TimelineEvent& e = events[static_cast<std::size_t>(i)];
-        if (e.rule == Rule::PassBegins)
+        const TimelineEvent& e = events()[static_cast<std::size_t>(i)];
+        if (e.rule == Rule::PassBegins) {
+            counts.pass = e.pass;
             counts.front = 0;
+        }
+        if (i >= timeline_->traceBegin())
+            counts.pass = 0;
         if (writesNumber(e)) {
             ++counts.front;
             ++counts.reached;
@@ -364,8 +413,14 @@ LessonCounts Lesson::counts(int k) const {
 
 std::string Lesson::countsLine(int k) const {
     const LessonCounts c = counts(k);
-    return "Dieser Durchlauf: " + fieldCount(c.front) + " · erreicht: " + fieldCount(c.reached) +
-           " · Weg: " + fieldCount(c.path);
+    const std::string reached = "erreicht: " + fieldCount(c.reached);
+    if (k == last())
+        return reached +
+               (wave_->found() ? " · Weg: " + fieldCount(wave_->pathCells()) : " · kein Weg");
+    if (endEvent(k) > timeline_->traceBegin())
+        return "Rückweg: " + fieldCount(c.path) + " mit X · " + reached;
+    return (c.pass == 0 ? std::string("Start: ") : "Durchlauf " + std::to_string(c.pass) + ": ") +
+           fieldCount(c.front) + " · " + reached;
 }
 
 LessonBoard Lesson::board(int k) const {

@@ -20,26 +20,42 @@ namespace maze {
 // in the order the pass writes them (down each column). The trace goes test by test in both.
 enum class LessonPace : std::uint8_t { Passes, Cells };
 
-// The lines of the rules as the lesson shows them, in German, one per rule the solve carries
-// out (spreading and the trace's tests a line for each side).
-inline constexpr std::array<std::string_view, 16> LessonCode{{
+// The rules as the lesson shows them, in German and whole: the clear, the seeding, the passes
+// (the scan, the finish test, the spreading in its order, the pass's end), the trace (the
+// number it seeks first, its four tests in order, what follows a hit, its end) and the outcome.
+// Each event of a solve lights the line that carries it out (lessonLine).
+inline constexpr std::array<std::string_view, 24> LessonCode{{
     "Zahlen und X eines früheren Laufs löschen",
     "Liegt F neben S? Dann gefunden, ohne Welle",
-    "Freie Nachbarn von S (unten, oben, rechts, links) erhalten 1",
-    "Durchlauf n = 1, 2, …: Felder mit n, spaltenweise",
-    "    Berührt es F? Dann endet die Welle",
-    "    Freier Nachbar links erhält n + 1",
-    "    Freier Nachbar unten erhält n + 1",
-    "    Freier Nachbar rechts erhält n + 1",
-    "    Freier Nachbar oben erhält n + 1",
-    "  Erhielt kein Feld n + 1? Dann: Keine Lösung möglich!",
-    "Rückweg ab F, gesucht n (die letzte Welle):",
-    "    unten n? Dann X setzen, dorthin, n − 1 suchen",
-    "    oben n? Dann X setzen, dorthin, n − 1 suchen",
-    "    rechts n? Dann X setzen, dorthin, n − 1 suchen",
-    "    links n? Dann X setzen, dorthin, n − 1 suchen",
-    "Ergebnis: Weg gefunden oder Keine Lösung möglich!",
+    "Start: die Nachbarn von S prüfen, unten, oben, rechts, links;",
+    "    jeder freie Nachbar erhält die 1",
+    "  Kein Nachbar frei? Dann: Keine Lösung möglich!",
+    "Durchlauf n = 1, 2, 3, …: alle Felder Spalte für Spalte,",
+    "  jede von oben nach unten; für jedes Feld mit n:",
+    "    Liegt F unten, oben, rechts oder links? Dann endet die Welle",
+    "    Sonst erhält jeder freie Nachbar n + 1, der Reihe nach:",
+    "      links",
+    "      unten",
+    "      rechts",
+    "      oben",
+    "  Ende des Durchlaufs: erhielt ein Feld n + 1? Dann n + 1",
+    "  Sonst: Keine Lösung möglich!",
+    "Rückweg ab F, gesucht das n, bei dem die Welle F berührte;",
+    "  jede Runde prüft vom Feld aus, auf dem der Rückweg steht:",
+    "    unten n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    oben n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    rechts n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "    links n? Dann X setzen, dorthin gehen, n − 1 suchen",
+    "  Nach einem Treffer prüft die Runde die nächste Seite",
+    "  Nach links: n = 0? Dann ist der Rückweg fertig, sonst neue Runde",
+    "Ergebnis: Weg gefunden (n Felder mit X) oder Keine Lösung möglich!",
 }};
+// The lines a phase of the solve works by, for whoever points at them (practice, the lesson).
+namespace lesson_line {
+inline constexpr int Clear = 0, FinishBesideStart = 1, SeedTest = 2, Seed = 3, NoSeed = 4, Pass = 5,
+                     FinishTest = 7, Spread = 8, SpreadLeft = 9, PassGoesOn = 13,
+                     PassNumberedNone = 14, Trace = 15, TraceBelow = 17, Outcome = 23;
+} // namespace lesson_line
 
 // The line of LessonCode that carries out an event.
 int lessonLine(const TimelineEvent& event);
@@ -95,7 +111,8 @@ std::string lessonCellName(const LessonBoard& board, int k);
 
 // Its counters, as the lesson shows them beside the sentence.
 struct LessonCounts {
-    int front = 0;   // the cells the current pass has numbered so far
+    int pass = 0;    // the pass the step is in (0 before the passes and after them)
+    int front = 0;   // the cells the current pass (or the seeding) has numbered so far
     int reached = 0; // every numbered cell
     int path = 0;    // the "X" cells so far
 };
@@ -124,15 +141,23 @@ class Lesson {
     int endEvent(int k) const { return ends_[static_cast<std::size_t>(k)]; }
     // The event that names step k: its line and its sentence.
     const TimelineEvent& event(int k) const;
-    int line(int k) const { return lessonLine(event(k)); }
-    // "Durchlauf 11: 37 Felder erhalten die 12", "Rückweg bei 45, gesucht 44: unten 44 —
-    // Treffer, X gesetzt, weiter nach unten", "Weg gefunden: 66 Felder".
+    // The line of LessonCode step k carries out: its event's, or for a step of many events
+    // the rule they carry out together (the seeding, a whole pass).
+    int line(int k) const;
+    // "Durchlauf 11: 37 Felder erhalten die 12", "Rückweg bei 45, gesucht 44: unten 44,
+    // Treffer, X gesetzt, weiter nach unten; die Runde prüft oben weiter", "Weg gefunden: 66
+    // Felder".
     std::string sentence(int k) const;
     // "Schritt 12 von 180".
     std::string counter(int k) const;
     LessonCounts counts(int k) const;
-    // "Dieser Durchlauf: 37 Felder · erreicht: 412 Felder · Weg: 0 Felder".
+    // What the counters say in the step's phase: "Durchlauf 11: 37 Felder · erreicht: 412
+    // Felder" while the wave spreads, "Rückweg: 3 von 66 Feldern · erreicht: 767 Felder" while it
+    // is traced, "erreicht: 767 Felder · Weg: 66 Felder" at the end.
     std::string countsLine(int k) const;
+    // The solve's events, which the steps carry out in order.
+    std::span<const TimelineEvent> events() const { return timeline_->events(); }
+    const Timeline& timeline() const { return *timeline_; }
     LessonBoard board(int k) const;
     // The step whose events include event e.
     int stepOfEvent(int e) const;
@@ -142,6 +167,8 @@ class Lesson {
   private:
     void divide();
     std::string passSentence(int k) const;
+    int numberedIn(int k) const; // the cells the events of step k numbered
+    bool seeded() const;         // whether the seeding numbered a cell
 
     std::shared_ptr<const WaveView> wave_;
     std::shared_ptr<const Timeline> timeline_;

@@ -6,18 +6,6 @@
 
 namespace maze {
 
-namespace {
-
-// The trace's test order, as the solver makes its tests.
-constexpr std::array<Side, 4> TestOrder{Side::Below, Side::Above, Side::Right, Side::Left};
-
-int testIndex(Side side) {
-    return static_cast<int>(std::find(TestOrder.begin(), TestOrder.end(), side) -
-                            TestOrder.begin());
-}
-
-} // namespace
-
 std::string_view practiceMarkName(PracticeMark mark) {
     switch (mark) {
     case PracticeMark::Chosen:
@@ -39,25 +27,21 @@ Practice::Practice(const Lesson& lesson) : lesson_(lesson), board0_(lesson.board
         stage_ = Stage::Done; // the finish beside the start, or a start shut in
 }
 
-int Practice::neighbourOf(int k, Side side) const {
-    int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
-    switch (side) {
-    case Side::Below:
-        ++row;
-        break;
-    case Side::Above:
-        --row;
-        break;
-    case Side::Right:
-        ++col;
-        break;
-    case Side::Left:
-        --col;
-        break;
-    case Side::None:
+int Practice::traceAt() const {
+    return stage_ == Stage::Trace ? traceEvent(traceEvent_).at : -1;
+}
+
+int Practice::sought() const {
+    return stage_ == Stage::Trace ? traceEvent(traceEvent_).sought : 0;
+}
+
+int Practice::moveEvent() const {
+    if (stage_ != Stage::Trace)
         return -1;
-    }
-    return MazeGrid::contains(row, col) ? displayIndex(row, col) : -1;
+    for (int i = traceEvent_; i < static_cast<int>(lesson_.events().size()); ++i)
+        if (traceEvent(i).rule == Rule::TraceMove)
+            return i;
+    return -1;
 }
 
 std::string Practice::prompt() const {
@@ -72,8 +56,8 @@ std::string Practice::prompt() const {
     }
     case Stage::Trace: {
         const std::string from =
-            traced_.empty() ? "Rückweg bei F" : "Rückweg bei " + std::to_string(sought_ + 1);
-        return from + ", gesucht " + std::to_string(sought_) +
+            traced_.empty() ? "Rückweg bei F" : "Rückweg bei " + std::to_string(sought() + 1);
+        return from + ", gesucht " + std::to_string(sought()) +
                ": wohin geht es, unten, oben, rechts oder links?";
     }
     case Stage::Done:
@@ -103,13 +87,13 @@ std::string Practice::heading() const {
 int Practice::line() const {
     switch (stage_) {
     case Stage::Front:
-        return asked() == 1 ? 2 : 3;
+        return asked() == 1 ? lesson_line::Seed : lesson_line::Spread;
     case Stage::Trace:
-        return 10;
+        return lesson_line::Trace;
     case Stage::Done:
         break;
     }
-    return 15;
+    return lesson_line::Outcome;
 }
 
 bool Practice::pickable(int k) const {
@@ -286,48 +270,34 @@ void Practice::showFront() {
 
 void Practice::enterTrace() {
     stage_ = Stage::Trace;
-    traceAt_ = -1;
-    for (int k = 0; k < CellCount; ++k)
-        if (before(k) == cell::Finish)
-            traceAt_ = k;
-    sought_ = lesson_.wave().pathCells();
-    nextTest_ = 0;
-    if (sought_ == 0 || traceAt_ < 0)
+    traceEvent_ = lesson_.timeline().traceBegin();
+    if (traceEvent(traceEvent_).rule != Rule::TraceTest)
         stage_ = Stage::Done;
 }
 
 Side Practice::rightSide() const {
-    if (stage_ != Stage::Trace)
-        return Side::None;
-    for (int i = 0; i < 4; ++i) {
-        const Side side = TestOrder[static_cast<std::size_t>((nextTest_ + i) % 4)];
-        const int nb = neighbourOf(traceAt_, side);
-        if (nb >= 0 && number(nb) == sought_ && before(nb) == cell::Empty)
-            return side;
-    }
-    return Side::None;
+    const int move = moveEvent();
+    return move < 0 ? Side::None : traceEvent(move).side;
 }
 
-void Practice::moveTrace(Side side) {
-    traceAt_ = neighbourOf(traceAt_, side);
-    traced_.push_back(traceAt_);
+void Practice::moveTrace() {
+    const TimelineEvent& move = traceEvent(moveEvent());
+    traced_.push_back(move.cell);
+    traceEvent_ = moveEvent() + 1;
     marks_.fill(PracticeMark::None);
-    nextTest_ = (testIndex(side) + 1) % 4;
     ++score_.steps;
     if (!tried_)
         ++score_.rightFirstTime;
     tried_ = false;
-    if (--sought_ == 0)
+    if (move.sought == 1)
         stage_ = Stage::Done;
 }
 
 TraceAnswer Practice::pickCell(int k) {
-    const int d = k - traceAt_;
-    const Side side = d == GridSize                                 ? Side::Below
-                      : d == -GridSize                              ? Side::Above
-                      : d == 1 && colOfDisplayIndex(k) != 0         ? Side::Right
-                      : d == -1 && colOfDisplayIndex(traceAt_) != 0 ? Side::Left
-                                                                    : Side::None;
+    Side side = Side::None;
+    for (const Side s : TestOrder)
+        if (k >= 0 && neighbourOf(traceAt(), s) == k)
+            side = s;
     if (stage_ == Stage::Trace && side == Side::None)
         return {false, "Wähle einen Nachbarn des Feldes, auf dem der Rückweg steht."};
     return pick(side);
@@ -335,41 +305,31 @@ TraceAnswer Practice::pickCell(int k) {
 
 TraceAnswer Practice::pick(Side side) {
     TraceAnswer answer;
-    const Side right = rightSide();
-    if (right == Side::None || side == Side::None)
+    const int move = moveEvent();
+    if (move < 0 || side == Side::None)
         return answer;
-    const std::string s = std::to_string(sought_);
-    // The tests the rules make before they move: from the side after the last move on.
+    const Side right = traceEvent(move).side;
+    const std::string s = std::to_string(sought());
+    // The tests the solve made before it moved, as its timeline has them.
     std::string tests;
-    for (int i = 0; i < 4; ++i) {
-        const Side tested = TestOrder[static_cast<std::size_t>((nextTest_ + i) % 4)];
-        const int nb = neighbourOf(traceAt_, tested);
-        const CellCode c = nb < 0 ? cell::Wall : before(nb);
-        const bool traced =
-            nb >= 0 && std::find(traced_.begin(), traced_.end(), nb) != traced_.end();
-        const CellCode seen = traced ? cell::Path
-                              : c == cell::Empty && number(nb) > 0
-                                  ? static_cast<CellCode>(number(nb))
-                                  : c;
-        tests += (tests.empty() ? "" : ", ") + std::string(sideWord(tested)) + " " + seenWord(seen);
-        if (tested == right)
-            break;
-    }
-    const std::string order =
-        nextTest_ == 0 ? "Die Regeln prüfen unten, oben, rechts, links: "
-                       : "Der Durchgang prüft nach dem letzten Schritt ab " +
-                             std::string(sideWord(TestOrder[static_cast<std::size_t>(nextTest_)])) +
-                             " weiter: ";
+    for (int i = traceEvent_; i < move; ++i)
+        tests += (tests.empty() ? "" : ", ") + std::string(sideWord(traceEvent(i).side)) + " " +
+                 seenWord(traceEvent(i).seen);
+    const Side first = traceEvent(traceEvent_).side;
+    const std::string order = first == TestOrder.front()
+                                  ? "Die Regeln prüfen unten, oben, rechts, links: "
+                                  : "Die Runde prüft nach dem letzten Schritt ab " +
+                                        std::string(sideWord(first)) + " weiter: ";
     if (side == right) {
         answer.right = true;
         answer.sentence = "Richtig: " + std::string(sideWord(side)) + " trägt die " + s + ". " +
                           order + tests + ".";
-        moveTrace(side);
+        moveTrace();
         return answer;
     }
     tried_ = true;
-    const int nb = neighbourOf(traceAt_, side);
-    const bool carries = nb >= 0 && number(nb) == sought_ && before(nb) == cell::Empty;
+    const int nb = neighbourOf(traceAt(), side);
+    const bool carries = nb >= 0 && number(nb) == sought() && before(nb) == cell::Empty;
     answer.sentence = carries ? "Nicht ganz: " + std::string(sideWord(side)) + " trägt auch die " +
                                     s + ", doch die Regeln nehmen die erste. " + order + tests + "."
                               : "Falsch: " + std::string(sideWord(side)) + " liegt keine " + s +
@@ -391,7 +351,7 @@ std::string Practice::giveUp() {
     if (stage_ == Stage::Trace) {
         ++score_.givenUp;
         tried_ = true;
-        moveTrace(rightSide());
+        moveTrace();
         return "Der Rückweg ist einen Schritt weiter.";
     }
     return {};
@@ -418,7 +378,7 @@ int Practice::hint() {
         return -1;
     }
     if (stage_ == Stage::Trace) {
-        const int k = neighbourOf(traceAt_, rightSide());
+        const int k = traceEvent(moveEvent()).cell;
         marks_.fill(PracticeMark::None);
         marks_[static_cast<std::size_t>(k)] = PracticeMark::Chosen;
         ++score_.hints;
@@ -443,7 +403,7 @@ LessonBoard Practice::board() const {
     for (const int k : traced_)
         b.marks[static_cast<std::size_t>(k)] = cell::Path;
     if (stage_ == Stage::Trace)
-        b.at = traceAt_;
+        b.at = traceAt();
     for (int k = 0; k < CellCount; ++k)
         b.answers[static_cast<std::size_t>(k)] =
             static_cast<std::uint8_t>(marks_[static_cast<std::size_t>(k)]);

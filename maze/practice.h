@@ -39,9 +39,10 @@ struct TraceAnswer {
 // "Selbst probieren": a solve worked by the learner, step by step, before it is shown. First
 // each front: the learner picks the cells that get the next number (or types numbers into
 // cells), and check() grades them against the wave the program wrote. Then the trace: at each
-// step the learner names the side the rules move to, tested in the order below, above, right,
-// left, each sweep going on from where the last move left it, exactly as the solve ran. Built
-// on a lesson (its marks before the solve, its wave); the same in every edition.
+// step the learner names the side the rules move to, and the answer is the solve's own next
+// move, with the tests its timeline made before it (each sweep below, above, right, left, going
+// on after a move with the next side). Built on a lesson (its marks before the solve, its wave
+// and its timeline); the same in every edition.
 class Practice {
   public:
     enum class Stage : std::uint8_t { Front, Trace, Done };
@@ -54,8 +55,8 @@ class Practice {
     // The highest number shown on the field: the fronts checked or given up.
     int shownFronts() const { return shown_; }
     // In the Trace stage: the cell the trace stands on, the number it seeks next.
-    int traceAt() const { return traceAt_; }
-    int sought() const { return sought_; }
+    int traceAt() const;
+    int sought() const;
     // The path cells the trace has marked so far, from the finish on.
     const std::vector<int>& traced() const { return traced_; }
 
@@ -98,7 +99,7 @@ class Practice {
     // The same by the cell: a neighbour of the trace's cell answers with its side; any other
     // cell is told to be one.
     TraceAnswer pickCell(int k);
-    // The side the rules take from here, and the tests they make before it, in order.
+    // The side the rules take from here: the side of the solve's next move.
     Side rightSide() const;
 
     PracticeMark mark(int k) const { return marks_[static_cast<std::size_t>(k)]; }
@@ -121,12 +122,16 @@ class Practice {
   private:
     void showFront();
     void enterTrace();
-    void moveTrace(Side side);
+    void moveTrace();
     std::string explainWrong(int k, int typedNumber) const;
     std::string explainMissed(int k) const;
     CellCode before(int k) const { return board0_.marks[static_cast<std::size_t>(k)]; }
     int number(int k) const { return lesson_.wave().number(k); }
-    int neighbourOf(int k, Side side) const;
+    // The trace's events of the step asked: its tests from traceEvent_ on, then its move.
+    const TimelineEvent& traceEvent(int i) const {
+        return lesson_.events()[static_cast<std::size_t>(i)];
+    }
+    int moveEvent() const; // the index of the move that ends the step asked, -1 for none
 
     Lesson lesson_;
     LessonBoard board0_; // the field before the solve
@@ -134,9 +139,8 @@ class Practice {
     int shown_ = 0;
     std::array<PracticeMark, CellCount> marks_{};
     std::map<int, int> typed_;
-    int traceAt_ = -1;
-    int sought_ = 0;
-    int nextTest_ = 0;   // the test the trace's sweep makes next: 0 below … 3 left
+    // The trace walks the solve's own events: the next one its sweep makes, a test.
+    int traceEvent_ = -1;
     bool tried_ = false; // the current step has had a wrong answer, a hint or a miss
     std::vector<int> traced_;
     Score score_;

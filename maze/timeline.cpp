@@ -11,12 +11,26 @@ struct Step {
     Side side;
     int dRow, dCol;
 };
-constexpr Step BelowStep{Side::Below, 1, 0}, AboveStep{Side::Above, -1, 0},
-    RightStep{Side::Right, 0, 1}, LeftStep{Side::Left, 0, -1};
-// Seeding, the finish test and the trace look below, above, right, left; spreading writes left,
-// below, right, above.
-constexpr std::array<Step, 4> TestOrder{BelowStep, AboveStep, RightStep, LeftStep};
-constexpr std::array<Step, 4> SpreadOrder{LeftStep, BelowStep, RightStep, AboveStep};
+constexpr Step stepOf(Side side) {
+    switch (side) {
+    case Side::Below:
+        return {side, 1, 0};
+    case Side::Above:
+        return {side, -1, 0};
+    case Side::Right:
+        return {side, 0, 1};
+    case Side::Left:
+        return {side, 0, -1};
+    case Side::None:
+        break;
+    }
+    return {side, 0, 0};
+}
+constexpr std::array<Step, 4> stepsOf(const std::array<Side, 4>& sides) {
+    return {stepOf(sides[0]), stepOf(sides[1]), stepOf(sides[2]), stepOf(sides[3])};
+}
+constexpr std::array<Step, 4> TestSteps = stepsOf(TestOrder);
+constexpr std::array<Step, 4> SpreadSteps = stepsOf(SpreadOrder);
 
 std::int16_t at(int row, int col) {
     return static_cast<std::int16_t>(displayIndex(row, col));
@@ -28,6 +42,14 @@ int scanKey(int k) {
 }
 
 } // namespace
+
+int neighbourOf(int k, Side side) {
+    const Step s = stepOf(side);
+    if (side == Side::None || k < 0 || k >= CellCount)
+        return -1;
+    const int row = rowOfDisplayIndex(k) + s.dRow, col = colOfDisplayIndex(k) + s.dCol;
+    return MazeGrid::contains(row, col) ? displayIndex(row, col) : -1;
+}
 
 Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     const MazeGrid& grid = solved.LabGrid;
@@ -41,7 +63,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     const auto add = [&](TimelineEvent event) { events_.push_back(event); };
     const bool found = wave.found();
     const auto outcome = [&] {
-        add({.rule = Rule::Outcome, .hit = found, .number = wave.pathCells()});
+        add({.rule = Rule::Outcome, .hit = found, .pathCells = wave.pathCells()});
     };
     // Where the solve ends before a trace, the trace's place is the outcome's.
     const auto outcomeWithoutTrace = [&] {
@@ -53,7 +75,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     const int sr = solved.StartRow, sc = solved.StartCol;
     const std::int16_t start = at(sr, sc);
     bool besideStart = false;
-    for (const Step& s : TestOrder)
+    for (const Step& s : TestSteps)
         besideStart = besideStart || isFinish(sr + s.dRow, sc + s.dCol);
     add({.rule = Rule::FinishBesideStart, .hit = besideStart, .at = start});
     if (besideStart) {
@@ -62,7 +84,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     }
 
     bool seeded = false;
-    for (const Step& s : TestOrder) {
+    for (const Step& s : TestSteps) {
         const int row = sr + s.dRow, col = sc + s.dCol;
         const bool floor = before(row, col) == cell::Empty;
         seeded = seeded || floor;
@@ -72,8 +94,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
              .at = start,
              .cell = at(row, col),
              .wrote = floor ? CellCode{1} : CellCode{0},
-             .seen = before(row, col),
-             .number = 1});
+             .seen = before(row, col)});
     }
     if (!seeded) {
         outcomeWithoutTrace();
@@ -87,7 +108,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     std::vector<bool> written(CellCount, false);
     for (int n = 1; n <= wave.frontCount(); ++n) {
         passBegins_.push_back(static_cast<int>(events_.size()));
-        add({.rule = Rule::PassBegins, .number = n});
+        add({.rule = Rule::PassBegins, .pass = n});
         std::vector<std::uint16_t> cells(wave.front(n).begin(), wave.front(n).end());
         std::sort(cells.begin(), cells.end(), [](int a, int b) { return scanKey(a) < scanKey(b); });
         int numbered = 0;
@@ -99,11 +120,11 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
                 add({.rule = Rule::FinishTest,
                      .hit = true,
                      .at = static_cast<std::int16_t>(k),
-                     .number = n});
+                     .pass = n});
                 stopped = true;
                 break;
             }
-            for (const Step& s : SpreadOrder) {
+            for (const Step& s : SpreadSteps) {
                 const int q = displayIndex(row + s.dRow, col + s.dCol);
                 if (!MazeGrid::contains(row + s.dRow, col + s.dCol) || number(q) != n + 1 ||
                     written[static_cast<std::size_t>(q)])
@@ -115,12 +136,13 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
                      .at = static_cast<std::int16_t>(k),
                      .cell = static_cast<std::int16_t>(q),
                      .wrote = static_cast<CellCode>(n + 1),
-                     .number = n});
+                     .pass = n});
             }
         }
-        add({.rule = Rule::PassEnds, .hit = numbered > 0, .number = numbered});
+        // The pass that finds the finish stops at once: it does not end by the pass's end rule.
         if (stopped)
             break;
+        add({.rule = Rule::PassEnds, .hit = numbered > 0, .pass = n, .numbered = numbered});
     }
     if (!found) {
         outcomeWithoutTrace();
@@ -135,7 +157,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     int n = stopPass;
     do {
         const int sweepStart = n;
-        for (const Step& s : TestOrder) {
+        for (const Step& s : TestSteps) {
             const int r = row + s.dRow, c = col + s.dCol;
             const auto q = static_cast<std::size_t>(displayIndex(r, c));
             const int numbered = number(displayIndex(r, c));
@@ -149,7 +171,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
                  .at = at(row, col),
                  .cell = at(r, c),
                  .seen = seen,
-                 .number = n});
+                 .sought = n});
             if (!hit)
                 continue;
             add({.rule = Rule::TraceMove,
@@ -158,7 +180,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
                  .at = at(row, col),
                  .cell = at(r, c),
                  .wrote = cell::Path,
-                 .number = n});
+                 .sought = n});
             marked[q] = true;
             row = r;
             col = c;

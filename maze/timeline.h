@@ -3,6 +3,7 @@
 #include "operations.h"
 #include "wave_view.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,7 +20,7 @@ enum class Rule : std::uint8_t {
     PassBegins,        // pass n scans the grid down each column for cells holding n
     FinishTest,        // a cell holding n touches "F": the flood ends there
     Spread,            // a floor neighbour of that cell, left, below, right, above, gets n + 1
-    PassEnds,          // the pass is over: no cell numbered means no way
+    PassEnds,          // the pass ran to its end: no cell numbered means no way
     TraceTest,         // from where it stands, the trace tests below, above, right, left for n
     TraceMove,         // the neighbour holding n becomes "X"; the trace stands there, seeks n − 1
     Outcome,           // found, with the path's cells, or no solution
@@ -28,6 +29,13 @@ inline constexpr int RuleCount = static_cast<int>(Rule::Outcome) + 1;
 
 // Which neighbour a test or a write is about, seen from the cell the rule stands on.
 enum class Side : std::uint8_t { None, Below, Above, Right, Left };
+
+// The order of the seeding's tests, the finish test and each sweep of the trace; and the order
+// in which a cell of the wave writes its neighbours. Every account of a solve reads them here.
+inline constexpr std::array<Side, 4> TestOrder{Side::Below, Side::Above, Side::Right, Side::Left};
+inline constexpr std::array<Side, 4> SpreadOrder{Side::Left, Side::Below, Side::Right, Side::Above};
+// The neighbour of cell k (a display index) on `side`, or -1 outside the grid.
+int neighbourOf(int k, Side side);
 
 // One step of a solve. Cells are display indices (row × 50 + col), -1 for none.
 struct TimelineEvent {
@@ -38,7 +46,10 @@ struct TimelineEvent {
     std::int16_t cell = -1; // the cell it tests or writes
     CellCode wrote = 0;     // what it writes into `cell`: a wave number, or cell::Path; 0 none
     CellCode seen = 0;      // of a test: what `cell` holds when it is tested
-    int number = 0;         // the pass's n, the number the trace seeks, the path's cells
+    int pass = 0;           // the pass n the event belongs to (0: before the passes, the trace)
+    int numbered = 0;       // of PassEnds: the cells the pass gave n + 1
+    int sought = 0;         // of the trace's tests and moves: the number it looks for
+    int pathCells = 0;      // of Outcome: the path's "X" cells
 
     friend bool operator==(const TimelineEvent&, const TimelineEvent&) = default;
 };

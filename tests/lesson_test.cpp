@@ -39,18 +39,20 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
     const maze::Lesson lesson = lessonOf(state, maze::LessonPace::Passes);
     const std::vector<std::string> expected{
         "0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
-        "2 | Start: 1 Feld neben S erhält die 1",
-        "3 | Durchlauf 1: 1 Feld erhält die 2",
-        "4 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
-        "11 | Rückweg bei F, gesucht 2: unten Wand, kein Treffer",
-        "12 | Rückweg bei F, gesucht 2: oben Wand, kein Treffer",
-        "13 | Rückweg bei F, gesucht 2: rechts Wand, kein Treffer",
-        "14 | Rückweg bei F, gesucht 2: links 2, Treffer, X gesetzt, weiter nach links",
-        "11 | Rückweg bei 2, gesucht 1: unten Wand, kein Treffer",
-        "12 | Rückweg bei 2, gesucht 1: oben Wand, kein Treffer",
-        "13 | Rückweg bei 2, gesucht 1: rechts F, kein Treffer",
-        "14 | Rückweg bei 2, gesucht 1: links 1, Treffer, X gesetzt, weiter nach links",
-        "15 | Weg gefunden: 2 Felder",
+        "3 | Start: 1 Feld neben S erhält die 1",
+        "8 | Durchlauf 1: 1 Feld erhält die 2",
+        "7 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
+        "17 | Rückweg bei F, gesucht 2: unten (Zeile 3, Spalte 5) Wand, kein Treffer",
+        "18 | Rückweg bei F, gesucht 2: oben (Zeile 1, Spalte 5) Wand, kein Treffer",
+        "19 | Rückweg bei F, gesucht 2: rechts (Zeile 2, Spalte 6) Wand, kein Treffer",
+        "20 | Rückweg bei F, gesucht 2: links (Zeile 2, Spalte 4) 2, Treffer, X gesetzt, weiter "
+        "nach links; die Runde ist zu Ende, die nächste beginnt unten",
+        "17 | Rückweg bei 2, gesucht 1: unten (Zeile 3, Spalte 4) Wand, kein Treffer",
+        "18 | Rückweg bei 2, gesucht 1: oben (Zeile 1, Spalte 4) Wand, kein Treffer",
+        "19 | Rückweg bei 2, gesucht 1: rechts (Zeile 2, Spalte 5) F, kein Treffer",
+        "20 | Rückweg bei 2, gesucht 1: links (Zeile 2, Spalte 3) 1, Treffer, X gesetzt, weiter "
+        "nach links; die Runde ist zu Ende, n = 0: der Rückweg ist fertig",
+        "23 | Weg gefunden: 2 Felder",
     };
     EXPECT_EQ(told(lesson), expected);
     EXPECT_EQ(lesson.counter(3), "Schritt 3 von 12");
@@ -70,8 +72,11 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
     EXPECT_EQ(marked.numbers[53], 2);
     EXPECT_EQ(marked.marks[52], maze::cell::Empty);
     EXPECT_EQ(marked.tested, 53);
-    EXPECT_EQ(lesson.countsLine(7),
-              "Dieser Durchlauf: 0 Felder · erreicht: 2 Felder · Weg: 1 Feld");
+    // The counters say what the phase counts: the pass's cells, the trace's, the path's.
+    EXPECT_EQ(lesson.countsLine(1), "Start: 1 Feld · erreicht: 1 Feld");
+    EXPECT_EQ(lesson.countsLine(2), "Durchlauf 1: 1 Feld · erreicht: 2 Felder");
+    EXPECT_EQ(lesson.countsLine(7), "Rückweg: 1 Feld mit X · erreicht: 2 Felder");
+    EXPECT_EQ(lesson.countsLine(12), "erreicht: 2 Felder · Weg: 2 Felder");
     EXPECT_EQ(lesson.counts(7).path, 1);
     EXPECT_EQ(lesson.counts(7).reached, 2);
     EXPECT_EQ(lesson.board(12).marks[52], maze::cell::Path);
@@ -90,19 +95,21 @@ TEST(Lesson, TellsTheCorridorCellByCell) {
     const std::vector<std::string> expected{
         "0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
         "1 | F liegt nicht neben S",
-        "2 | Start, unten: Wand, bleibt",
-        "2 | Start, oben: Wand, bleibt",
-        "2 | Start, rechts: frei, erhält die 1",
-        "2 | Start, links: Wand, bleibt",
-        "3 | Durchlauf 1 beginnt: gesucht werden die Felder mit 1",
-        "7 | Durchlauf 1: das Feld mit 1 in Zeile 2, Spalte 3, rechts frei, erhält die 2",
-        "3 | Durchlauf 1 endet: 1 Feld erhielt eine neue Zahl",
-        "3 | Durchlauf 2 beginnt: gesucht werden die Felder mit 2",
-        "4 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
+        "2 | Start, unten (Zeile 3, Spalte 2): Wand, bleibt",
+        "2 | Start, oben (Zeile 1, Spalte 2): Wand, bleibt",
+        "3 | Start, rechts (Zeile 2, Spalte 3): frei, erhält die 1",
+        "2 | Start, links (Zeile 2, Spalte 1): Wand, bleibt",
+        "5 | Durchlauf 1 beginnt: gesucht werden die Felder mit 1, Spalte für Spalte",
+        "11 | Durchlauf 1: Zeile 2, Spalte 4, rechts neben der 1 in Zeile 2, Spalte 3, ist frei "
+        "und erhält die 2",
+        "13 | Durchlauf 1 endet: 1 Feld erhielt die 2, weiter mit Durchlauf 2",
+        "5 | Durchlauf 2 beginnt: gesucht werden die Felder mit 2, Spalte für Spalte",
+        "7 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet; der "
+        "Rückweg sucht ab F die 2",
     };
     ASSERT_EQ(steps.size(), expected.size() + 9); // then the trace's 8 tests and the outcome
     EXPECT_EQ(std::vector(steps.begin(), steps.begin() + 11), expected);
-    EXPECT_EQ(steps.back(), "15 | Weg gefunden: 2 Felder");
+    EXPECT_EQ(steps.back(), "23 | Weg gefunden: 2 Felder");
 }
 
 TEST(Lesson, SaysHowASolveEndsWithoutAWave) {
@@ -114,24 +121,29 @@ TEST(Lesson, SaysHowASolveEndsWithoutAWave) {
         {"marks touching",
          {"#####", "#SF.#", "#...#", "#####"},
          {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
-          "1 | F liegt neben S: gefunden, ohne Welle", "15 | Weg gefunden: 0 Felder"}},
+          "1 | F liegt neben S: gefunden, ohne Welle", "23 | Weg gefunden: 0 Felder"}},
         {"start walled in",
+         {"######", "#.o..#", "#oSo.#", "#.o.F#", "######"},
+         {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
+          "4 | Start: kein Nachbar von S ist frei. Keine Lösung möglich!",
+          "23 | Keine Lösung möglich!"}},
+        {"one way out of the start, the finish touched in pass 1",
          {"#####", "##o##", "#oSo#", "##.F#", "#####"},
          {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
-          "2 | Start: 1 Feld neben S erhält die 1",
-          "4 | Durchlauf 1: das Feld mit 1 in Zeile 4, "
-          "Spalte 3 berührt F, die Welle endet",
-          "11 | Rückweg bei F, gesucht 1: unten Wand, kein Treffer",
-          "12 | Rückweg bei F, gesucht 1: oben gesperrt, kein Treffer",
-          "13 | Rückweg bei F, gesucht 1: rechts Wand, kein Treffer",
-          "14 | Rückweg bei F, gesucht 1: links 1, Treffer, X gesetzt, weiter nach links",
-          "15 | Weg gefunden: 1 Feld"}},
-        {"a flood that dies out",
+          "3 | Start: 1 Feld neben S erhält die 1",
+          "7 | Durchlauf 1: das Feld mit 1 in Zeile 4, Spalte 3 berührt F, die Welle endet",
+          "17 | Rückweg bei F, gesucht 1: unten (Zeile 5, Spalte 4) Wand, kein Treffer",
+          "18 | Rückweg bei F, gesucht 1: oben (Zeile 3, Spalte 4) gesperrt, kein Treffer",
+          "19 | Rückweg bei F, gesucht 1: rechts (Zeile 4, Spalte 5) Wand, kein Treffer",
+          "20 | Rückweg bei F, gesucht 1: links (Zeile 4, Spalte 3) 1, Treffer, X gesetzt, weiter "
+          "nach links; die Runde ist zu Ende, n = 0: der Rückweg ist fertig",
+          "23 | Weg gefunden: 1 Feld"}},
+        {"a flood that dies in pass 1",
          {"#######", "#S.#.F#", "#######"},
          {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
-          "2 | Start: 1 Feld neben S erhält die 1",
-          "9 | Durchlauf 1: kein Feld erhält die 2. Keine Lösung möglich!",
-          "15 | Keine Lösung möglich!"}},
+          "3 | Start: 1 Feld neben S erhält die 1",
+          "14 | Durchlauf 1: kein Feld erhält die 2. Keine Lösung möglich!",
+          "23 | Keine Lösung möglich!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +226,8 @@ TEST(Lesson, ShowsWhatTheRulesWriteOnGeneratedMazes) {
                 }
                 if (e.rule == maze::Rule::TraceTest)
                     traceTests.push_back({now.tested / 50, now.tested % 50,
-                                          std::to_string(e.number), now.fresh.any()});
+                                          std::to_string(e.sought), now.fresh.any(),
+                                          maze::cellText(e.seen)});
                 before = now;
             }
             EXPECT_EQ(traceTests, rules.log.traceTests);

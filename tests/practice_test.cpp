@@ -102,7 +102,7 @@ TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
     // The sweep goes on after "above": right and left first, then below and above again.
     const maze::TraceAnswer up = practice.pick(maze::Side::Above);
     EXPECT_TRUE(up.right);
-    EXPECT_EQ(up.sentence, "Richtig: oben trägt die 2. Der Durchgang prüft nach dem letzten "
+    EXPECT_EQ(up.sentence, "Richtig: oben trägt die 2. Die Runde prüft nach dem letzten "
                            "Schritt ab rechts weiter: rechts Wand, links Wand, unten F, oben 2.");
     practice.giveUp();
     EXPECT_EQ(practice.stage(), maze::Practice::Stage::Done);

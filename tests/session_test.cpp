@@ -125,7 +125,7 @@ TEST(Session, HoldsTheWaveAndTimelineOfTheLastSolveOfTheMazeShown) {
     EXPECT_EQ(session.wave()->found(), outcome.result == maze::SolveResult::Found);
     EXPECT_EQ(session.wave()->pathCells(), outcome.pathCells);
     EXPECT_EQ(session.timeline()->events().back().rule, maze::Rule::Outcome);
-    EXPECT_EQ(session.timeline()->events().back().number, outcome.pathCells);
+    EXPECT_EQ(session.timeline()->events().back().pathCells, outcome.pathCells);
 
     // The same maze, solved on its own with a record, has the same wave.
     maze::LabState byHand;

@@ -17,10 +17,6 @@ namespace {
 
 using Log = maze::rules::SolveLog;
 
-std::string numberText(int n) {
-    return std::to_string(n);
-}
-
 // What the timeline says, in the words of the rules' log.
 Log asLog(const maze::Timeline& timeline) {
     Log log;
@@ -36,15 +32,19 @@ Log asLog(const maze::Timeline& timeline) {
             break;
         case maze::Rule::SeedTest: {
             const auto [row, col] = place(e.cell);
-            log.seedTests.push_back({row, col, "", e.hit});
+            log.seedTests.push_back({row, col, "", e.hit, maze::cellText(e.seen)});
             break;
         }
         case maze::Rule::FinishTest:
             log.finishTestHit = place(e.at);
             break;
+        case maze::Rule::PassEnds:
+            log.passEnds.push_back({e.pass, e.numbered});
+            break;
         case maze::Rule::TraceTest: {
             const auto [row, col] = place(e.cell);
-            log.traceTests.push_back({row, col, numberText(e.number), e.hit});
+            log.traceTests.push_back(
+                {row, col, std::to_string(e.sought), e.hit, maze::cellText(e.seen)});
             break;
         }
         default:
@@ -74,6 +74,7 @@ void expectTheRules(const maze::LabState& marked, const std::string& what) {
     EXPECT_EQ(told.seedTests, log.seedTests);
     EXPECT_EQ(told.finishTestHit, log.finishTestHit);
     EXPECT_EQ(told.traceTests, log.traceTests);
+    EXPECT_EQ(told.passEnds, log.passEnds);
     ASSERT_EQ(told.writes.size(), log.writes.size());
     for (std::size_t i = 0; i < log.writes.size(); ++i)
         ASSERT_EQ(told.writes[i], log.writes[i]) << "write " << i;
@@ -95,11 +96,11 @@ void expectTheRules(const maze::LabState& marked, const std::string& what) {
     EXPECT_EQ(events.front().rule, maze::Rule::Clear);
     EXPECT_EQ(events.back().rule, maze::Rule::Outcome);
     EXPECT_EQ(events.back().hit, found);
-    EXPECT_EQ(events.back().number, outcome.pathCells);
+    EXPECT_EQ(events.back().pathCells, outcome.pathCells);
     for (int n = 1; n <= timeline.passCount(); ++n) {
         EXPECT_EQ(events[static_cast<std::size_t>(timeline.passBegin(n))].rule,
                   maze::Rule::PassBegins);
-        EXPECT_EQ(events[static_cast<std::size_t>(timeline.passBegin(n))].number, n);
+        EXPECT_EQ(events[static_cast<std::size_t>(timeline.passBegin(n))].pass, n);
     }
     const auto trace = static_cast<std::size_t>(timeline.traceBegin());
     ASSERT_LT(trace, events.size());
@@ -163,9 +164,8 @@ TEST(Timeline, NamesTheCellsEachRuleTouches) {
         "spread 52>53 wrote 2",
         "pass-ends -1>-1 hit",
         "pass-begins -1>-1",
-        "finish-test 53>-1 hit",
-        "pass-ends -1>-1",
-        "trace-test 54>104", // from F: below, above, right, left
+        "finish-test 53>-1 hit", // the pass stops here: no end of it
+        "trace-test 54>104",     // from F: below, above, right, left
         "trace-test 54>4",
         "trace-test 54>55",
         "trace-test 54>53 hit",

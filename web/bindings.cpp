@@ -495,6 +495,9 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonCellName(PageSession* page, int k) {
 EMSCRIPTEN_KEEPALIVE int labLessonLine(const PageSession* page, int k) {
     return page->lesson->line(k);
 }
+EMSCRIPTEN_KEEPALIVE int labLessonLines() {
+    return static_cast<int>(maze::LessonCode.size());
+}
 EMSCRIPTEN_KEEPALIVE const char* labLessonCode(PageSession* page, int line) {
     return kept(page, std::string(maze::LessonCode[static_cast<std::size_t>(line)]));
 }

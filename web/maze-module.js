@@ -15,8 +15,6 @@ const Counter = 1;
 const Colour = 2;
 const CellName = 3;
 const CellNames = 4;
-// The lines of the lesson's rules (maze::LessonCode).
-const LessonLines = 16;
 // The kinds of the lesson's legend (maze::LessonLegend).
 const LessonLegendItems = 7;
 // The keys of the wave view, in the library's order.
@@ -209,6 +207,6 @@ export async function loadMaze(firstSeed) {
       };
     },
     // The rules as the lesson shows them, a line each.
-    lessonCode: () => Array.from({ length: LessonLines }, (_, i) => module.UTF8ToString(module._labLessonCode(session, i))),
+    lessonCode: () => Array.from({ length: module._labLessonLines() }, (_, i) => module.UTF8ToString(module._labLessonCode(session, i))),
   };
 }

@@ -32,8 +32,8 @@ void CreateStarFin(Maze& maze, std::uint32_t seed);
 
 // What a solve did, in the order it did it, for holding another account of the solve against:
 // every text it wrote (the earlier solve's numbers and marks cleared first are not among
-// them), the tests of seeding and of the trace with what they found, and the cell whose finish
-// test succeeded.
+// them), the tests of seeding and of the trace with what they found, each pass that ran to its
+// end with the cells it numbered, and the cell whose finish test succeeded.
 struct SolveLog {
     struct Write {
         int row, col;
@@ -45,12 +45,19 @@ struct SolveLog {
         int row, col;       // the neighbour looked at
         std::string wanted; // "" for seeding, the decimal number for the trace
         bool hit;
+        std::string seen; // what the neighbour held when it was looked at
         friend bool operator==(const Test&, const Test&) = default;
     };
     std::vector<Write> writes;
     bool finishBesideStart = false;
     std::vector<Test> seedTests;
     std::optional<std::pair<int, int>> finishTestHit; // the cell of the last wave touching "F"
+    struct PassEnd {
+        int n;        // the pass
+        int numbered; // the cells it gave n + 1
+        friend bool operator==(const PassEnd&, const PassEnd&) = default;
+    };
+    std::vector<PassEnd> passEnds;
     std::vector<Test> traceTests;
 };
 

@@ -30,7 +30,7 @@ bool WorkLab(Maze& m, SolveLog* log) {
                           const std::string& wanted) {
         const bool hit = g[row][col] == wanted;
         if (log)
-            tests->push_back({row, col, wanted, hit});
+            tests->push_back({row, col, wanted, hit, g[row][col]});
         return hit;
     };
 
@@ -67,6 +67,7 @@ bool WorkLab(Maze& m, SolveLog* log) {
     bool found = false;
     while (!found) {
         bool progress = false;
+        int numbered = 0;
         for (int col = 0; col <= 49 && !found; ++col) {
             for (int row = 0; row <= 49 && !found; ++row) {
                 if (!isNumber(g[row][col], n))
@@ -83,12 +84,15 @@ bool WorkLab(Maze& m, SolveLog* log) {
                     if (g[row + dr][col + dc] == "") {
                         write(row + dr, col + dc, next);
                         progress = true;
+                        ++numbered;
                     }
                 }
             }
         }
         if (found)
             break;
+        if (log)
+            log->passEnds.push_back({n, numbered});
         ++n;
         if (!progress)
             return false;
