@@ -53,7 +53,14 @@ struct Printed {
 };
 
 Printed runOutput(const cli::RunOptions& options) {
-    const maze::Session run = cli::runCheckedSteps(options.steps, options.wave);
+    const maze::Session run =
+        cli::runCheckedSteps(options.steps, options.wave || options.lessonWords);
+    const maze::LessonPace pace =
+        options.cells ? maze::LessonPace::Cells : maze::LessonPace::Passes;
+    if (options.lessonWords)
+        return {options.json ? cli::lessonJson(run, pace).dump() + '\n'
+                             : cli::lessonText(run, pace),
+                {}};
     if (options.json)
         return {cli::toJson(run).dump() + '\n', {}};
     if (options.maze)
@@ -68,9 +75,7 @@ Printed runOutput(const cli::RunOptions& options) {
             typed += (typed.empty() ? "" : " ") + step.text;
         const std::string notice = unsolved ? maze::describe(solves.back()) + '\n' : std::string();
         if (options.lesson())
-            return {cli::lessonPicture(run, picture::runTitle(run, typed), options.step,
-                                       options.cells ? maze::LessonPace::Cells
-                                                     : maze::LessonPace::Passes,
+            return {cli::lessonPicture(run, picture::lessonTitle(run, typed), options.step, pace,
                                        {.numbers = options.numbers, .legend = options.legend}),
                     notice};
         return {picture::svg(run.state().LabGrid, picture::runTitle(run, typed), run.wave().get()),

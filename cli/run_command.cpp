@@ -98,4 +98,37 @@ nlohmann::json toJson(const maze::Session& run) {
             {"seeds", run.seeds()}};
 }
 
+namespace {
+
+maze::Lesson lessonOfRun(const maze::Session& run, maze::LessonPace pace) {
+    std::optional<maze::Lesson> lesson = maze::lessonOf(run, pace);
+    if (!lesson)
+        throw InputError("--lesson needs the last maze solved: end the steps with 'solve'", "run");
+    return *std::move(lesson);
+}
+
+} // namespace
+
+std::string lessonText(const maze::Session& run, maze::LessonPace pace) {
+    const maze::Lesson lesson = lessonOfRun(run, pace);
+    std::string text;
+    for (int k = 0; k <= lesson.last(); ++k)
+        text += lesson.counter(k) + ": " + lesson.sentence(k) + '\n';
+    return text;
+}
+
+nlohmann::json lessonJson(const maze::Session& run, maze::LessonPace pace) {
+    const maze::Lesson lesson = lessonOfRun(run, pace);
+    nlohmann::json steps = nlohmann::json::array();
+    for (int k = 0; k <= lesson.last(); ++k) {
+        const int line = lesson.line(k);
+        steps.push_back({{"counter", lesson.counter(k)},
+                         {"sentence", lesson.sentence(k)},
+                         {"line", line},
+                         {"rule", maze::LessonCode[static_cast<std::size_t>(line)]},
+                         {"counts", lesson.countsLine(k)}});
+    }
+    return {{"pace", pace == maze::LessonPace::Cells ? "cells" : "passes"}, {"steps", steps}};
+}
+
 } // namespace cli

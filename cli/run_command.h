@@ -42,4 +42,9 @@ std::string mazeFileOf(const maze::LabState& state);
 std::string lessonPicture(const maze::Session& run, std::string_view title, std::optional<int> step,
                           maze::LessonPace pace, picture::LessonPictureOptions options);
 
+// The lesson of the run's last solve, every step: "Schritt K von N: SENTENCE", a line each; as
+// JSON, each step's counter, sentence, line of the rules (its number and its words) and counters.
+std::string lessonText(const maze::Session& run, maze::LessonPace pace);
+nlohmann::json lessonJson(const maze::Session& run, maze::LessonPace pace);
+
 } // namespace cli

@@ -82,6 +82,11 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
         ->group(LessonOptions);
     runCommand->add_flag("--cells", run.cells, "Steps cell by cell within each pass")
         ->group(LessonOptions);
+    runCommand->add_flag("--lesson", run.lessonWords,
+                         "Print the last solve's lesson in words, a line a\n"
+                         "step (\"Schritt K von N: ...\"), --cells for cell by\n"
+                         "cell; with --json each step's sentence, line of the\n"
+                         "rules and counters");
     addStepArguments(runCommand, run.steps, &run.unused)->required();
     runCommand->footer("Examples:\n"
                        "  labyrinth-cli run create place solve\n"
@@ -93,7 +98,8 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                        "  labyrinth-cli run --svg create=5 place=6 solve > maze.svg\n"
                        "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg\n"
                        "  labyrinth-cli run --svg --wave --numbers --legend --step 40 \\\n"
-                       "      create=5 place=6 solve > lesson.svg");
+                       "      create=5 place=6 solve > lesson.svg\n"
+                       "  labyrinth-cli run --lesson --cells create=5 place=6 solve");
 
     return runCommand;
 }
@@ -105,6 +111,19 @@ void checkRunOptions(const RunOptions& run) {
                          "run");
     if (run.wave && !run.svg)
         throw InputError("--wave draws into the SVG picture: give --svg too", "run");
+    if (run.lessonWords) {
+        if (run.svg || run.maze)
+            throw InputError(std::string("--lesson and ") + (run.svg ? "--svg" : "--maze") +
+                                 " exclude each other: choose one",
+                             "run");
+        if (run.step || run.numbers || run.legend)
+            throw InputError(std::string(run.step      ? "--step"
+                                         : run.numbers ? "--numbers"
+                                                       : "--legend") +
+                                 " draws the lesson's picture: give --svg --wave, not --lesson",
+                             "run");
+        return;
+    }
     if (run.lesson() && !(run.svg && run.wave)) {
         const std::string option = run.step      ? "--step"
                                    : run.numbers ? "--numbers"

@@ -11,7 +11,7 @@
 
 namespace cli {
 
-// labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]]] STEP...
+// labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]] | --lesson [--cells]] STEP...
 struct RunOptions {
     bool json = false;
     bool maze = false; // the final maze as a maze file
@@ -24,6 +24,8 @@ struct RunOptions {
     bool legend = false;
     bool cells = false;
     bool lesson() const { return step || numbers || legend || cells; }
+    // The lesson as words instead of a picture: every step's sentence (with json, more).
+    bool lessonWords = false;
     std::vector<Step> steps;
     std::vector<std::string> unused; // never filled; see addRunCommand
 };

@@ -288,9 +288,10 @@ std::string got(int cells) {
 std::string afterTest(const TimelineEvent& e, int soughtNext) {
     if (e.side != TestOrder.back()) {
         const auto next = std::find(TestOrder.begin(), TestOrder.end(), e.side) + 1;
-        if (soughtNext == 0)
-            return "; gesucht wäre nun 0, die Runde prüft nur noch zu Ende";
-        return e.hit ? "; die Runde prüft " + std::string(sideWord(*next)) + " weiter" : "";
+        if (!e.hit)
+            return "";
+        return soughtNext == 0 ? "; gesucht wäre nun 0, die Runde prüft nur noch zu Ende"
+                               : "; die Runde prüft " + std::string(sideWord(*next)) + " weiter";
     }
     return soughtNext == 0 ? "; die Runde ist zu Ende, n = 0: der Rückweg ist fertig"
                            : "; die Runde ist zu Ende, die nächste beginnt unten";
@@ -313,7 +314,7 @@ std::string Lesson::passSentence(int k) const {
         if (written > 0)
             text += " (zuvor " + std::string(written == 1 ? "erhielt " : "erhielten ") +
                     fieldCount(written) + " die " + next + ")";
-        return text;
+        return text + "; der Rückweg sucht ab F die " + n;
     }
     if (written == 0)
         return head + "kein Feld erhält die " + next + ". Keine Lösung möglich!";

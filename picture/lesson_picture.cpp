@@ -176,4 +176,19 @@ std::string lessonSvg(const maze::Lesson& lesson, int k, std::string_view title,
     return document + "</svg>\n";
 }
 
+std::string lessonTitle(const maze::Session& session, std::string_view steps) {
+    std::string text = "Labyrinth: labyrinth-cli run " + std::string(steps);
+    const std::vector<std::uint32_t>& seeds = session.seeds();
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        text += (i == 0 ? " (Startwerte " : ", ") + std::to_string(seeds[i]) +
+                (i + 1 == seeds.size() ? ")" : "");
+    if (!session.solves().empty()) {
+        const maze::SolveOutcome& last = session.solves().back();
+        text += last.result == maze::SolveResult::Found
+                    ? ": Weg gefunden: " + maze::fieldCount(last.pathCells)
+                    : std::string(": Keine Lösung möglich!");
+    }
+    return text;
+}
+
 } // namespace picture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <maze/lesson.h>
+#include <maze/session.h>
 
 #include <string>
 #include <string_view>
@@ -18,5 +19,9 @@ struct LessonPictureOptions {
 // step tests outlined), with numbers and legend as asked.
 std::string lessonSvg(const maze::Lesson& lesson, int k, std::string_view title,
                       LessonPictureOptions options);
+
+// The lesson picture's title, in the lesson's German: "Labyrinth: labyrinth-cli run create=5
+// place=6 solve (Startwerte 5, 6): Weg gefunden: 66 Felder" (the command stays as it is typed).
+std::string lessonTitle(const maze::Session& session, std::string_view steps);
 
 } // namespace picture

@@ -41,7 +41,7 @@ check "start= " labyrinth-cli run empty start = 1 : 1 st
 check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
 check "" labyrinth-cli run empty wall = ""
-check "--cells --help --json --legend --maze --numbers --step --svg --wave " labyrinth-cli run --
+check "--cells --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "" labyrinth-cli find --path ""
@@ -49,7 +49,8 @@ check "--flooded --fronts " labyrinth-cli find --path 60..80 --f
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
 check "--help --seed --threads " labyrinth-cli stats --json --
-check "--help " labyrinth-cli run --json --
+check "--help --lesson " labyrinth-cli run --json --
+check "--cells --help --json " labyrinth-cli run --lesson --
 check "--help " labyrinth-cli run --maze --
 check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
 check "" labyrinth-cli run --svg --wave --step ""

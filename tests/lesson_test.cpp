@@ -41,7 +41,8 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
         "0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
         "3 | Start: 1 Feld neben S erhält die 1",
         "8 | Durchlauf 1: 1 Feld erhält die 2",
-        "7 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet",
+        "7 | Durchlauf 2: das Feld mit 2 in Zeile 2, Spalte 4 berührt F, die Welle endet; der "
+        "Rückweg sucht ab F die 2",
         "17 | Rückweg bei F, gesucht 2: unten (Zeile 3, Spalte 5) Wand, kein Treffer",
         "18 | Rückweg bei F, gesucht 2: oben (Zeile 1, Spalte 5) Wand, kein Treffer",
         "19 | Rückweg bei F, gesucht 2: rechts (Zeile 2, Spalte 6) Wand, kein Treffer",
@@ -131,7 +132,8 @@ TEST(Lesson, SaysHowASolveEndsWithoutAWave) {
          {"#####", "##o##", "#oSo#", "##.F#", "#####"},
          {"0 | Vor dem Lauf: S und F stehen, Zahlen und X früherer Läufe sind gelöscht",
           "3 | Start: 1 Feld neben S erhält die 1",
-          "7 | Durchlauf 1: das Feld mit 1 in Zeile 4, Spalte 3 berührt F, die Welle endet",
+          "7 | Durchlauf 1: das Feld mit 1 in Zeile 4, Spalte 3 berührt F, die Welle endet; der "
+          "Rückweg sucht ab F die 1",
           "17 | Rückweg bei F, gesucht 1: unten (Zeile 5, Spalte 4) Wand, kein Treffer",
           "18 | Rückweg bei F, gesucht 1: oben (Zeile 3, Spalte 4) gesperrt, kein Treffer",
           "19 | Rückweg bei F, gesucht 1: rechts (Zeile 4, Spalte 5) Wand, kein Treffer",

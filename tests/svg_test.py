@@ -9,6 +9,7 @@ With --wave, the wave of every maze of the table of mazes (tests/wave_mazes.json
 Usage: svg_test.py LABYRINTH_CLI WAVE_MAZES.json"""
 
 import json
+import re
 import struct
 import subprocess
 import sys
@@ -176,7 +177,7 @@ def check_lesson(steps):
     last = ET.fromstring(run("--svg", "--wave", "--numbers", *steps))
     caption = lesson_caption(last)
     total = int(caption[1].split(":")[0].split(" von ")[1])
-    if caption[0] != root_title(steps) or not caption[1].startswith(f"Schritt {total} von {total}: "):
+    if caption[0] != lesson_title(steps) or not caption[1].startswith(f"Schritt {total} von {total}: "):
         fail(f"{' '.join(steps)}: the caption is {caption}")
     shown = lesson_numbers(last)
     if {c: n for c, n in shown.items() if c not in path} != numbered:
@@ -210,6 +211,14 @@ def check_lesson(steps):
 
 def root_title(steps):
     return ET.fromstring(run("--svg", *steps)).find(SVG + "title").text
+
+
+def lesson_title(steps):
+    """The picture's title in the lesson's German: the same steps and seeds, the same outcome."""
+    title = root_title(steps).replace(" (seeds ", " (Startwerte ")
+    title = title.replace(": no path: the finish cannot be reached", ": Keine Lösung möglich!")
+    return re.sub(r": path found: (\d+) cells?$",
+                  lambda m: f": Weg gefunden: {m[1]} {'Feld' if m[1] == '1' else 'Felder'}", title)
 
 
 lessons = {maze["what"]: check_lesson(maze["steps"]) for maze in mazes}

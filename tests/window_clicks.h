@@ -12,9 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +34,31 @@ inline std::vector<std::uint32_t> seedsOf(const QStringList& steps) {
 
 // Clicks the steps' buttons; a solve without a path opens the message, which is answered.
 inline void walk(TLabyrinth& window, const QStringList& steps) {
+#ifdef LABYRINTH_CLI
+    // A maze of one's own (edit steps, as the page's address takes them) is opened as the maze
+    // file labyrinth-cli writes from the same steps, marks and all; the solves after it are
+    // clicked.
+    const auto clicked = [](const QString& step) {
+        return step.startsWith("create") || step.startsWith("place") || step == "solve";
+    };
+    if (!std::all_of(steps.begin(), steps.end(), clicked)) {
+        QStringList made = steps;
+        while (!made.isEmpty() && made.last() == "solve")
+            made.removeLast();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maze.labyrinth");
+        QProcess cli;
+        cli.setStandardOutputFile(path);
+        cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--maze"} + made);
+        QVERIFY(cli.waitForFinished() && cli.exitCode() == 0);
+        QCOMPARE(window.openMazeFile(path), QString());
+        for (qsizetype i = made.size(); i < steps.size(); ++i) {
+            window_support::answerNextMessageBox(window, [](QMessageBox& box) { box.accept(); });
+            QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        }
+        return;
+    }
+#endif
     for (const QString& step : steps) {
         if (step.startsWith("create"))
             QTest::mouseClick(window.createLabButton(), Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,18 @@ struct CliLesson {
     std::map<int, QColor> fills;
     QByteArray svg;
 };
+
+// The lesson as a second account of it tells it from the rules alone (tests/expected_lesson.py):
+// a line a step, "COUNTER: SENTENCE", the line of the rules and the counters, tab-separated.
+QStringList toldByTheRules(const QStringList& steps, bool byCell) {
+    QProcess rules;
+    rules.start(QStringLiteral("/usr/bin/python3"),
+                QStringList{QStringLiteral(EXPECTED_LESSON), QStringLiteral(LABYRINTH_CLI),
+                            byCell ? "cells" : "passes"} +
+                    steps);
+    rules.waitForFinished(60000);
+    return QString::fromUtf8(rules.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
 
 CliLesson fromCli(const QStringList& steps, int k, bool byCell) {
     QProcess cli;
@@ -142,6 +155,17 @@ class WindowLessonTest : public QObject {
         for (const bool byCell : {false, true}) {
             lesson->findChild<QCheckBox*>()->setChecked(byCell);
             const int last = lesson->lesson().last();
+            // Every step's words, lit line and counters are the second account's.
+            const QStringList told = toldByTheRules(steps, byCell);
+            QCOMPARE(told.size(), last + 1);
+            for (int k = 0; k <= last; ++k) {
+                lesson->stepTo(k);
+                const QStringList want = told[k].split('\t');
+                QCOMPARE(lesson->counterText() + ": " + lesson->sentenceText(), want[0]);
+                QCOMPARE(lesson->findChild<QListWidget*>()->item(lesson->litLine())->text(),
+                         want[1]);
+                QCOMPARE(lesson->countsText(), want[2]);
+            }
             for (const int k : {0, 1, last / 3, last / 2, last - 1, last}) {
                 if (k < 0)
                     continue;
@@ -215,7 +239,13 @@ class WindowLessonTest : public QObject {
         QCOMPARE(lesson->savePicture(path), QString());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), fromCli(steps, lesson->step(), true).svg);
+        const QByteArray picture = saved.readAll();
+        // A maze opened from a file is named by the steps the window copies: its maze code.
+        const QRegularExpression named(QStringLiteral(
+            "<title>Labyrinth: labyrinth-cli run (.*?)(?: \\(Startwerte [0-9, ]*\\))?: "));
+        const QString shownSteps = named.match(QString::fromUtf8(picture)).captured(1);
+        QVERIFY2(!shownSteps.isEmpty(), picture.left(300).constData());
+        QCOMPARE(picture, fromCli(shownSteps.split(' '), lesson->step(), true).svg);
         QCOMPARE(lesson->savePicture(dir.filePath("lesson.png")), QString());
         QCOMPARE(QImage(dir.filePath("lesson.png")).size(), QSize(1000, 1170));
 

@@ -11,6 +11,7 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/window_layout.h>
+#include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
 #include <QBuffer>
@@ -300,7 +301,7 @@ LessonWindow* TLabyrinth::openLesson() {
         lesson->close();
     loadQtTranslation(); // its file dialog speaks German
     lesson = new LessonWindow(
-        *taught, QString::fromStdString(picture::runTitle(session, session.shareLine())), this);
+        *taught, QString::fromStdString(picture::lessonTitle(session, session.shareLine())), this);
     lesson->show();
     lesson->activateWindow();
     return lesson;

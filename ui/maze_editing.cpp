@@ -10,6 +10,7 @@
 #include "wave_player.h"
 
 #include <maze/lesson.h>
+#include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
 #include <QDragEnterEvent>
@@ -126,8 +127,8 @@ void TLabyrinth::solveLive() {
     if (lesson) {
         const auto taught = maze::lessonOf(session, lesson->lesson().pace());
         if (taught)
-            lesson->replaceLesson(
-                *taught, QString::fromStdString(picture::runTitle(session, session.shareLine())));
+            lesson->replaceLesson(*taught, QString::fromStdString(
+                                               picture::lessonTitle(session, session.shareLine())));
     }
 }
 

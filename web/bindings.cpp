@@ -542,7 +542,7 @@ EMSCRIPTEN_KEEPALIVE int labLessonInk(std::int32_t fill) {
 // prints it for the same steps.
 EMSCRIPTEN_KEEPALIVE const char* labLessonSvg(PageSession* page, int k) {
     page->svg = picture::lessonSvg(*page->lesson, k,
-                                   picture::runTitle(page->session, page->session.stepsLine()),
+                                   picture::lessonTitle(page->session, page->session.stepsLine()),
                                    {.numbers = true, .legend = true});
     return page->svg.c_str();
 }
