@@ -195,7 +195,7 @@ std::string describeEnglish(const MazeFileError& e) {
     case Kind::WrongRowCount:
         return "line " + std::to_string(e.line) + ": " + e.found + " rows after the header, not 50";
     case Kind::WrongRowLength:
-        return at + "the row has " + e.found + " cells, not 50";
+        return at + "the row has " + e.found + (e.found == "1" ? " cell" : " cells") + ", not 50";
     case Kind::UnknownCharacter:
         return at + "unknown character \"" + e.found + "\" (a cell is one of # . : S F X)";
     case Kind::OpenRing:

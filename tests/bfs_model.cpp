@@ -66,6 +66,67 @@ Expectation expect(const maze::LabState& before) {
     return {false, 0};
 }
 
+int deadEnds(const maze::LabState& before) {
+    const maze::MazeGrid& g = before.LabGrid;
+    int ends = 0;
+    for (int r = 1; r < 49; ++r)
+        for (int c = 1; c < 49; ++c) {
+            if (!isFloor(g.at(r, c)))
+                continue;
+            int ways = 0;
+            for (const auto& [dr, dc] : Steps) {
+                const maze::CellCode n = g.at(r + dr, c + dc);
+                ways += isFloor(n) || n == maze::cell::Start || n == maze::cell::Finish;
+            }
+            ends += ways == 1;
+        }
+    return ends;
+}
+
+std::uint64_t shortestPaths(const maze::LabState& before) {
+    const maze::MazeGrid& g = before.LabGrid;
+    const int sr = before.StartRow, sc = before.StartCol;
+    for (const auto& [dr, dc] : Steps)
+        if (inside(sr + dr, sc + dc) && g.at(sr + dr, sc + dc) == maze::cell::Finish)
+            return 1;
+    std::array<std::array<int, 50>, 50> distance{};
+    std::array<std::array<std::uint64_t, 50>, 50> ways{};
+    for (auto& line : distance)
+        line.fill(-1);
+    std::deque<std::pair<int, int>> queue;
+    for (const auto& [dr, dc] : Steps) {
+        const int r = sr + dr, c = sc + dc;
+        if (inside(r, c) && isFloor(g.at(r, c))) {
+            distance[r][c] = 1;
+            ways[r][c] = 1;
+            queue.emplace_back(r, c);
+        }
+    }
+    int nearest = -1; // the layer that first touches the finish
+    std::uint64_t count = 0;
+    while (!queue.empty()) {
+        const auto [r, c] = queue.front();
+        queue.pop_front();
+        if (nearest >= 0 && distance[r][c] > nearest)
+            break;
+        for (const auto& [dr, dc] : Steps) {
+            const int nr = r + dr, nc = c + dc;
+            if (!inside(nr, nc))
+                continue;
+            if (g.at(nr, nc) == maze::cell::Finish) {
+                nearest = distance[r][c];
+                count += ways[r][c];
+            } else if (isFloor(g.at(nr, nc)) && distance[nr][nc] < 0) {
+                distance[nr][nc] = distance[r][c] + 1;
+                queue.emplace_back(nr, nc);
+            }
+            if (isFloor(g.at(nr, nc)) && distance[nr][nc] == distance[r][c] + 1)
+                ways[nr][nc] += ways[r][c];
+        }
+    }
+    return count;
+}
+
 std::string checkPath(const maze::LabState& before, const maze::LabState& after,
                       const Expectation& expected) {
     std::vector<std::pair<int, int>> path;

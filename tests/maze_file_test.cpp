@@ -101,6 +101,8 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
     shortRow[7].pop_back();
     std::vector<std::string> longRow = plainRows();
     longRow[8] += '#';
+    std::vector<std::string> oneCellRow = plainRows();
+    oneCellRow[4] = "#";
     std::vector<std::string> umlaut = plainRows();
     umlaut[2].replace(3, 1, "ä");
     std::vector<std::string> fewer = plainRows();
@@ -136,6 +138,9 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
         {"a short row", fileOf(shortRow), Kind::WrongRowLength, 9, 50,
          "line 9, column 50: the row has 49 cells, not 50",
          "Zeile 9, Spalte 50: die Zeile hat 49 Felder statt 50"},
+        {"a row of one cell", fileOf(oneCellRow), Kind::WrongRowLength, 6, 2,
+         "line 6, column 2: the row has 1 cell, not 50",
+         "Zeile 6, Spalte 2: die Zeile hat 1 Feld statt 50"},
         {"a long row", fileOf(longRow), Kind::WrongRowLength, 10, 51,
          "line 10, column 51: the row has 51 cells, not 50",
          "Zeile 10, Spalte 51: die Zeile hat 51 Felder statt 50"},

@@ -28,6 +28,10 @@ TEST(Measures, OfSmallMazesAreWhatTheyShow) {
          {true, 3, 5, 4, 1, 1}},
         // Walled off: the wave fills the three cells it can reach; the last of them ends blind.
         {"no way through", {"########", "#S...#F#", "########"}, {false, 0, 3, 3, 1, 0}},
+        // A floor cell walled in on all four sides is no dead end: it has no way on at all.
+        {"a floor cell walled in",
+         {"#######", "#S...F#", "#######", "###.###", "#######"},
+         {true, 3, 3, 3, 0, 1}},
     };
     for (const auto& c : cases) {
         const maze::Measures got = maze::measure(fixtures::fromPicture(c.picture));
@@ -60,6 +64,9 @@ TEST(Measures, OfGeneratedMazesAgreeWithABreadthFirstSearch) {
         }
         EXPECT_GE(got.flooded, got.pathCells) << seed;
         EXPECT_EQ(got.shortestPaths, maze::countShortestPaths(state)) << seed;
+        // Dead ends and shortest paths as the search counts them on its own.
+        EXPECT_EQ(got.deadEnds, bfs_model::deadEnds(state)) << seed;
+        EXPECT_EQ(got.shortestPaths, bfs_model::shortestPaths(state)) << seed;
         // Read off the solved grid without a record, the wave's extent is the record's.
         maze::LabState byGrid = state;
         const maze::SolveOutcome outcome = maze::Solve(byGrid);
