@@ -4,6 +4,7 @@ Chromium, headless, driven by selenium, with the network off but for 127.0.0.1."
 import functools
 import http.server
 import os
+import sys
 import shutil
 import tempfile
 import threading
@@ -119,6 +120,20 @@ def grid_names(driver, selector="#grid"):
     return names
 
 
+def picture_name(steps, ending, lesson_step=None):
+    """The name the page gives a picture of these steps: labyrinth-create5-place6-solve.svg,
+    -schrittK for a lesson's step, a cell's ROW:COL as ROW_COL; at most 100 characters, from the
+    last create on (or the first step) where the whole is longer."""
+    def named(some):
+        return "labyrinth-" + "-".join(s.replace("=", "", 1).replace(":", "_") for s in some)
+    tail = "" if lesson_step is None else f"-schritt{lesson_step}"
+    base = named(steps)
+    if len(base) + len(tail) + 1 + len(ending) > 100:
+        creates = [i for i, s in enumerate(steps) if s.startswith("create")]
+        base = named(steps[creates[-1] if creates else 0:])[:100 - len(tail) - 1 - len(ending)]
+    return f"{base}{tail}.{ending}"
+
+
 def saved(folder, name, before):
     """The file a page saved as `name` into the downloads `folder` after `before` (a click), once
     fully written; None where nothing came within ten seconds."""
@@ -132,4 +147,5 @@ def saved(folder, name, before):
             with open(path, "rb") as f:
                 return f.read()
         time.sleep(0.05)
+    print(f"saved: no {name} in {folder}, which holds {sorted(os.listdir(folder))}", file=sys.stderr)
     return None

@@ -23,6 +23,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import chromium_page
+import expected_lesson
 from chromium_page import chromium, console_problems, serve
 from expected_cells import fail
 
@@ -126,6 +127,8 @@ try:
             pace = "&pace=cells" if by_cell else ""
             _, last_line, _, _, _ = cli_lesson(steps, 0, by_cell)
             last = int(last_line.split(":")[0].split(" von ")[1])
+            told = expected_lesson.of_steps(CLI, steps, "cells" if by_cell else "passes")
+            expect(f"{what}: the steps the rules make", len(told), last + 1)
             for k in sorted({0, 1, last // 3, last // 2, max(last - 1, 0), last}):
                 load(f"{run}&step={k}{pace}")
                 expect(f"{what}: the address", driver.execute_script("return location.search"),
@@ -135,6 +138,12 @@ try:
                 svg, line, fills, skip, names = cli_lesson(steps, k, by_cell)
                 expect(f"{what}, step {k}: the counter and sentence",
                        f"{text('lesson-counter')}: {text('lesson-sentence')}", line)
+                # As the rules tell the step: its words, its line of the rules, its counters.
+                expect(f"{what}, step {k}: the sentence the rules tell",
+                       f"{text('lesson-counter')}: {text('lesson-sentence')}", told[k][0])
+                expect(f"{what}, step {k}: the lit line", (lit_line() or "").strip(),
+                       told[k][1].strip())
+                expect(f"{what}, step {k}: the counters", text("lesson-counts"), told[k][2])
                 painted = painted_fills()
                 wrong = [c for c in range(2500) if c not in skip and painted[c] != fills[c]]
                 if wrong:
@@ -161,7 +170,7 @@ try:
                     if side not in SIDES or not lit.strip().startswith(side):
                         fail(f"{what}, step {k}: '{sentence}' lights {lit!r}")
             # Saved, the page's SVG is the CLI's picture, byte for byte.
-            name = "labyrinth-" + "-".join(s.replace("=", "") for s in steps) + f"-schritt{k}.svg"
+            name = chromium_page.picture_name(steps, "svg", k)
             expect(f"{what}: the saved lesson", saved(name, element("lesson-svg").click), svg)
 
     # The player's keys, whichever control has the focus; Escape leaves for the window.

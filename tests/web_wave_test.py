@@ -69,7 +69,7 @@ def first_wrong(got, wanted):
 
 def named(steps, ending):
     """The name the page gives a picture of these steps."""
-    return "labyrinth-" + "-".join(step.replace("=", "") for step in steps) + "." + ending
+    return chromium_page.picture_name(steps, ending)
 
 
 def saved(name, before):

@@ -31,16 +31,19 @@ export function addressFor(stepsLine, search = location.search) {
 }
 
 // A saved picture's name: its steps, as labyrinth-create5-place6-solve.svg, and the lesson's
-// step where it shows one (labyrinth-create5-place6-solve-schritt40.svg); past a sane length,
-// the steps since the last create, cut short where even they are too many.
+// step where it shows one (labyrinth-create5-place6-solve-schritt40.svg); a cell's ROW:COL as
+// ROW_COL, since no file name on Windows (and none a browser saves) holds a colon; past a sane
+// length, the steps since the last create (or from the first), cut short where even they are
+// too many.
 const LongestName = 100;
 export function fileName(stepsLine, ending, lessonStep = null) {
-  const named = (steps) => `labyrinth-${steps.map((step) => step.replace("=", "")).join("-")}`;
+  const named = (steps) =>
+    `labyrinth-${steps.map((step) => step.replace("=", "").replaceAll(":", "_")).join("-")}`;
   const steps = stepsLine.split(" ");
   const tail = lessonStep === null ? "" : `-schritt${lessonStep}`;
   let base = named(steps);
   if (base.length + tail.length + 1 + ending.length > LongestName)
-    base = named(steps.slice(steps.findLastIndex((step) => step.startsWith("create"))))
+    base = named(steps.slice(Math.max(steps.findLastIndex((step) => step.startsWith("create")), 0)))
       .slice(0, LongestName - tail.length - 1 - ending.length);
   return `${base}${tail}.${ending}`;
 }
