@@ -163,6 +163,10 @@ try:
                 sentence = text("lesson-sentence")
                 if k == 0 and not lit.startswith("Zahlen und X"):
                     fail(f"{what}: step 0 lights {lit!r}")
+                # The lit line's number, outside its dark box, stands in the ground's ink.
+                expect(f"{what}, step {k}: the lit line's number", driver.execute_script(
+                    "const li = document.querySelector('#lesson-code li[aria-current=step]');"
+                    "return getComputedStyle(li, '::marker').color"), "rgb(0, 0, 0)")
                 if k == last and not lit.startswith("Ergebnis"):
                     fail(f"{what}: the last step lights {lit!r}")
                 if sentence.startswith("Rückweg bei"):

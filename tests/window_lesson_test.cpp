@@ -220,6 +220,16 @@ class WindowLessonTest : public QObject {
                 QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.mid(0, 5).join(", ")));
                 // The lit line is the rule the sentence tells of: a trace test's side.
                 const QString line = lesson->findChild<QListWidget*>()->currentItem()->text();
+                // The lit line reads, though its list never has the focus.
+                const QPalette rules = lesson->findChild<QListWidget*>()->palette();
+                const auto rgbOf = [](const QColor& c) {
+                    return maze::Rgb{static_cast<std::uint8_t>(c.red()),
+                                     static_cast<std::uint8_t>(c.green()),
+                                     static_cast<std::uint8_t>(c.blue())};
+                };
+                QVERIFY(maze::contrast(
+                            rgbOf(rules.color(QPalette::Inactive, QPalette::HighlightedText)),
+                            rgbOf(rules.color(QPalette::Inactive, QPalette::Highlight))) >= 4.5);
                 QCOMPARE(lesson->findChild<QListWidget*>()->currentRow(), lesson->litLine());
                 if (cli.stepLine.contains("Rückweg bei"))
                     for (const char* side : SideWords)

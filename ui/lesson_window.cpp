@@ -75,6 +75,25 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     code_->setMinimumHeight(code_->sizeHintForRow(0) * static_cast<int>(maze::LessonCode.size()) +
                             2 * code_->frameWidth());
     code_->setWordWrap(true);
+    // The list never has the focus, so its lit line would take the inactive highlight: white on
+    // light grey in Fusion. It keeps the active one where that reads at 4.5 : 1, else the page's
+    // dark blue under white.
+    QPalette lit = code_->palette();
+    const auto rgbOf = [](const QColor& c) {
+        return maze::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                         static_cast<std::uint8_t>(c.blue())};
+    };
+    QColor ground = lit.color(QPalette::Active, QPalette::Highlight);
+    QColor ink = lit.color(QPalette::Active, QPalette::HighlightedText);
+    if (maze::contrast(rgbOf(ink), rgbOf(ground)) < 4.5) {
+        ground = QColor(0x20, 0x4a, 0x87);
+        ink = Qt::white;
+    }
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        lit.setColor(group, QPalette::Highlight, ground);
+        lit.setColor(group, QPalette::HighlightedText, ink);
+    }
+    code_->setPalette(lit);
 
     legend_ = new LessonLegend(this);
     legend_->setHighest(lesson.highest());
