@@ -79,6 +79,19 @@ std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     return board.fresh[at] ? p.front : lessonWaveColour(board.numbers[at], highest);
 }
 
+std::uint64_t lessonCellKey(const LessonBoard& board, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    // Numbers and typed numbers take 16 bits each, marks and answers 8: 50 bits in all, so that
+    // the page reads the key exactly as a JavaScript number.
+    // A mark is a small negative code: its low byte tells it from every other.
+    return static_cast<std::uint64_t>(static_cast<std::uint8_t>(board.marks[at])) |
+           static_cast<std::uint64_t>(board.numbers[at]) << 8 |
+           static_cast<std::uint64_t>(board.typed[at]) << 24 |
+           static_cast<std::uint64_t>(board.answers[at]) << 40 |
+           static_cast<std::uint64_t>(board.fresh[at]) << 48 |
+           static_cast<std::uint64_t>(board.otherPaths[at]) << 49;
+}
+
 std::vector<int> lessonScale(int highest, int most) {
     highest = std::max(highest, 1);
     const int shown = std::min(highest, most);

@@ -76,6 +76,12 @@ struct LessonBoard {
     std::array<std::uint16_t, CellCount> typed{};
 };
 
+// Everything cell k shows on the board, as one number: its mark, its number, whether the step
+// wrote it, the learner's answer and typed number, and whether another shortest path passes;
+// two boards show cell k alike exactly when its keys are equal. Every edition repaints and
+// renames a cell where its key changed, so that nothing shown is left out of the test.
+std::uint64_t lessonCellKey(const LessonBoard& board, int k);
+
 // The colour of cell k on the board (LessonColours), the same in every edition; none for floor
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);

@@ -6,6 +6,7 @@
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
 #include <maze/operations.h>
+#include <maze/practice.h>
 #include <maze/rules/text_maze.h>
 
 #include <gtest/gtest.h>
@@ -297,6 +298,52 @@ TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
     EXPECT_NEAR(maze::contrast(p.path, p.path), 1.0, 1e-9);
     EXPECT_EQ(maze::inkOn(p.path), (maze::Rgb{0, 0, 0}));
     EXPECT_EQ(maze::inkOn(p.wall), (maze::Rgb{255, 255, 255}));
+}
+
+// Whatever a cell shows changes its key, which every edition's repaint and renaming compare; an
+// unchanged cell keeps its key.
+TEST(LessonCellKey, ChangesWithEverythingACellShows) {
+    maze::LessonBoard base;
+    base.marks.fill(maze::cell::Empty);
+    const int k = 123;
+    const auto at = static_cast<std::size_t>(k);
+    const struct {
+        const char* what;
+        void (*change)(maze::LessonBoard&, std::size_t);
+    } cases[] = {
+        {"a wall", [](maze::LessonBoard& b, std::size_t i) { b.marks[i] = maze::cell::Wall; }},
+        {"an X", [](maze::LessonBoard& b, std::size_t i) { b.marks[i] = maze::cell::Path; }},
+        {"a number", [](maze::LessonBoard& b, std::size_t i) { b.numbers[i] = 2500; }},
+        {"written by the step", [](maze::LessonBoard& b, std::size_t i) { b.fresh.set(i); }},
+        {"another shortest path", [](maze::LessonBoard& b, std::size_t i) { b.otherPaths.set(i); }},
+        {"an answer",
+         [](maze::LessonBoard& b, std::size_t i) {
+             b.answers[i] = static_cast<std::uint8_t>(maze::PracticeMark::Missed);
+         }},
+        {"a typed number", [](maze::LessonBoard& b, std::size_t i) { b.typed[i] = 9999; }},
+    };
+    std::vector<std::uint64_t> keys{maze::lessonCellKey(base, k)};
+    for (const auto& c : cases) {
+        maze::LessonBoard changed = base;
+        c.change(changed, at);
+        keys.push_back(maze::lessonCellKey(changed, k));
+        EXPECT_NE(keys.back(), keys.front()) << c.what;
+        EXPECT_EQ(maze::lessonCellKey(changed, k + 1), keys.front()) << c.what << ", next door";
+        // The page reads the key as a JavaScript number: exact below 2^53.
+        EXPECT_LT(keys.back(), std::uint64_t{1} << 53) << c.what;
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    // Each mark its own key.
+    std::vector<std::uint64_t> marks;
+    for (const maze::CellCode mark : {maze::cell::Empty, maze::cell::Wall, maze::cell::Block,
+                                      maze::cell::Start, maze::cell::Finish, maze::cell::Path}) {
+        maze::LessonBoard b = base;
+        b.marks[at] = mark;
+        marks.push_back(maze::lessonCellKey(b, k));
+    }
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(std::adjacent_find(marks.begin(), marks.end()), marks.end());
 }
 
 } // namespace

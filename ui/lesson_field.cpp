@@ -156,10 +156,7 @@ class BoardPainter {
 };
 
 bool differs(const maze::LessonBoard& a, const maze::LessonBoard& b, int k) {
-    const auto i = static_cast<std::size_t>(k);
-    return a.marks[i] != b.marks[i] || a.numbers[i] != b.numbers[i] || a.fresh[i] != b.fresh[i] ||
-           a.otherPaths[i] != b.otherPaths[i] || a.answers[i] != b.answers[i] ||
-           a.typed[i] != b.typed[i];
+    return maze::lessonCellKey(a, k) != maze::lessonCellKey(b, k);
 }
 
 } // namespace

@@ -31,13 +31,14 @@ struct PageSession {
     std::string svg;
     std::string text; // the last text asked for, kept until the next
     std::array<std::uint16_t, maze::CellCount> numbers{};
-    bool seeded = false;                      // the page's address gave the first seed
-    std::vector<std::string> replayed;        // the address's steps, handed in one by one
-    std::optional<maze::Lesson> lesson;       // the last solve's lesson, while the page shows it
-    maze::LessonBoard board;                  // its field at the step asked for last
-    std::optional<maze::Practice> practice;   // "Selbst probieren" on that lesson
-    bool allPaths = false;                    // the other shortest paths shown
-    std::optional<maze::ShortestPaths> paths; // of the lesson's maze, once asked for
+    bool seeded = false;                        // the page's address gave the first seed
+    std::vector<std::string> replayed;          // the address's steps, handed in one by one
+    std::optional<maze::Lesson> lesson;         // the last solve's lesson, while the page shows it
+    maze::LessonBoard board;                    // its field at the step asked for last
+    std::array<double, maze::CellCount> keys{}; // what each cell of it shows, for the page
+    std::optional<maze::Practice> practice;     // "Selbst probieren" on that lesson
+    bool allPaths = false;                      // the other shortest paths shown
+    std::optional<maze::ShortestPaths> paths;   // of the lesson's maze, once asked for
     std::array<std::uint8_t, maze::CellCount> others{}; // of the board: 1 on another one
     std::array<std::int32_t, maze::CellCount> fills{};
     bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
@@ -421,6 +422,14 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* labLessonTyped(PageSession* page) {
 }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* labLessonOthers(PageSession* page) {
     return page->others.data();
+}
+// Of that field: what each cell shows as one number (maze::lessonCellKey), which the page
+// compares to repaint and rename the cells that changed.
+EMSCRIPTEN_KEEPALIVE const double* labLessonKeys(PageSession* page) {
+    for (int c = 0; c < maze::CellCount; ++c)
+        page->keys[static_cast<std::size_t>(c)] =
+            static_cast<double>(maze::lessonCellKey(page->board, c));
+    return page->keys.data();
 }
 
 // "Alle kürzesten Wege": shown or not; what they are in words.

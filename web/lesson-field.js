@@ -63,9 +63,7 @@ export class LessonField {
         this.paintCell(context, board, k);
     } else {
       for (let k = 0; k < Size * Size; ++k)
-        if (board.fills[k] !== before.board.fills[k] || board.numbers[k] !== before.board.numbers[k] ||
-            board.marks[k] !== before.board.marks[k] || board.answers[k] !== before.board.answers[k] ||
-            board.typed[k] !== before.board.typed[k] || board.others[k] !== before.board.others[k])
+        if (board.keys[k] !== before.board.keys[k])
           this.paintCell(context, board, k);
       for (const k of [before.board.at, before.board.tested, before.cursor, this.cursor])
         if (k >= 0)

@@ -180,9 +180,7 @@ export class LessonView {
     const before = this.named;
     const cells = [];
     for (let k = 0; k < board.numbers.length; ++k)
-      if (!before || before.numbers[k] !== board.numbers[k] || before.marks[k] !== board.marks[k] ||
-          before.answers[k] !== board.answers[k] || before.typed[k] !== board.typed[k] ||
-          before.others[k] !== board.others[k])
+      if (!before || before.keys[k] !== board.keys[k])
         cells.push(k);
     this.grid.name(cells, (k) => board.cellName(k));
     this.named = board;

@@ -146,8 +146,11 @@ export async function loadMaze(firstSeed) {
           const answers = new Uint8Array(module.HEAPU8.buffer, module._labLessonAnswers(session), Size * Size).slice();
           const typed = new Uint16Array(module.HEAP16.buffer, module._labLessonTyped(session), Size * Size).slice();
           const others = new Uint8Array(module.HEAPU8.buffer, module._labLessonOthers(session), Size * Size).slice();
+          // What each cell shows, as one number: where it changed, the cell is painted and named
+          // again (maze::lessonCellKey).
+          const keys = new Float64Array(module.HEAPF64.buffer, module._labLessonKeys(session), Size * Size).slice();
           return {
-            fills, numbers, marks, answers, typed, others,
+            fills, numbers, marks, answers, typed, others, keys,
             at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1),
             // What a screen reader calls cell k of this board; ask before the next board.
             cellName: (k) => module.UTF8ToString(module._labLessonCellName(session, k)),
