@@ -70,7 +70,7 @@ std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     case cell::Finish:
         return p.finish;
     case cell::Path:
-        return board.fresh[at] ? p.front : p.path;
+        return p.path; // an X just set is the cell tested, framed: black is the new front alone
     default:
         break;
     }

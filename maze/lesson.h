@@ -106,6 +106,39 @@ inline constexpr std::array<LessonLegendItem, 7> LessonLegend{{
     {LessonColours.finish, "F", "Ziel"},
 }};
 
+// The marks the lesson draws over a cell, each with one meaning, in the ink that reads on the
+// cell's colour (black or white, at least 4.5 : 1): where the step stands (a dashed frame), the
+// cell it tests or writes (a bold frame; a hit there is the X just set), a cell of another
+// shortest path (a dot in the corner); in practice the learner's answers (a dot in the middle
+// picked, a thin frame right, a ring missed, a cross wrong) and typed numbers (in italics).
+// Every edition draws them alike and names them in its legend from here.
+enum class LessonMark : std::uint8_t {
+    StepHere,
+    Tested,
+    OtherPath,
+    Chosen,
+    Right,
+    Missed,
+    Wrong,
+    Typed
+};
+struct LessonMarkItem {
+    LessonMark mark;
+    std::string_view words;
+};
+inline constexpr std::array<LessonMarkItem, 8> LessonMarks{{
+    {LessonMark::StepHere, "hier steht der Schritt"},
+    {LessonMark::Tested, "geprüft oder beschrieben"},
+    {LessonMark::OtherPath, "auch ein kürzester Weg"},
+    {LessonMark::Chosen, "gewählt"},
+    {LessonMark::Right, "richtig"},
+    {LessonMark::Missed, "übersehen"},
+    {LessonMark::Wrong, "falsch"},
+    {LessonMark::Typed, "getippt"},
+}};
+// The first marks, those of stepping through the lesson; the rest are practice's.
+inline constexpr int LessonStepMarks = 3;
+
 // The numbers the legend's scale shows: at most `most` of 1 … highest, evenly spread, both ends
 // among them.
 std::vector<int> lessonScale(int highest, int most);

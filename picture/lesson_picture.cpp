@@ -147,6 +147,17 @@ std::string legend(const maze::Lesson& lesson) {
         const maze::LessonLegendItem& item = maze::LessonLegend[i];
         out += swatch(Left[i], top + 40, item.fill, item.inside, item.words);
     }
+    // The marks the picture draws over a cell: where the step stands, what it tests.
+    const std::string ink = maze::hex(maze::inkOn(maze::LessonColours.floor));
+    constexpr std::array<std::string_view, maze::LessonStepMarks - 1> Styles{
+        "stroke-width=\"2\" stroke-dasharray=\"3 2\"", "stroke-width=\"3\""};
+    for (std::size_t i = 0; i < Styles.size(); ++i) {
+        const int x = static_cast<int>(i) * 330, y = top + 72;
+        out += swatch(x, y, maze::LessonColours.floor, "", maze::LessonMarks[i].words) +
+               "<rect x=\"" + num(x + 9) + "\" y=\"" + num(y + 3) +
+               "\" width=\"18\" height=\"18\" fill=\"none\" stroke=\"" + ink + "\" " +
+               std::string(Styles[i]) + "/>\n";
+    }
     return out + "</g>\n";
 }
 

@@ -74,6 +74,10 @@ TEST(Lesson, TellsTheCorridorPassByPass) {
     EXPECT_EQ(marked.numbers[53], 2);
     EXPECT_EQ(marked.marks[52], maze::cell::Empty);
     EXPECT_EQ(marked.tested, 53);
+    // One mark, one meaning: the X just set is the path's colour, framed as the cell tested;
+    // black is the new front alone.
+    EXPECT_EQ(maze::lessonFill(marked, 53, lesson.highest()), maze::LessonColours.path);
+    EXPECT_EQ(maze::lessonFill(seeded, 52, lesson.highest()), maze::LessonColours.front);
     // The counters say what the phase counts: the pass's cells, the trace's, the path's.
     EXPECT_EQ(lesson.countsLine(1), "Start: 1 Feld · erreicht: 1 Feld");
     EXPECT_EQ(lesson.countsLine(2), "Durchlauf 1: 1 Feld · erreicht: 2 Felder");

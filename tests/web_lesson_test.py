@@ -163,6 +163,13 @@ try:
                 sentence = text("lesson-sentence")
                 if k == 0 and not lit.startswith("Zahlen und X"):
                     fail(f"{what}: step 0 lights {lit!r}")
+                # The legend names every mark over a cell, as the window's does.
+                if k == 0:
+                    legend = text("lesson-legend")
+                    for mark in ("hier steht der Schritt", "geprüft oder beschrieben",
+                                 "auch ein kürzester Weg", "gewählt", "richtig", "übersehen",
+                                 "falsch", "getippt"):
+                        expect(f"{what}: the legend names '{mark}'", mark in legend, True)
                 # The lit line's number, outside its dark box, stands in the ground's ink.
                 expect(f"{what}, step {k}: the lit line's number", driver.execute_script(
                     "const li = document.querySelector('#lesson-code li[aria-current=step]');"

@@ -152,6 +152,15 @@ class WindowLessonTest : public QObject {
         QCOMPARE(lesson->step(), 0);
         QVERIFY2(!lesson->player().playing(), "the lesson opens paused");
 
+        // The legend names every colour and every mark over a cell.
+        QString legendWords;
+        for (const QWidget* w : lesson->findChildren<QWidget*>())
+            if (w->accessibleName() == QStringLiteral("Legende"))
+                legendWords = w->accessibleDescription();
+        for (const maze::LessonMarkItem& item : maze::LessonMarks)
+            QVERIFY2(legendWords.contains(QString::fromUtf8(item.words.data(), item.words.size())),
+                     qPrintable(legendWords));
+
         for (const bool byCell : {false, true}) {
             lesson->findChild<QCheckBox*>()->setChecked(byCell);
             const int last = lesson->lesson().last();

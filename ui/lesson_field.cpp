@@ -1,5 +1,7 @@
 #include "lesson_field.h"
 
+#include "lesson_marks.h"
+
 #include "field_cursor.h"
 
 #include "LabFieldAccessible.h"
@@ -76,66 +78,39 @@ class BoardPainter {
     }
 
     // What is shown on demand, in the ink that reads on the cell, so that it shows in black and
-    // white too: a corner dot on another shortest path; the learner's answers: a dot in the
-    // middle picked, a solid frame right, a dashed frame missed, a cross wrong.
+    // white too: another shortest path, the learner's answers (maze::LessonMark).
     void overlay(int k, const QRect& r, maze::Rgb shown) {
         const auto at = static_cast<std::size_t>(k);
         const auto answer = static_cast<maze::PracticeMark>(board.answers[at]);
-        if (!board.otherPaths[at] && answer == maze::PracticeMark::None)
-            return;
         const QColor ink = qColour(maze::inkOn(shown));
-        const int w = std::max(cell / 8, 2);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (board.otherPaths[at]) {
-            const int d = std::max(cell / 3, 3);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink);
-            painter.drawEllipse(QRect(r.left() + 1, r.top() + 1, d, d));
-        }
-        painter.setBrush(Qt::NoBrush);
-        const QRect inner = r.adjusted(w / 2 + 1, w / 2 + 1, -w / 2 - 1, -w / 2 - 1);
+        if (board.otherPaths[at])
+            paintLessonMark(painter, maze::LessonMark::OtherPath, r, cell, ink);
         switch (answer) {
-        case maze::PracticeMark::Chosen: {
-            const int d = std::max(cell * 2 / 5, 4);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink);
-            painter.drawEllipse(
-                QRect(r.center().x() - d / 2 + 1, r.center().y() - d / 2 + 1, d, d));
+        case maze::PracticeMark::Chosen:
+            paintLessonMark(painter, maze::LessonMark::Chosen, r, cell, ink);
             break;
-        }
         case maze::PracticeMark::Right:
-            painter.setPen(QPen(ink, w));
-            painter.drawRect(inner);
+            paintLessonMark(painter, maze::LessonMark::Right, r, cell, ink);
             break;
         case maze::PracticeMark::Missed:
-            painter.setPen(QPen(ink, w, Qt::DashLine));
-            painter.drawRect(inner);
+            paintLessonMark(painter, maze::LessonMark::Missed, r, cell, ink);
             break;
         case maze::PracticeMark::Wrong:
-            painter.setPen(QPen(ink, w));
-            painter.drawLine(inner.topLeft(), inner.bottomRight());
-            painter.drawLine(inner.topRight(), inner.bottomLeft());
+            paintLessonMark(painter, maze::LessonMark::Wrong, r, cell, ink);
             break;
         case maze::PracticeMark::None:
             break;
         }
-        painter.restore();
         current = nullptr;
     }
 
     void outlines() {
-        painter.setBrush(Qt::NoBrush);
-        if (board.at >= 0) {
-            painter.setPen(QPen(qColour(maze::lessonOutline(board, board.at, highest)),
-                                std::max(cell / 8, 2), Qt::DashLine));
-            painter.drawRect(square(board.at).adjusted(1, 1, -2, -2));
-        }
-        if (board.tested >= 0) {
-            painter.setPen(QPen(qColour(maze::lessonOutline(board, board.tested, highest)),
-                                std::max(cell / 6, 2)));
-            painter.drawRect(square(board.tested).adjusted(1, 1, -2, -2));
-        }
+        if (board.at >= 0)
+            paintLessonMark(painter, maze::LessonMark::StepHere, square(board.at), cell,
+                            qColour(maze::lessonOutline(board, board.at, highest)));
+        if (board.tested >= 0)
+            paintLessonMark(painter, maze::LessonMark::Tested, square(board.tested), cell,
+                            qColour(maze::lessonOutline(board, board.tested, highest)));
     }
 
   private:

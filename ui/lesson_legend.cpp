@@ -1,5 +1,7 @@
 #include "lesson_legend.h"
 
+#include "lesson_marks.h"
+
 #include <maze/lesson.h>
 
 #include <QPainter>
@@ -11,6 +13,10 @@ namespace {
 constexpr int Swatch = 22;
 constexpr int Line = 28;
 constexpr int ScaleSwatches = 8;
+
+int marksPerLine(int width) {
+    return std::max(width / 200, 1);
+}
 
 QColor qColour(maze::Rgb c) {
     return {c.r, c.g, c.b};
@@ -38,14 +44,20 @@ void LessonLegend::setHighest(int highest) {
     QString words = QStringLiteral("Wellen 1 bis %1 von Violett über Blau zu Grün").arg(highest_);
     for (const maze::LessonLegendItem& item : maze::LessonLegend)
         words += QStringLiteral(", ") + QString::fromUtf8(item.words.data(), item.words.size());
+    for (const maze::LessonMarkItem& item : maze::LessonMarks)
+        words += QStringLiteral(", ") + QString::fromUtf8(item.words.data(), item.words.size());
     setAccessibleDescription(words);
     update();
 }
 
 int LessonLegend::heightFor(int width) {
     const int perLine = std::max(width / 130, 1);
-    const int itemLines = (static_cast<int>(maze::LessonLegend.size()) + perLine - 1) / perLine;
-    return Line * (1 + itemLines) + 4;
+    const auto lines = [](std::size_t items, int each) {
+        return (static_cast<int>(items) + each - 1) / each;
+    };
+    return Line * (1 + lines(maze::LessonLegend.size(), perLine) +
+                   lines(maze::LessonMarks.size(), marksPerLine(width))) +
+           4;
 }
 
 void LessonLegend::paintEvent(QPaintEvent*) {
@@ -74,6 +86,25 @@ void LessonLegend::paint(QPainter& painter, const QRect& area, int highest) {
                QString::fromUtf8(item.inside.data(), item.inside.size()));
         painter.setPen(text);
         painter.drawText(QRect(at + QPoint(Swatch + 14, 0), QSize(itemWidth - Swatch - 14, Swatch)),
+                         Qt::AlignVCenter, QString::fromUtf8(item.words.data(), item.words.size()));
+        ++i;
+    }
+    // The marks over a cell, each on a cell of unreached floor, in the marks' own ink there;
+    // their words are longer.
+    i = 0;
+    const int marksEach = marksPerLine(area.width());
+    const int markWidth = area.width() / marksEach;
+    const int top =
+        area.top() +
+        Line * (1 + (static_cast<int>(maze::LessonLegend.size()) + perLine - 1) / perLine);
+    for (const maze::LessonMarkItem& item : maze::LessonMarks) {
+        const QPoint at(area.left() + (i % marksEach) * markWidth, top + Line * (i / marksEach));
+        const QRect box(at, QSize(Swatch, Swatch));
+        swatch(painter, box, maze::LessonColours.floor, {});
+        paintLessonMark(painter, item.mark, box.adjusted(1, 1, -1, -1), Swatch,
+                        qColour(maze::inkOn(maze::LessonColours.floor)));
+        painter.setPen(text);
+        painter.drawText(QRect(at + QPoint(Swatch + 8, 0), QSize(markWidth - Swatch - 8, Swatch)),
                          Qt::AlignVCenter, QString::fromUtf8(item.words.data(), item.words.size()));
         ++i;
     }

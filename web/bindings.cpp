@@ -533,6 +533,17 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
                           std::string(item.words));
 }
 
+// The marks over a cell the legend names (maze::LessonMarks): how many, and the words of each.
+EMSCRIPTEN_KEEPALIVE int labLessonMarkCount() {
+    return static_cast<int>(maze::LessonMarks.size());
+}
+EMSCRIPTEN_KEEPALIVE int labLessonStepMarkCount() {
+    return maze::LessonStepMarks; // the first marks; those after them are practice's
+}
+EMSCRIPTEN_KEEPALIVE const char* labLessonMarkWords(PageSession* page, int i) {
+    return kept(page, std::string(maze::LessonMarks[static_cast<std::size_t>(i)].words));
+}
+
 // The numbers of the legend's scale, at most `most` (maze::lessonScale), as "1 8 15".
 EMSCRIPTEN_KEEPALIVE const char* labLessonScale(PageSession* page, int most) {
     std::string numbers;

@@ -5,6 +5,7 @@
 
 import { Cell } from "./cell-kinds.js";
 import { Size } from "./field.js";
+import { AnswerMarks, Mark, paintMark } from "./lesson-marks.js";
 
 export const LegibleCell = 16;
 const Floor = "#ffffff";
@@ -69,21 +70,13 @@ export class LessonField {
         if (k >= 0)
           this.paintCell(context, board, k);
     }
-    const outline = (k, width, dashed) => {
-      if (k < 0)
-        return;
-      const cell = this.cell;
-      // Black or white, whichever reads better on the cell's fill (the front is black).
-      const fill = board.fills[k];
-      context.strokeStyle = fill < 0 ? "#000000" : this.ink(fill);
-      context.lineWidth = width;
-      context.setLineDash(dashed ? [3, 2] : []);
-      context.strokeRect((k % Size) * cell + width / 2, Math.floor(k / Size) * cell + width / 2,
-                         cell - width, cell - width);
-    };
-    outline(board.at, Math.max(Math.floor(this.cell / 8), 2), true);
-    outline(board.tested, Math.max(Math.floor(this.cell / 6), 2), false);
-    context.setLineDash([]);
+    // Black or white, whichever reads better on the cell's fill (the front is black).
+    const inkAt = (k) => (board.fills[k] < 0 ? "#000000" : this.ink(board.fills[k]));
+    const place = (k) => [(k % Size) * this.cell, Math.floor(k / Size) * this.cell];
+    if (board.at >= 0)
+      paintMark(context, Mark.StepHere, ...place(board.at), this.cell, inkAt(board.at));
+    if (board.tested >= 0)
+      paintMark(context, Mark.Tested, ...place(board.tested), this.cell, inkAt(board.tested));
     // The cursor: a light ring between two dark ones, unlike either outline, on every fill.
     if (this.cursor >= 0) {
       const width = Math.max(Math.floor(this.cell / 10), 1);
@@ -128,43 +121,16 @@ export class LessonField {
   }
 
   // What is shown on demand, in the ink that reads on the cell, so that it shows in black and
-  // white too (as the window paints it): a corner dot on another shortest path; the learner's
-  // answers: a dot in the middle picked, a solid frame right, a dashed frame missed, a cross
-  // wrong.
+  // white too (as the window paints it): another shortest path, the learner's answers.
   paintOverlay(context, board, k, x, y) {
-    const answer = board.answers[k];
-    if (!board.others[k] && answer === 0)
+    const answer = AnswerMarks[board.answers[k]];
+    if (!board.others[k] && !answer)
       return;
-    const cell = this.cell;
     const fill = board.fills[k];
     const ink = fill < 0 ? "#000000" : this.ink(fill);
-    const w = Math.max(Math.floor(cell / 8), 2);
-    context.fillStyle = ink;
-    context.strokeStyle = ink;
-    context.lineWidth = w;
-    if (board.others[k]) {
-      const d = Math.max(Math.floor(cell / 3), 3);
-      context.beginPath();
-      context.arc(x + 1 + d / 2, y + 1 + d / 2, d / 2, 0, 2 * Math.PI);
-      context.fill();
-    }
-    const inset = w / 2 + 1;
-    if (answer === 1) {
-      const d = Math.max(Math.floor((cell * 2) / 5), 4);
-      context.beginPath();
-      context.arc(x + cell / 2, y + cell / 2, d / 2, 0, 2 * Math.PI);
-      context.fill();
-    } else if (answer === 2 || answer === 3) {
-      context.setLineDash(answer === 3 ? [3, 2] : []);
-      context.strokeRect(x + inset, y + inset, cell - 2 * inset, cell - 2 * inset);
-      context.setLineDash([]);
-    } else if (answer === 4) {
-      context.beginPath();
-      context.moveTo(x + inset, y + inset);
-      context.lineTo(x + cell - inset, y + cell - inset);
-      context.moveTo(x + cell - inset, y + inset);
-      context.lineTo(x + inset, y + cell - inset);
-      context.stroke();
-    }
+    if (board.others[k])
+      paintMark(context, Mark.OtherPath, x, y, this.cell, ink);
+    if (answer)
+      paintMark(context, answer, x, y, this.cell, ink);
   }
 }

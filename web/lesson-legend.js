@@ -1,6 +1,8 @@
-// What the lesson's colours mean, as the library tells it (maze::LessonLegend): the scale of
-// wave numbers 1 … N, then the front just reached, unreached floor, the " " cells, the path, the
-// walls, S and F.
+// What the lesson's colours and marks mean, as the library tells it (maze::LessonLegend,
+// maze::LessonMarks): the scale of wave numbers 1 … N, then the front just reached, unreached
+// floor, the " " cells, the path, the walls, S and F; then each mark over a cell.
+
+import { paintMark } from "./lesson-marks.js";
 
 const ScaleSwatches = 8;
 
@@ -35,4 +37,28 @@ export function showLegend(list, lesson) {
     item.append(swatch(fill, ink(fill), inside), name);
     list.append(item);
   }
+  lesson.marks().forEach(({ words: name, practice }, mark) => {
+    const item = document.createElement("li");
+    item.className = practice ? "mark practice" : "mark";
+    item.append(markSwatch(mark), name);
+    list.append(item);
+  });
+}
+
+// A mark on a cell of unreached floor, as the field draws it there.
+function markSwatch(mark) {
+  const side = 24, ratio = window.devicePixelRatio || 1;
+  const canvas = document.createElement("canvas");
+  canvas.className = "mark-swatch";
+  canvas.width = side * ratio;
+  canvas.height = side * ratio;
+  canvas.style.width = `${side}px`;
+  canvas.style.height = `${side}px`;
+  canvas.setAttribute("aria-hidden", "true");
+  const context = canvas.getContext("2d");
+  context.scale(ratio, ratio);
+  context.fillStyle = "#ffffff";
+  context.fillRect(0, 0, side, side);
+  paintMark(context, mark, 1, 1, side - 2, "#000000");
+  return canvas;
 }

@@ -173,6 +173,12 @@ export async function loadMaze(firstSeed) {
           const [fill, inside, words] = module.UTF8ToString(module._labLessonLegend(session, i)).split("\t");
           return { fill, inside, words };
         }),
+        // The marks over a cell, in the library's order (maze::LessonMarks): their words, and
+        // whether they are practice's.
+        marks: () => Array.from({ length: module._labLessonMarkCount() }, (_, i) => ({
+          words: module.UTF8ToString(module._labLessonMarkWords(session, i)),
+          practice: i >= module._labLessonStepMarkCount(),
+        })),
         scale: (most) => module.UTF8ToString(module._labLessonScale(session, most)).split(" ").map(Number),
         ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
         svg: (k) => module.UTF8ToString(module._labLessonSvg(session, k)),

@@ -29,6 +29,7 @@ export class PracticePanel {
     this.begun = performance.now();
     this.feedback = "";
     this.e.toggle.setAttribute("aria-pressed", "true");
+    this.view.e.section.classList.add("practising"); // its marks are printed then
     this.e.controls.hidden = false;
     this.e.player.hidden = true;
     this.clock = setInterval(() => this.showScore(), 1000);
@@ -44,6 +45,7 @@ export class PracticePanel {
     clearInterval(this.clock);
     this.clock = null;
     this.e.toggle.setAttribute("aria-pressed", "false");
+    this.view.e.section.classList.remove("practising");
     this.e.controls.hidden = true;
     this.e.player.hidden = false;
     this.view.show(true);
