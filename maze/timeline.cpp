@@ -104,7 +104,9 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     // The passes. The wave holds each front's cells; the order in which a pass writes them
     // follows from the rules: its cells of wave n down each column, each writing its floor
     // neighbours left, below, right, above that no cell before it wrote.
-    const int stopPass = found ? wave.pathCells() : 0;
+    // The pass that finds the finish: the first whose cells touch an "F". (That is the path's
+    // length, but for a grid with several "F" cells, whose trace may stop short of the start.)
+    int finishPass = 0;
     std::vector<bool> written(CellCount, false);
     for (int n = 1; n <= wave.frontCount(); ++n) {
         passBegins_.push_back(static_cast<int>(events_.size()));
@@ -115,13 +117,14 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
         bool stopped = false;
         for (const std::uint16_t k : cells) {
             const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
-            if (n == stopPass && (isFinish(row + 1, col) || isFinish(row - 1, col) ||
-                                  isFinish(row, col + 1) || isFinish(row, col - 1))) {
+            if (found && (isFinish(row + 1, col) || isFinish(row - 1, col) ||
+                          isFinish(row, col + 1) || isFinish(row, col - 1))) {
                 add({.rule = Rule::FinishTest,
                      .hit = true,
                      .at = static_cast<std::int16_t>(k),
                      .pass = n});
                 stopped = true;
+                finishPass = n;
                 break;
             }
             for (const Step& s : SpreadSteps) {
@@ -154,7 +157,7 @@ Timeline::Timeline(const LabState& solved, const WaveView& wave) {
     traceBegin_ = static_cast<int>(events_.size());
     std::vector<bool> marked(CellCount, false);
     int row = solved.FinRow, col = solved.FinCol;
-    int n = stopPass;
+    int n = finishPass;
     do {
         const int sweepStart = n;
         for (const Step& s : TestSteps) {

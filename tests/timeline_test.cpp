@@ -3,6 +3,7 @@
 // seeding tests, finish test and trace tests are the rules' own, hit for hit.
 
 #include "fixtures.h"
+#include "timeline_log.h"
 
 #include <maze/operations.h>
 #include <maze/rules/text_maze.h>
@@ -16,43 +17,7 @@
 namespace {
 
 using Log = maze::rules::SolveLog;
-
-// What the timeline says, in the words of the rules' log.
-Log asLog(const maze::Timeline& timeline) {
-    Log log;
-    const auto place = [](int k) { return std::pair{k / maze::GridSize, k % maze::GridSize}; };
-    for (const maze::TimelineEvent& e : timeline.events()) {
-        if (e.wrote != 0) {
-            const auto [row, col] = place(e.cell);
-            log.writes.push_back({row, col, maze::cellText(e.wrote)});
-        }
-        switch (e.rule) {
-        case maze::Rule::FinishBesideStart:
-            log.finishBesideStart = e.hit;
-            break;
-        case maze::Rule::SeedTest: {
-            const auto [row, col] = place(e.cell);
-            log.seedTests.push_back({row, col, "", e.hit, maze::cellText(e.seen)});
-            break;
-        }
-        case maze::Rule::FinishTest:
-            log.finishTestHit = place(e.at);
-            break;
-        case maze::Rule::PassEnds:
-            log.passEnds.push_back({e.pass, e.numbered});
-            break;
-        case maze::Rule::TraceTest: {
-            const auto [row, col] = place(e.cell);
-            log.traceTests.push_back(
-                {row, col, std::to_string(e.sought), e.hit, maze::cellText(e.seen)});
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return log;
-}
+using timeline_log::asLog;
 
 // Solves `marked` both ways and holds the timeline against the rules' log and grids.
 void expectTheRules(const maze::LabState& marked, const std::string& what) {

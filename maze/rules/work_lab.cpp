@@ -103,6 +103,9 @@ bool WorkLab(Maze& m, SolveLog* log) {
     // for n - 1 with the next test. It ends when n reaches 0.
     int row = m.FinRow, col = m.FinCol;
     do {
+        // A sweep that finds no neighbour holding n ends the trace: only a grid with several
+        // "F" cells gets here, where the wave touched another "F" than the one traced from.
+        const int sought = n;
         for (auto [dr, dc] : {Below, Above, Right, Left}) {
             if (test(log ? &log->traceTests : nullptr, row + dr, col + dc, std::to_string(n))) {
                 write(row + dr, col + dc, "X");
@@ -111,6 +114,8 @@ bool WorkLab(Maze& m, SolveLog* log) {
                 col += dc;
             }
         }
+        if (n == sought)
+            break;
     } while (n != 0);
     return true;
 }

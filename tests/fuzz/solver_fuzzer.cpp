@@ -1,14 +1,19 @@
 // Fuzz target: builds an arbitrary grid from the input (any mix of cell kinds, leftovers of an
 // earlier solve included, "S" and "F" on interior cells, and further "F" cells anywhere) and
 // solves it twice. The solver must end, stay inside the grid, find a way exactly when a
-// breadth-first search reaches an "F", answer the same twice, and, with one "F", draw a
-// shortest path and leave every cell as the readable rules (maze/rules) do.
+// breadth-first search reaches an "F", answer the same twice, with one "F" draw a shortest
+// path, and with any number of them leave every cell as the readable rules (maze/rules) do,
+// through the recorded solve every edition runs, whose timeline is the rules' own log, test for
+// test. Then it generates and places a maze from seeds of the input, as the rules do.
 
 #include "bfs_model.h"
+#include "timeline_log.h"
 
 #include <maze/rules/text_maze.h>
 
 #include <maze/operations.h>
+#include <maze/timeline.h>
+#include <maze/wave_view.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -80,21 +85,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const std::string problem = bfs_model::checkPath(before, state, expected);
             !problem.empty())
             fail(problem);
-        // Cell for cell as the rules, on the same grid with its ring closed, as every generated
-        // grid has it (the rules look past the ring's cells otherwise): the same numbers, where
-        // the last pass stopped included, and the same path. The rules scan every cell for every
-        // pass, a hundred times the solver's work, so they check one input in four, chosen by
-        // the input itself so that a finding replays; the seed corpus runs them on each.
-        if (!checkedByTheRules(data, size))
-            return 0;
+    }
+    // Cell for cell as the rules, on the same grid with its ring closed, as every generated grid
+    // has it (the rules look past the ring's cells otherwise): the same numbers, where the last
+    // pass stopped included, and the same path; and the timeline of the recorded solve, which
+    // the lesson, the wave view and practice read, is the rules' log. The rules scan every cell
+    // for every pass, a hundred times the solver's work, so they check one input in four, chosen
+    // by the input itself so that a finding replays; the seed corpus runs them on each.
+    if (checkedByTheRules(data, size)) {
         maze::LabState ringed = before;
         maze::closeRing(ringed.LabGrid);
         maze::rules::Maze rules = maze::rules::fromState(ringed);
-        const maze::SolveResult fast = maze::WorkLab(ringed);
-        if (maze::rules::WorkLab(rules) != (fast == maze::SolveResult::Found))
+        maze::rules::SolveLog log;
+        const bool rulesFound = maze::rules::WorkLab(rules, &log);
+        maze::WaveRecord record;
+        const maze::SolveOutcome outcome = maze::Solve(ringed, &record);
+        if (rulesFound != (outcome.result == maze::SolveResult::Found))
             fail("the rules give another outcome");
         if (std::string difference; !maze::rules::sameAs(rules, ringed, &difference))
             fail("not as the rules: " + difference);
+        const maze::Timeline timeline(ringed, maze::WaveView(record, outcome));
+        if (const std::string difference =
+                timeline_log::difference(timeline_log::asLog(timeline), log);
+            !difference.empty())
+            fail("the timeline is not the rules' log: " + difference);
+    }
+
+    // Generation and placement from seeds of the input, on this grid (its ring open or closed
+    // as the input left it), as the rules do them: the same cells, the same marks.
+    const auto seed = [&](std::size_t at) {
+        std::uint32_t s = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            s = s << 8 | (size > at + i ? data[size - 1 - at - i] : 0U);
+        return s;
+    };
+    if (checkedByTheRules(data, size)) {
+        maze::LabState made = before;
+        maze::rules::Maze rules = maze::rules::fromState(made);
+        maze::CreateLab(made, seed(0));
+        maze::rules::CreateLab(rules, seed(0));
+        if (std::string difference; !maze::rules::sameAs(rules, made, &difference))
+            fail("generated otherwise than by the rules: " + difference);
+        if (maze::CreateStarFin(made, seed(4))) {
+            maze::rules::CreateStarFin(rules, seed(4));
+            if (std::string difference; !maze::rules::sameAs(rules, made, &difference))
+                fail("placed otherwise than by the rules: " + difference);
+        }
     }
 
     const maze::LabState solved = state;
