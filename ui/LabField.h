@@ -1,17 +1,17 @@
 #pragma once
 
+#include "accessible_field.h"
+#include "wave_overlay.h"
+
+#include <maze/wave_view.h>
+
+#include <QColor>
 #include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
-#include "wave_overlay.h"
-
-#include <maze/wave_view.h>
-
-#include <QColor>
 
 #include <memory>
 #include <optional>
@@ -43,14 +43,15 @@ struct LabCell {
 // is): then a cursor on one cell moves with the arrow keys, Home/End (the row's ends),
 // Ctrl+Home/End (the field's), Page Up/Down (ten rows), Shift+S and Shift+F (to the marks),
 // drawn as a ring on its cell, and screen readers hear its cell as the focused one.
-class LabField : public QWidget {
+class LabField : public QWidget, public AccessibleField {
     Q_OBJECT
 
   public:
     LabField(int rows, int columns, int pitch, QWidget* window);
 
-    int rowCount() const { return rows; }
-    int columnCount() const { return columns; }
+    QString tableName() const override { return QStringLiteral("Labyrinth"); }
+    int rowCount() const override { return rows; }
+    int columnCount() const override { return columns; }
     int labelCount() const { return static_cast<int>(labels.size()); }
     const LabCell& label(int k) const { return labels[static_cast<std::size_t>(k)]; }
 
@@ -67,11 +68,11 @@ class LabField : public QWidget {
     // onto the screen from paintEvent, or into an image or a file.
     void paint(QPainter& painter, const QRect& dirty) const;
     // Where the label of cell (row, column) stands, one pitch square, in window coordinates.
-    QRect cellSlot(int row, int column) const;
+    QRect cellSlot(int row, int column) const override;
     // The squares of all cells together.
-    QRect slotsRect() const;
+    QRect slotsRect() const override;
     // The cell whose square holds `at` (window coordinates), as {row, column}; none outside.
-    std::optional<std::pair<int, int>> cellAt(QPoint at) const;
+    std::optional<std::pair<int, int>> cellAt(QPoint at) const override;
 
     // The wave view: the cells the wave had reached by front `front` are filled in the colour
     // of their number under their labels, the current front in its own colour, the " " cells
@@ -83,13 +84,13 @@ class LabField : public QWidget {
     const maze::WaveView* wave() const { return waveView.get(); }
     int waveFront() const { return front; }
     // What a screen reader calls the cell: what it shows, and in the wave view its number.
-    QString cellName(int row, int column) const;
+    QString cellName(int row, int column) const override;
     // Says `text` to screen readers as the table's description, which changes with each step.
     void announce(const QString& text);
-    const QString& announcement() const { return spoken; }
+    const QString& announcement() const override { return spoken; }
 
     // The cell the cursor is on (row * columns + column), whether or not the field has the focus.
-    int cursorCell() const { return cursor; }
+    int cursorCell() const override { return cursor; }
     void setCursorCell(int k);
     // Whether the field takes this key for its cursor (the wave view's keys leave it then).
     bool takesKey(const QKeyEvent* event) const;

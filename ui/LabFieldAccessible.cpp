@@ -1,13 +1,13 @@
 #include "LabFieldAccessible.h"
 
-#include "LabField.h"
-#include "lesson_field.h"
+#include "accessible_field.h"
 
 #include <maze/cell_kinds.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 
 #include <mutex>
 #include <vector>
@@ -15,19 +15,17 @@
 namespace {
 
 // One cell of the table. It has no object of its own; it reads its field each time it is asked,
-// so it always says what the picture shows. Field is the window's LabField or the lesson's
-// LessonField: both name their cells and place them.
-template <typename Field>
+// so it always says what the picture shows.
 class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    FieldCellAccessible(Field* field, int row, int column)
-        : field(field), row(row), column(column) {}
+    FieldCellAccessible(QWidget* widget, int row, int column)
+        : widget(widget), row(row), column(column) {}
 
-    bool isValid() const override { return field != nullptr; }
+    bool isValid() const override { return widget != nullptr; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
-        return field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -35,7 +33,7 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return field->cellName(row, column);
+            return field() ? field()->cellName(row, column) : QString();
         case QAccessible::Description:
             return QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(column + 1);
         default:
@@ -44,25 +42,23 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!field)
+        if (!field())
             return {};
-        const QRect slot = field->cellSlot(row, column);
-        return {field->mapToGlobal(slot.topLeft()), slot.size()};
+        const QRect slot = field()->cellSlot(row, column);
+        return {widget->mapToGlobal(slot.topLeft()), slot.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        if (field && !field->isVisible())
+        if (widget && !widget->isVisible())
             state.invisible = true;
-        // A field with a cursor: its cells take the focus, the cursor's has it.
-        if constexpr (requires(Field * f) { f->cursorCell(); }) {
-            state.focusable = true;
-            state.selectable = true;
-            if (field && field->cursorCell() == row * field->columnCount() + column) {
-                state.selected = true;
-                state.focused = field->hasFocus();
-            }
+        // The field's cells take the focus, the cursor's has it.
+        state.focusable = true;
+        state.selectable = true;
+        if (isSelected()) {
+            state.selected = true;
+            state.focused = widget->hasFocus();
         }
         return state;
     }
@@ -73,9 +69,7 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
     }
 
     bool isSelected() const override {
-        if constexpr (requires(Field * f) { f->cursorCell(); })
-            return field && field->cursorCell() == row * field->columnCount() + column;
-        return false;
+        return field() && field()->cursorCell() == row * field()->columnCount() + column;
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -86,7 +80,12 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    QPointer<Field> field;
+    // None once the widget is being destroyed and is no field any more.
+    const AccessibleField* field() const {
+        return dynamic_cast<const AccessibleField*>(widget.data());
+    }
+
+    QPointer<QWidget> widget;
     int row;
     int column;
 };
@@ -94,11 +93,10 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
 // The field as a table: rows and columns of the maze, nothing selectable. Cells are made when
 // first asked for and kept, registered with Qt, so that a screen reader's handle on a cell stays
 // valid; they go with the table.
-template <typename Field>
 class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    FieldTable(Field* field, const QString& name)
-        : QAccessibleWidget(field, QAccessible::Table, name),
+    FieldTable(QWidget* widget, const AccessibleField* field)
+        : QAccessibleWidget(widget, QAccessible::Table, field->tableName()),
           cellIds(static_cast<std::size_t>(field->rowCount() * field->columnCount()), 0) {}
 
     ~FieldTable() override {
@@ -107,7 +105,8 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    Field* field() const { return static_cast<Field*>(widget()); }
+    // None once the widget is being destroyed and is no field any more.
+    const AccessibleField* field() const { return dynamic_cast<const AccessibleField*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
@@ -117,14 +116,16 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description)
-            return field()->announcement();
+            return field() ? field()->announcement() : QString();
         return QAccessibleWidget::text(t);
     }
 
     // The table's place is the cells' squares; the widget itself reaches as far as labels do.
     QRect rect() const override {
+        if (!field())
+            return {};
         const QRect squares = field()->slotsRect();
-        return {field()->mapToGlobal(squares.topLeft()), squares.size()};
+        return {widget()->mapToGlobal(squares.topLeft()), squares.size()};
     }
 
     int childCount() const override { return rowCount() * columnCount(); }
@@ -140,7 +141,9 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
         return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const auto cell = field()->cellAt(field()->mapFromGlobal(QPoint(x, y)));
+        if (!field())
+            return nullptr;
+        const auto cell = field()->cellAt(widget()->mapFromGlobal(QPoint(x, y)));
         return cell ? cellAt(cell->first, cell->second) : nullptr;
     }
 
@@ -150,22 +153,21 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
         QAccessible::Id& id = cellIds[static_cast<std::size_t>(row * columnCount() + column)];
         if (id == 0)
             id = QAccessible::registerAccessibleInterface(
-                new FieldCellAccessible<Field>(field(), row, column));
+                new FieldCellAccessible(widget(), row, column));
         return QAccessible::accessibleInterface(id);
     }
-    int rowCount() const override { return field()->rowCount(); }
-    int columnCount() const override { return field()->columnCount(); }
+    int rowCount() const override { return field() ? field()->rowCount() : 0; }
+    int columnCount() const override { return field() ? field()->columnCount() : 0; }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     // The cursor's cell is the one selected, where the field has a cursor.
     int selectedCellCount() const override { return selectedCells().size(); }
     QList<QAccessibleInterface*> selectedCells() const override {
-        if constexpr (requires(Field * f) { f->cursorCell(); }) {
-            const int k = field()->cursorCell();
-            return {cellAt(k / columnCount(), k % columnCount())};
-        }
-        return {};
+        if (!field())
+            return {};
+        const int k = field()->cursorCell();
+        return {cellAt(k / columnCount(), k % columnCount())};
     }
     QString columnDescription(int column) const override {
         return QStringLiteral("Spalte %1").arg(column + 1);
@@ -190,16 +192,12 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
     mutable std::vector<QAccessible::Id> cellIds;
 };
 
-QAccessibleInterface* labFieldFactory(const QString& className, QObject* object) {
+// Every widget that is a field (AccessibleField) gets its table, whatever its class.
+QAccessibleInterface* labFieldFactory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String("LabField"))
-        return new FieldTable<LabField>(static_cast<LabField*>(object),
-                                        QStringLiteral("Labyrinth"));
-    if (className == QLatin1String("LessonField"))
-        return new FieldTable<LessonField>(static_cast<LessonField*>(object),
-                                           QStringLiteral("Feld der Lektion"));
-    return nullptr;
+    const auto* field = dynamic_cast<const AccessibleField*>(object);
+    return field ? new FieldTable(static_cast<QWidget*>(object), field) : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessible_field.h"
+
 #include <maze/lesson.h>
 
 #include <QImage>
@@ -13,7 +15,7 @@ class QPainter;
 // The lesson's field: the board of one step painted square, as large as its space allows, in
 // the lesson's colours, each number in its cell once a cell is LegibleCell pixels or more, the
 // marks lettered, the cell the step stands on dashed and the one it tests outlined.
-class LessonField : public QWidget {
+class LessonField : public QWidget, public AccessibleField {
     Q_OBJECT
 
   public:
@@ -34,13 +36,14 @@ class LessonField : public QWidget {
 
     // The field as its accessible table reads it (LabFieldAccessible.h): 50 rows and columns,
     // each cell's square and name, and what the step says.
-    int rowCount() const { return maze::GridSize; }
-    int columnCount() const { return maze::GridSize; }
-    QRect cellSlot(int row, int column) const;
-    QRect slotsRect() const;
-    std::optional<std::pair<int, int>> cellAt(QPoint at) const;
-    QString cellName(int row, int column) const;
-    const QString& announcement() const { return spoken; }
+    QString tableName() const override { return QStringLiteral("Feld der Lektion"); }
+    int rowCount() const override { return maze::GridSize; }
+    int columnCount() const override { return maze::GridSize; }
+    QRect cellSlot(int row, int column) const override;
+    QRect slotsRect() const override;
+    std::optional<std::pair<int, int>> cellAt(QPoint at) const override;
+    QString cellName(int row, int column) const override;
+    const QString& announcement() const override { return spoken; }
     // What the step says, as the table's description; screen readers hear it change.
     void announce(const QString& text);
 
@@ -49,7 +52,7 @@ class LessonField : public QWidget {
                       int highest);
 
     // The cell cursor (field_cursor.h), reached by Tab: the cell it is on, row * 50 + column.
-    int cursorCell() const { return cursor; }
+    int cursorCell() const override { return cursor; }
 
     QSize sizeHint() const override { return {600, 600}; }
     QSize minimumSizeHint() const override { return {250, 250}; }
