@@ -5,6 +5,8 @@
 #include "window_clicks.h"
 #include "window_support.h"
 
+#include <worksheets.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QPrinter>
@@ -52,7 +54,7 @@ class WindowWorksheetTest : public QObject {
         const QString none = dir.filePath("none.pdf");
         walk(window, {"create"});
         QVERIFY(!window.mayPrintWorksheet());
-        QVERIFY(!window.saveWorksheet(none).isEmpty());
+        QVERIFY(!window.worksheets().save(none).isEmpty());
         QVERIFY(!QFile::exists(none));
         QMenu* menu = window_clicks::openMenu(window);
         QVERIFY(menu);
@@ -65,14 +67,14 @@ class WindowWorksheetTest : public QObject {
         // Marked, not solved: the window solves a copy for the key, and stays unsolved.
         walk(window, {"place"});
         const QString marked = dir.filePath("marked.pdf");
-        QCOMPARE(window.saveWorksheet(marked), QString());
+        QCOMPARE(window.worksheets().save(marked), QString());
         QVERIFY(!window.mayShowWave());
         QCOMPARE(cliSheet(dir.filePath("cli-marked.pdf"), {"create=5", "place=6"}), 0);
         QCOMPARE(textOf(marked), textOf(dir.filePath("cli-marked.pdf")));
 
         walk(window, {"solve"});
         const QString solved = dir.filePath("solved.pdf");
-        QCOMPARE(window.saveWorksheet(solved), QString());
+        QCOMPARE(window.worksheets().save(solved), QString());
         QCOMPARE(cliSheet(dir.filePath("cli.pdf"), {"create=5", "place=6", "solve"}), 0);
         const QString text = textOf(solved);
         QVERIFY2(text.contains("Labyrinth: Lösung") && text.contains("create=5 place=6 solve"),
@@ -82,15 +84,15 @@ class WindowWorksheetTest : public QObject {
         QVERIFY(infoOf(solved).contains("(A4)"));
 
         // The first fronts numbered for a start, as sheet --fronts numbers them.
-        window.setWorksheetFronts(4);
+        window.worksheets().setFronts(4);
         const QString started = dir.filePath("started.pdf");
-        QCOMPARE(window.saveWorksheet(started), QString());
+        QCOMPARE(window.worksheets().save(started), QString());
         QCOMPARE(cliSheet(dir.filePath("cli-started.pdf"),
                           {"--fronts", "4", "create=5", "place=6", "solve"}),
                  0);
         QVERIFY(textOf(started).contains("Die Wellen 1 bis 4 sind schon eingetragen."));
         QCOMPARE(textOf(started), textOf(dir.filePath("cli-started.pdf")));
-        window.setWorksheetFronts(0);
+        window.worksheets().setFronts(0);
 
 #ifdef LABYRINTH_PRINTING
         // The print dialog's printer, here Qt's PDF printer on Letter.
@@ -99,7 +101,7 @@ class WindowWorksheetTest : public QObject {
         const QString printed = dir.filePath("printed.pdf");
         printer.setOutputFileName(printed);
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        window.printWorksheet(printer);
+        window.worksheets().print(printer);
         QCOMPARE(cliSheet(dir.filePath("cli-letter.pdf"),
                           {"--paper", "letter", "create=5", "place=6", "solve"}),
                  0);

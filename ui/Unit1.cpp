@@ -8,6 +8,7 @@
 #include "screen_fit.h"
 #include "ui_Unit1.h"
 #include "wave_player.h"
+#include "worksheets.h"
 
 #include <maze/cell_kinds.h>
 #include <maze/window_layout.h>
@@ -77,7 +78,7 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     connect(open, &QShortcut::activated, this, &TLabyrinth::openMazeFromDialog);
 #ifdef LABYRINTH_PRINTING
     auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, &TLabyrinth::printFromDialog);
+    connect(print, &QShortcut::activated, this, [this] { worksheets().printFromDialog(); });
 #endif
     for (const QKeySequence& keys :
          {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
@@ -92,6 +93,12 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
 }
 
 TLabyrinth::~TLabyrinth() = default;
+
+Worksheets& TLabyrinth::worksheets() {
+    if (!sheets)
+        sheets = std::make_unique<Worksheets>(session, this);
+    return *sheets;
+}
 
 const maze::LabState& TLabyrinth::labState() const {
     return session.state();
@@ -228,13 +235,13 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
 
     menu->addSeparator();
 #ifdef LABYRINTH_PRINTING
-    QAction* print =
-        menu->addAction(QStringLiteral("Drucken…"), this, &TLabyrinth::printFromDialog);
+    QAction* print = menu->addAction(QStringLiteral("Drucken…"), this,
+                                     [this] { worksheets().printFromDialog(); });
     print->setShortcut(QKeySequence::Print);
     print->setEnabled(mayPrintWorksheet());
 #endif
     QAction* sheet = menu->addAction(QStringLiteral("Arbeitsblatt als PDF…"), this,
-                                     &TLabyrinth::saveWorksheetFromDialog);
+                                     [this] { worksheets().saveFromDialog(); });
     sheet->setEnabled(mayPrintWorksheet());
     menu->popup(where);
 }

@@ -3,7 +3,6 @@
 #include <maze/player.h>
 #include <maze/session.h>
 #include <maze/wave_view.h>
-#include <picture/worksheet.h>
 
 #include <QPointer>
 #include <QString>
@@ -21,6 +20,7 @@ class QPrinter;
 class QPushButton;
 class QShortcut;
 class WavePlayer;
+class Worksheets;
 
 namespace Ui {
 class TLabyrinth;
@@ -97,15 +97,9 @@ class TLabyrinth : public QWidget {
     // labyrinth-cli sheet writes them for the same steps. "Drucken…" (Ctrl+P) shows Qt's print
     // preview and dialog (PDF among its printers) where the build has printing;
     // "Arbeitsblatt als PDF…" saves them, on A4 or where the system measures in inches Letter.
+    // The worksheets (ui/worksheets.h), made when first asked for.
     bool mayPrintWorksheet() const { return session.phase() == maze::Phase::Marked; }
-    std::vector<picture::SheetPage> worksheetPages(picture::Paper paper) const;
-    // The fronts the maze page numbers for a start (labyrinth-cli sheet --fronts K); the
-    // dialogs ask for it, 0 at first.
-    void setWorksheetFronts(int fronts);
-    QString saveWorksheet(const QString& path) const;
-#ifdef LABYRINTH_PRINTING
-    void printWorksheet(QPrinter& printer) const;
-#endif
+    Worksheets& worksheets();
 
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
@@ -146,12 +140,6 @@ class TLabyrinth : public QWidget {
     void endViews();
     void openMazeFromDialog();
     void saveMazeFromDialog();
-    QString worksheetTitle() const;
-    bool askWorksheetFronts();
-    void saveWorksheetFromDialog();
-#ifdef LABYRINTH_PRINTING
-    void printFromDialog();
-#endif
     std::optional<std::pair<int, int>> editableCellAt(QPoint at) const;
 
     std::unique_ptr<Ui::TLabyrinth> ui;
@@ -168,5 +156,5 @@ class TLabyrinth : public QWidget {
     };
     std::optional<Stroke> stroke;
     std::vector<QShortcut*> editKeys; // undo and redo, on while editing
-    int worksheetFronts = 0;
+    std::unique_ptr<Worksheets> sheets;
 };

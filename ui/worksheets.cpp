@@ -1,7 +1,7 @@
 // Worksheets of the maze shown: printed through Qt's print dialog and its preview (Ctrl+P), or
 // saved as PDF, as labyrinth-cli sheet writes them for the same steps.
 
-#include "Unit1.h"
+#include "worksheets.h"
 
 #include "picture_file.h"
 #include "qt_translation.h"
@@ -19,8 +19,11 @@
 #include <QPrinter>
 #endif
 
-std::vector<picture::SheetPage> TLabyrinth::worksheetPages(picture::Paper paper) const {
-    if (!mayPrintWorksheet())
+Worksheets::Worksheets(const maze::Session& session, QWidget* window)
+    : session(session), window(window) {}
+
+std::vector<picture::SheetPage> Worksheets::pages(picture::Paper paper) const {
+    if (!mayPrint())
         return {};
     // The key needs the wave: a maze shown unsolved is solved in a copy.
     maze::Session solved = session;
@@ -28,45 +31,44 @@ std::vector<picture::SheetPage> TLabyrinth::worksheetPages(picture::Paper paper)
         solved.keepWaves();
         solved.solve();
     }
-    return picture::worksheet({picture::sheetMaze(solved)},
-                              {.paper = paper, .fronts = worksheetFronts});
+    return picture::worksheet({picture::sheetMaze(solved)}, {.paper = paper, .fronts = fronts});
 }
 
-void TLabyrinth::setWorksheetFronts(int fronts) {
-    worksheetFronts = std::max(fronts, 0);
+void Worksheets::setFronts(int numbered) {
+    fronts = std::max(numbered, 0);
 }
 
 // How many fronts the maze page numbers for a start: asked before printing or saving.
-bool TLabyrinth::askWorksheetFronts() {
+bool Worksheets::askFronts() {
     bool ok = false;
-    const int fronts = QInputDialog::getInt(
-        this, QStringLiteral("Arbeitsblatt"),
-        QStringLiteral("Wie viele Wellen sollen schon eingetragen sein? (0: keine)"),
-        worksheetFronts, 0, maze::CellCount, 1, &ok);
+    const int asked = QInputDialog::getInt(
+        window, QStringLiteral("Arbeitsblatt"),
+        QStringLiteral("Wie viele Wellen sollen schon eingetragen sein? (0: keine)"), fronts, 0,
+        maze::CellCount, 1, &ok);
     if (ok)
-        setWorksheetFronts(fronts);
+        setFronts(asked);
     return ok;
 }
 
-QString TLabyrinth::worksheetTitle() const {
+QString Worksheets::title() const {
     return QStringLiteral("Labyrinth: Arbeitsblatt, ") +
            QString::fromStdString(session.shareLine());
 }
 
-QString TLabyrinth::saveWorksheet(const QString& path) const {
-    const std::vector<picture::SheetPage> pages = worksheetPages(systemPaper());
-    if (pages.empty())
+QString Worksheets::save(const QString& path) const {
+    const std::vector<picture::SheetPage> sheet = pages(systemPaper());
+    if (sheet.empty())
         return QStringLiteral("Das Labyrinth braucht S und F.");
-    return writeWholeFile(path, worksheetPdf(pages, worksheetTitle()));
+    return writeWholeFile(path, worksheetPdf(sheet, title()));
 }
 
-void TLabyrinth::saveWorksheetFromDialog() {
-    if (!mayPrintWorksheet())
+void Worksheets::saveFromDialog() {
+    if (!mayPrint())
         return;
     loadQtTranslation();
-    if (!askWorksheetFronts())
+    if (!askFronts())
         return;
-    QFileDialog dialog(this, QStringLiteral("Arbeitsblatt als PDF speichern"));
+    QFileDialog dialog(window, QStringLiteral("Arbeitsblatt als PDF speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("PDF (*.pdf)")});
@@ -77,33 +79,33 @@ void TLabyrinth::saveWorksheetFromDialog() {
     QString path = dialog.selectedFiles().front();
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (const QString failure = saveWorksheet(path); !failure.isEmpty())
-        QMessageBox::warning(this, QCoreApplication::applicationName(),
+    if (const QString failure = save(path); !failure.isEmpty())
+        QMessageBox::warning(window, QCoreApplication::applicationName(),
                              QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden: ") +
                                  failure);
 }
 
 #ifdef LABYRINTH_PRINTING
-void TLabyrinth::printWorksheet(QPrinter& printer) const {
+void Worksheets::print(QPrinter& printer) const {
     const bool letter = printer.pageLayout().pageSize().id() == QPageSize::Letter;
     printer.setFullPage(true);
-    printer.setDocName(worksheetTitle());
-    paintWorksheet(printer, worksheetPages(letter ? picture::Letter : picture::A4));
+    printer.setDocName(title());
+    paintWorksheet(printer, pages(letter ? picture::Letter : picture::A4));
 }
 
-void TLabyrinth::printFromDialog() {
-    if (!mayPrintWorksheet())
+void Worksheets::printFromDialog() {
+    if (!mayPrint())
         return;
     loadQtTranslation();
-    if (!askWorksheetFronts())
+    if (!askFronts())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(
         QPageSize(systemPaper().name == picture::Letter.name ? QPageSize::Letter : QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, this);
+    QPrintPreviewDialog preview(&printer, window);
     preview.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* shown) { printWorksheet(*shown); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, window,
+                     [this](QPrinter* shown) { print(*shown); });
     preview.exec();
 }
 #endif
