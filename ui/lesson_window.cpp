@@ -4,6 +4,7 @@
 
 #include "lesson_field.h"
 #include "lesson_legend.h"
+#include "lesson_practice.h"
 #include "picture_file.h"
 
 #include <picture/lesson_picture.h>
@@ -147,44 +148,18 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     extras->addWidget(practise_);
     extras->addWidget(allPaths_);
     extras->addStretch();
-    const char* practiceNames[7] = {"Prüfen", "Tipp",   "Aufgeben", "unten",
-                                    "oben",   "rechts", "links"};
-    const char* practiceTips[7] = {"Eingabetaste",
-                                   "Zeigt ein Feld der Antwort",
-                                   "Zeigt den Schritt",
-                                   "Der Rückweg geht nach unten",
-                                   "Der Rückweg geht nach oben",
-                                   "Der Rückweg geht nach rechts",
-                                   "Der Rückweg geht nach links"};
-    auto* practiceRow = new QHBoxLayout;
-    practiceRow->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 7; ++i) {
-        practiceControls_[i] = new QPushButton(QString::fromUtf8(practiceNames[i]), this);
-        practiceControls_[i]->setToolTip(QString::fromUtf8(practiceTips[i]));
-        practiceRow->addWidget(practiceControls_[i]);
-        if (i == 2)
-            practiceRow->addSpacing(12);
-    }
-    connect(practiceControls_[0], &QPushButton::clicked, this, &LessonWindow::checkAnswer);
-    connect(practiceControls_[1], &QPushButton::clicked, this, &LessonWindow::giveHint);
-    connect(practiceControls_[2], &QPushButton::clicked, this, &LessonWindow::giveUp);
-    const maze::Side sides[4] = {maze::Side::Below, maze::Side::Above, maze::Side::Right,
-                                 maze::Side::Left};
-    for (int i = 0; i < 4; ++i) {
-        const maze::Side side = sides[i];
-        connect(practiceControls_[3 + i], &QPushButton::clicked, this,
-                [this, side] { answerSide(side); });
-    }
-    practicePanel_ = new QWidget(this);
-    practicePanel_->setLayout(practiceRow);
-    practicePanel_->hide();
+    practice_ = new LessonPractice({.field = field_,
+                                    .heading = counter_,
+                                    .sentence = sentence_,
+                                    .score = counts_,
+                                    .rules = code_,
+                                    .say = [this](const QString& text) { announce(text); },
+                                    .otherPaths = [this]() -> const maze::ShortestPaths* {
+                                        return allPaths_->isChecked() ? &shortestPaths() : nullptr;
+                                    }},
+                                   this);
     connect(field_, &LessonField::cellPicked, this, &LessonWindow::pickCell);
     connect(field_, &LessonField::digitTyped, this, &LessonWindow::typeDigit);
-    connect(&scoreClock, &QTimer::timeout, this, [this] {
-        if (practice_)
-            counts_->setText(QString::fromStdString(
-                practice_->scoreLine(static_cast<int>(practiceTime.elapsed() / 1000))));
-    });
 
     auto* save = new QPushButton(QStringLiteral("Bild speichern…"), this);
     connect(save, &QPushButton::clicked, this, &LessonWindow::savePictureAs);
@@ -202,7 +177,7 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     panel->addLayout(player);
     panel->addLayout(options);
     panel->addLayout(extras);
-    panel->addWidget(practicePanel_);
+    panel->addWidget(practice_);
     panel->addWidget(paths_);
     panel->addWidget(code_, 1);
     panel->addWidget(legend_);
@@ -229,7 +204,7 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     auto* checkKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(checkKey, &QShortcut::activated, this, [this] {
-        if (practice_)
+        if (practising())
             checkAnswer();
     });
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
@@ -252,8 +227,8 @@ void LessonWindow::stepTo(int k) {
 void LessonWindow::replaceLesson(const maze::Lesson& lesson, QString title) {
     lesson_.emplace(lesson);
     paths.reset();
-    if (practice_)
-        practice_.emplace(*lesson_); // a new maze: the practice begins again
+    if (practising())
+        practice_->begin(*lesson_); // a new maze: the practice begins again
     if (allPaths_->isChecked())
         paths_->setText(shortestPathsText());
     title_ = std::move(title);
@@ -280,7 +255,7 @@ void LessonWindow::setPace(maze::LessonPace pace) {
 }
 
 void LessonWindow::press(maze::Player::Key key) {
-    if (practice_ && key != maze::Player::Key::Escape)
+    if (practising() && key != maze::Player::Key::Escape)
         return; // the player rests while the learner works
     const maze::Player::Answer answer = rules.press(key);
     if (answer == maze::Player::Answer::End) {
@@ -309,13 +284,13 @@ QString LessonWindow::counterText() const {
 }
 
 QString LessonWindow::sentenceText() const {
-    if (practice_)
+    if (practising())
         return sentence_->text(); // the practice's feedback and question
     return QString::fromStdString(lesson_->sentence(rules.position()));
 }
 
 QString LessonWindow::countsText() const {
-    if (practice_)
+    if (practising())
         return counts_->text(); // the score
     return QString::fromStdString(lesson_->countsLine(rules.position()));
 }
@@ -325,8 +300,8 @@ int LessonWindow::litLine() const {
 }
 
 void LessonWindow::showStep() {
-    if (practice_) {
-        showPractice();
+    if (practising()) {
+        practice_->refresh();
         return;
     }
     const int k = rules.position();
@@ -405,7 +380,11 @@ QString LessonWindow::savePicture(const QString& path) const {
 }
 
 QPushButton* LessonWindow::practiceButton(int control) const {
-    return practiceControls_[control];
+    return practice_->button(control);
+}
+
+const maze::Practice* LessonWindow::practice() const {
+    return practice_->practice();
 }
 
 void LessonWindow::setPractising(bool on) {
@@ -413,107 +392,45 @@ void LessonWindow::setPractising(bool on) {
         return;
     clock.stop();
     rules.stepTo(0);
-    if (on) {
-        practice_.emplace(*lesson_);
-        feedback_.clear();
-        practiceTime.start();
-        scoreClock.start(1000);
-    } else {
-        practice_.reset();
-        scoreClock.stop();
-    }
+    if (on)
+        practice_->begin(*lesson_);
+    else
+        practice_->end();
     practise_->setChecked(on);
     field_->setPractising(on);
-    practicePanel_->setVisible(on);
     for (QPushButton* control : controls_)
         control->setVisible(!on);
     speed_->setEnabled(!on);
     byCell_->setEnabled(!on);
     showStep();
     if (on) {
-        practiceSaid({});
+        practice_->said({});
         field_->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void LessonWindow::showPractice() {
-    const maze::Practice& p = *practice_;
-    maze::LessonBoard board = p.board();
-    if (allPaths_->isChecked() && p.stage() == maze::Practice::Stage::Done)
-        board.otherPaths = shortestPaths().others;
-    field_->show(std::move(board), p.highest());
-    using Stage = maze::Practice::Stage;
-    counter_->setText(QString::fromStdString(p.heading()));
-    const QString prompt = QString::fromStdString(p.prompt());
-    sentence_->setText(feedback_.isEmpty() ? prompt : feedback_ + QStringLiteral(" ") + prompt);
-    counts_->setText(
-        QString::fromStdString(p.scoreLine(static_cast<int>(practiceTime.elapsed() / 1000))));
-    const bool front = p.stage() == Stage::Front, trace = p.stage() == Stage::Trace;
-    practiceControls_[0]->setEnabled(front);
-    practiceControls_[1]->setEnabled(front || trace);
-    practiceControls_[2]->setEnabled(front || trace);
-    for (int i = 3; i < 7; ++i)
-        practiceControls_[i]->setEnabled(trace);
-    code_->setCurrentRow(p.line());
-    if (p.stage() == Stage::Done)
-        scoreClock.stop();
-}
-
-// Says the feedback and the next question, on the screen and to the screen reader.
-void LessonWindow::practiceSaid(const std::string& text) {
-    feedback_ = QString::fromStdString(text);
-    showPractice();
-    announce(sentence_->text());
-}
-
 void LessonWindow::pickCell(int k) {
-    if (!practice_)
-        return;
-    if (practice_->stage() == maze::Practice::Stage::Trace) {
-        practiceSaid(practice_->pickCell(k).sentence);
-        return;
-    }
-    if (practice_->toggle(k)) {
-        feedback_.clear();
-        showPractice();
-        announce(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
-    } else {
-        practiceSaid(practice_->whyNotPickable(k));
-    }
+    practice_->pickCell(k);
 }
 
 void LessonWindow::typeDigit(int k, int digit) {
-    if (!practice_ || practice_->stage() != maze::Practice::Stage::Front)
-        return;
-    if (practice_->typeDigit(k, digit)) {
-        feedback_.clear();
-        showPractice();
-        announce(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
-    } else {
-        practiceSaid(practice_->whyNotPickable(k));
-    }
+    practice_->typeDigit(k, digit);
 }
 
 void LessonWindow::checkAnswer() {
-    if (practice_ && practice_->stage() == maze::Practice::Stage::Front)
-        practiceSaid(practice_->check().sentence);
+    practice_->check();
 }
 
 void LessonWindow::giveHint() {
-    if (!practice_)
-        return;
-    practiceSaid(practice_->hintSentence(practice_->hint()));
+    practice_->hint();
 }
 
 void LessonWindow::giveUp() {
-    if (!practice_)
-        return;
-    practiceSaid(practice_->giveUp());
+    practice_->giveUp();
 }
 
 void LessonWindow::answerSide(maze::Side side) {
-    if (practice_ && practice_->stage() == maze::Practice::Stage::Trace)
-        practiceSaid(practice_->pick(side).sentence);
+    practice_->answerSide(side);
 }
 
 void LessonWindow::setShortestPathsShown(bool on) {

@@ -4,7 +4,6 @@
 #include <maze/player.h>
 #include <maze/practice.h>
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +12,7 @@
 class CalmVoice;
 class LessonField;
 class LessonLegend;
+class LessonPractice;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -52,8 +52,8 @@ class LessonWindow : public QWidget {
     // click on the neighbour) answer where the rules go. "Tipp" shows one cell, "Aufgeben" the
     // step. The score counts steps right the first time, hints and time.
     void setPractising(bool on);
-    bool practising() const { return practice_.has_value(); }
-    const maze::Practice* practice() const { return practice_ ? &*practice_ : nullptr; }
+    bool practising() const { return practice() != nullptr; }
+    const maze::Practice* practice() const;
     void pickCell(int k);
     void typeDigit(int k, int digit); // -1 takes the last digit back
     void checkAnswer();
@@ -82,18 +82,11 @@ class LessonWindow : public QWidget {
     void showStep();
     void announce(const QString& text);
     void savePictureAs();
-    void showPractice();
-    void practiceSaid(const std::string& text);
     const maze::ShortestPaths& shortestPaths() const;
 
     std::optional<maze::Lesson> lesson_;
-    std::optional<maze::Practice> practice_;
-    QString feedback_;
-    QElapsedTimer practiceTime;
-    QTimer scoreClock; // the score's time, a second at a time
+    LessonPractice* practice_ = nullptr; // "Selbst probieren", its controls and its score
     QPushButton* practise_ = nullptr;
-    QWidget* practicePanel_ = nullptr;
-    QPushButton* practiceControls_[7] = {};
     QCheckBox* allPaths_ = nullptr;
     QLabel* paths_ = nullptr;
     mutable std::optional<maze::ShortestPaths> paths; // of the maze shown, once asked for

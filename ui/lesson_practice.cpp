@@ -1,0 +1,138 @@
+#include "lesson_practice.h"
+
+#include "lesson_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <utility>
+
+LessonPractice::LessonPractice(Display display, QWidget* parent)
+    : QWidget(parent), display_(std::move(display)) {
+    const char* names[7] = {"Prüfen", "Tipp", "Aufgeben", "unten", "oben", "rechts", "links"};
+    const char* tips[7] = {"Eingabetaste",
+                           "Zeigt ein Feld der Antwort",
+                           "Zeigt den Schritt",
+                           "Der Rückweg geht nach unten",
+                           "Der Rückweg geht nach oben",
+                           "Der Rückweg geht nach rechts",
+                           "Der Rückweg geht nach links"};
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 7; ++i) {
+        controls_[i] = new QPushButton(QString::fromUtf8(names[i]), this);
+        controls_[i]->setToolTip(QString::fromUtf8(tips[i]));
+        row->addWidget(controls_[i]);
+        if (i == 2)
+            row->addSpacing(12);
+    }
+    connect(controls_[0], &QPushButton::clicked, this, &LessonPractice::check);
+    connect(controls_[1], &QPushButton::clicked, this, &LessonPractice::hint);
+    connect(controls_[2], &QPushButton::clicked, this, &LessonPractice::giveUp);
+    for (int i = 0; i < 4; ++i) {
+        const maze::Side side = maze::TestOrder[static_cast<std::size_t>(i)];
+        connect(controls_[3 + i], &QPushButton::clicked, this, [this, side] { answerSide(side); });
+    }
+    connect(&scoreClock_, &QTimer::timeout, this, [this] {
+        if (practice_)
+            display_.score->setText(scoreLine());
+    });
+    hide();
+}
+
+void LessonPractice::begin(const maze::Lesson& lesson) {
+    practice_.emplace(lesson);
+    feedback_.clear();
+    time_.start();
+    scoreClock_.start(1000);
+    setVisible(true);
+}
+
+void LessonPractice::end() {
+    practice_.reset();
+    scoreClock_.stop();
+    setVisible(false);
+}
+
+QString LessonPractice::scoreLine() const {
+    return QString::fromStdString(practice_->scoreLine(static_cast<int>(time_.elapsed() / 1000)));
+}
+
+void LessonPractice::refresh() {
+    if (!practice_)
+        return;
+    const maze::Practice& p = *practice_;
+    using Stage = maze::Practice::Stage;
+    maze::LessonBoard board = p.board();
+    if (p.stage() == Stage::Done)
+        if (const maze::ShortestPaths* paths = display_.otherPaths())
+            board.otherPaths = paths->others;
+    display_.field->show(std::move(board), p.highest());
+    display_.heading->setText(QString::fromStdString(p.heading()));
+    const QString prompt = QString::fromStdString(p.prompt());
+    display_.sentence->setText(feedback_.isEmpty() ? prompt
+                                                   : feedback_ + QStringLiteral(" ") + prompt);
+    display_.score->setText(scoreLine());
+    const bool front = p.stage() == Stage::Front, trace = p.stage() == Stage::Trace;
+    controls_[0]->setEnabled(front);
+    controls_[1]->setEnabled(front || trace);
+    controls_[2]->setEnabled(front || trace);
+    for (int i = 3; i < 7; ++i)
+        controls_[i]->setEnabled(trace);
+    display_.rules->setCurrentRow(p.line());
+    if (p.stage() == Stage::Done)
+        scoreClock_.stop();
+}
+
+void LessonPractice::said(const std::string& text) {
+    feedback_ = QString::fromStdString(text);
+    refresh();
+    display_.say(display_.sentence->text());
+}
+
+// A pick or a digit the practice took is named as the cell now reads; else why it was not.
+void LessonPractice::pickedOrTyped(bool taken, int k) {
+    if (taken) {
+        feedback_.clear();
+        refresh();
+        display_.say(QString::fromStdString(maze::lessonCellName(practice_->board(), k)));
+    } else {
+        said(practice_->whyNotPickable(k));
+    }
+}
+
+void LessonPractice::pickCell(int k) {
+    if (!practice_)
+        return;
+    if (practice_->stage() == maze::Practice::Stage::Trace)
+        said(practice_->pickCell(k).sentence);
+    else
+        pickedOrTyped(practice_->toggle(k), k);
+}
+
+void LessonPractice::typeDigit(int k, int digit) {
+    if (practice_ && practice_->stage() == maze::Practice::Stage::Front)
+        pickedOrTyped(practice_->typeDigit(k, digit), k);
+}
+
+void LessonPractice::check() {
+    if (practice_ && practice_->stage() == maze::Practice::Stage::Front)
+        said(practice_->check().sentence);
+}
+
+void LessonPractice::hint() {
+    if (practice_)
+        said(practice_->hintSentence(practice_->hint()));
+}
+
+void LessonPractice::giveUp() {
+    if (practice_)
+        said(practice_->giveUp());
+}
+
+void LessonPractice::answerSide(maze::Side side) {
+    if (practice_ && practice_->stage() == maze::Practice::Stage::Trace)
+        said(practice_->pick(side).sentence);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// "Selbst probieren" in the lesson window: the learner's practice of the solve (maze/practice.h),
+// its row of controls ("Prüfen", "Tipp", "Aufgeben" and the trace's four sides), the clock of its
+// score, and what it shows on the lesson's field and texts while it runs. The lesson window
+// makes one and switches it on and off; the window's player rests meanwhile.
+
+#include <maze/lesson.h>
+#include <maze/practice.h>
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class LessonField;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class LessonPractice : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Where the practice shows itself: the lesson's field, its heading, sentence and counters
+    // lines, the rules with the line at work lit; how it says a sentence to screen readers;
+    // and, where "Alle kürzesten Wege" is on, the other shortest paths for the end.
+    struct Display {
+        LessonField* field;
+        QLabel* heading;
+        QLabel* sentence;
+        QLabel* score;
+        QListWidget* rules;
+        std::function<void(const QString&)> say;
+        std::function<const maze::ShortestPaths*()> otherPaths;
+    };
+    LessonPractice(Display display, QWidget* parent);
+
+    // Begins anew on `lesson`, or ends.
+    void begin(const maze::Lesson& lesson);
+    void end();
+    const maze::Practice* practice() const { return practice_ ? &*practice_ : nullptr; }
+    // The heading, the question with the feedback before it, the score, the buttons' states.
+    void refresh();
+    QPushButton* button(int control) const { return controls_[control]; }
+
+    void pickCell(int k);
+    void typeDigit(int k, int digit); // -1 takes the last digit back
+    void check();
+    void hint();
+    void giveUp();
+    void answerSide(maze::Side side);
+    // Says the feedback and the next question, on the screen and to the screen reader.
+    void said(const std::string& text);
+
+  private:
+    QString scoreLine() const;
+    void pickedOrTyped(bool taken, int k);
+
+    Display display_;
+    std::optional<maze::Practice> practice_;
+    QString feedback_;
+    QElapsedTimer time_;
+    QTimer scoreClock_; // the score's time, a second at a time
+    QPushButton* controls_[7] = {};
+};
