@@ -3,6 +3,7 @@
 #include "LabField.h"
 #include "LabFieldAccessible.h"
 #include "lesson_window.h"
+#include "maze_editor.h"
 #include "picture_file.h"
 #include "qt_translation.h"
 #include "screen_fit.h"
@@ -72,7 +73,8 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { showFieldMenu(focusedCentre()); });
 
-    // A maze of one's own: files open by Ctrl+O or a drop; undo and redo work while editing.
+    // A maze of one's own: files open by Ctrl+O or a drop; undo and redo work while editing
+    // (ui/maze_editor.h).
     setAcceptDrops(true);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &TLabyrinth::openMazeFromDialog);
@@ -80,16 +82,6 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] { worksheets().printFromDialog(); });
 #endif
-    for (const QKeySequence& keys :
-         {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-          QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setEnabled(false);
-        const bool undo = keys == QKeySequence(QKeySequence::Undo);
-        connect(shortcut, &QShortcut::activated, this,
-                undo ? &TLabyrinth::undoEdit : &TLabyrinth::redoEdit);
-        editKeys.push_back(shortcut);
-    }
 }
 
 TLabyrinth::~TLabyrinth() = default;
@@ -134,8 +126,8 @@ void TLabyrinth::keyPressEvent(QKeyEvent* event) {
 // whichever button has the focus: the focus stays, and no button is pressed. On the field the
 // cursor keeps its keys, and Space plays or pauses.
 bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LabCells && event->type() == QEvent::KeyPress &&
-        editKey(static_cast<QKeyEvent*>(event)))
+    if (watched == LabCells && event->type() == QEvent::KeyPress && editor_ &&
+        editor_->key(static_cast<QKeyEvent*>(event)))
         return true;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!key || !waveShown() ||
@@ -212,9 +204,9 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     menu->addSeparator();
     QAction* edit = menu->addAction(QStringLiteral("Bearbeiten"));
     edit->setCheckable(true);
-    edit->setChecked(editMode);
+    edit->setChecked(editing());
     connect(edit, &QAction::toggled, this, &TLabyrinth::setEditing);
-    if (editMode) {
+    if (editing()) {
         QAction* undo = menu->addAction(QStringLiteral("Rückgängig"), this, &TLabyrinth::undoEdit);
         undo->setShortcut(QKeySequence::Undo);
         undo->setEnabled(session.canUndo());

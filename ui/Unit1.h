@@ -15,6 +15,7 @@
 
 class LabField;
 class LessonWindow;
+class MazeEditor;
 struct LabCell;
 class QPrinter;
 class QPushButton;
@@ -75,7 +76,7 @@ class TLabyrinth : public QWidget {
     // S and F are dragged to a floor cell, and on the field Space toggles the cursor's cell and S
     // and F put the marks there; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. " " cells are
     // shown grey. With the wave view or the lesson open, every edit solves again at once.
-    bool editing() const { return editMode; }
+    bool editing() const;
     void setEditing(bool on);
     // The edits as the pointer and the keys make them; each does nothing where the session
     // refuses it.
@@ -134,13 +135,11 @@ class TLabyrinth : public QWidget {
     QPoint focusedCentre() const;
     void savePictureAs();
     void copySteps();
-    bool editKey(const QKeyEvent* key);
     void afterEdit(const QString& said, std::optional<std::pair<int, int>> cell = std::nullopt);
     void solveLive();
     void endViews();
     void openMazeFromDialog();
     void saveMazeFromDialog();
-    std::optional<std::pair<int, int>> editableCellAt(QPoint at) const;
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
@@ -149,12 +148,7 @@ class TLabyrinth : public QWidget {
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
     QPointer<LessonWindow> lesson;
-    bool editMode = false;
-    // A stroke of the pointer in edit mode: painting a kind, or carrying a mark.
-    struct Stroke {
-        maze::CellCode kind; // cell::Wall or cell::Empty painted, or cell::Start/Finish carried
-    };
-    std::optional<Stroke> stroke;
-    std::vector<QShortcut*> editKeys; // undo and redo, on while editing
+    std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
+    MazeEditor& editor();
     std::unique_ptr<Worksheets> sheets;
 };

@@ -1,10 +1,11 @@
-// The main window's edit mode and maze files: the pointer's strokes, the edit keys, undo and
-// redo, a new field, opening, dropping and saving maze files, and the live solve that keeps an
-// open wave view or lesson up to date with every edit.
+// The main window's side of editing and maze files: edit mode switched (the edits themselves
+// are ui/maze_editor.h's), opening, dropping and saving maze files, and the live solve that keeps
+// an open wave view or lesson up to date with every edit.
 
 #include "LabField.h"
 #include "Unit1.h"
 #include "lesson_window.h"
+#include "maze_editor.h"
 #include "maze_file_io.h"
 #include "picture_file.h"
 #include "wave_player.h"
@@ -33,14 +34,26 @@ QString droppedFile(const QMimeData* data) {
 
 } // namespace
 
+MazeEditor& TLabyrinth::editor() {
+    if (!editor_)
+        editor_ = std::make_unique<MazeEditor>(MazeEditor::Window{
+            .session = session,
+            .widget = this,
+            .field = [this] { return LabCells; },
+            .edited = [this](const QString& said,
+                             std::optional<std::pair<int, int>> cell) { afterEdit(said, cell); },
+            .endViews = [this] { endViews(); }});
+    return *editor_;
+}
+
+bool TLabyrinth::editing() const {
+    return editor_ && editor_->on();
+}
+
 void TLabyrinth::setEditing(bool on) {
-    if (on == editMode)
+    if (on == editing())
         return;
-    editMode = on;
-    stroke.reset();
-    unsetCursor();
-    for (QShortcut* keys : editKeys)
-        keys->setEnabled(on);
+    editor().setOn(on);
     if (LabCells) {
         LabCells->setShowsBlocks(on);
         announceNewPicture(); // the " " cells are named otherwise now
@@ -50,46 +63,24 @@ void TLabyrinth::setEditing(bool on) {
     }
 }
 
-std::optional<std::pair<int, int>> TLabyrinth::editableCellAt(QPoint at) const {
-    if (!LabCells)
-        return std::nullopt;
-    const auto cell = LabCells->cellAt(at);
-    if (!cell || !maze::isInterior(cell->first, cell->second))
-        return std::nullopt;
-    return cell;
-}
-
 void TLabyrinth::toggleCell(int row, int col) {
-    const auto kind = maze::toggledCell(labState().LabGrid.at(row, col));
-    if (kind && session.setCell(row, col, *kind))
-        afterEdit({}, std::pair{row, col});
+    editor().toggleCell(row, col);
 }
 
 void TLabyrinth::putMark(maze::CellCode mark, int row, int col) {
-    const bool put =
-        mark == maze::cell::Start ? session.putStart(row, col) : session.putFinish(row, col);
-    if (put)
-        afterEdit({}, std::pair{row, col});
+    editor().putMark(mark, row, col);
 }
 
 void TLabyrinth::newField(maze::StepKind kind) {
-    endViews();
-    if (kind == maze::StepKind::WallField)
-        session.wallField();
-    else
-        session.emptyField();
-    afterEdit(kind == maze::StepKind::WallField ? QStringLiteral("Feld aus Wänden")
-                                                : QStringLiteral("Leeres Feld"));
+    editor().newField(kind);
 }
 
 void TLabyrinth::undoEdit() {
-    if (session.undo())
-        afterEdit(QStringLiteral("Rückgängig gemacht"));
+    editor().undo();
 }
 
 void TLabyrinth::redoEdit() {
-    if (session.redo())
-        afterEdit(QStringLiteral("Wiederholt"));
+    editor().redo();
 }
 
 // After every edit: the labels show the maze, the buttons the steps it allows, and an open
@@ -138,73 +129,19 @@ void TLabyrinth::endViews() {
         lesson->close();
 }
 
-// Space toggles the cursor's cell, S and F put the marks there.
-bool TLabyrinth::editKey(const QKeyEvent* key) {
-    if (!editMode || !LabCells || key->modifiers() != Qt::NoModifier)
-        return false;
-    const int k = LabCells->cursorCell();
-    const int row = maze::rowOfDisplayIndex(k);
-    const int col = maze::colOfDisplayIndex(k);
-    switch (key->key()) {
-    case Qt::Key_Space:
-        if (!key->isAutoRepeat())
-            toggleCell(row, col);
-        return true;
-    case Qt::Key_S:
-        putMark(maze::cell::Start, row, col);
-        return true;
-    case Qt::Key_F:
-        putMark(maze::cell::Finish, row, col);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TLabyrinth::mousePressEvent(QMouseEvent* event) {
-    const auto cell = editMode && event->button() == Qt::LeftButton
-                          ? editableCellAt(event->position().toPoint())
-                          : std::nullopt;
-    if (!cell) {
+    if (!editor_ || !editor_->press(event))
         QWidget::mousePressEvent(event);
-        return;
-    }
-    const auto [row, col] = *cell;
-    const maze::CellCode here = labState().LabGrid.at(row, col);
-    if (here == maze::cell::Start || here == maze::cell::Finish) {
-        stroke = Stroke{here};
-        setCursor(Qt::ClosedHandCursor);
-        return;
-    }
-    const auto kind = maze::toggledCell(here);
-    stroke = Stroke{*kind};
-    if (session.setCell(row, col, *kind))
-        afterEdit({}, cell);
 }
 
 void TLabyrinth::mouseMoveEvent(QMouseEvent* event) {
-    if (!stroke || stroke->kind == maze::cell::Start || stroke->kind == maze::cell::Finish) {
+    if (!editor_ || !editor_->move(event))
         QWidget::mouseMoveEvent(event);
-        return;
-    }
-    if (const auto cell = editableCellAt(event->position().toPoint()))
-        if (session.setCell(cell->first, cell->second, stroke->kind, maze::Undo::Join))
-            afterEdit({}, cell);
 }
 
-// A mark carried is put where the pointer lets it go, if that is floor.
 void TLabyrinth::mouseReleaseEvent(QMouseEvent* event) {
-    if (!stroke || event->button() != Qt::LeftButton) {
+    if (!editor_ || !editor_->release(event))
         QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const maze::CellCode carried = stroke->kind;
-    stroke.reset();
-    unsetCursor();
-    if (carried != maze::cell::Start && carried != maze::cell::Finish)
-        return;
-    if (const auto cell = editableCellAt(event->position().toPoint()))
-        putMark(carried, cell->first, cell->second);
 }
 
 void TLabyrinth::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,0 +1,145 @@
+#include "maze_editor.h"
+
+#include "LabField.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QWidget>
+
+#include <utility>
+
+MazeEditor::MazeEditor(Window window) : window_(std::move(window)) {
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+          QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        auto* shortcut = new QShortcut(keys, window_.widget);
+        shortcut->setEnabled(false);
+        const bool undoing = keys == QKeySequence(QKeySequence::Undo);
+        connect(shortcut, &QShortcut::activated, this, [this, undoing] {
+            if (undoing)
+                undo();
+            else
+                redo();
+        });
+        keys_.push_back(shortcut);
+    }
+}
+
+void MazeEditor::setOn(bool on) {
+    on_ = on;
+    stroke_.reset();
+    window_.widget->unsetCursor();
+    for (QShortcut* keys : keys_)
+        keys->setEnabled(on);
+}
+
+std::optional<MazeEditor::Cell> MazeEditor::editableCellAt(QPoint at) const {
+    const LabField* field = window_.field();
+    if (!field)
+        return std::nullopt;
+    const auto cell = field->cellAt(at);
+    if (!cell || !maze::isInterior(cell->first, cell->second))
+        return std::nullopt;
+    return cell;
+}
+
+void MazeEditor::toggleCell(int row, int col) {
+    const auto kind = maze::toggledCell(window_.session.state().LabGrid.at(row, col));
+    if (kind && window_.session.setCell(row, col, *kind))
+        window_.edited({}, Cell{row, col});
+}
+
+void MazeEditor::putMark(maze::CellCode mark, int row, int col) {
+    const bool put = mark == maze::cell::Start ? window_.session.putStart(row, col)
+                                               : window_.session.putFinish(row, col);
+    if (put)
+        window_.edited({}, Cell{row, col});
+}
+
+void MazeEditor::newField(maze::StepKind kind) {
+    window_.endViews();
+    if (kind == maze::StepKind::WallField)
+        window_.session.wallField();
+    else
+        window_.session.emptyField();
+    window_.edited(kind == maze::StepKind::WallField ? QStringLiteral("Feld aus Wänden")
+                                                     : QStringLiteral("Leeres Feld"),
+                   std::nullopt);
+}
+
+void MazeEditor::undo() {
+    if (window_.session.undo())
+        window_.edited(QStringLiteral("Rückgängig gemacht"), std::nullopt);
+}
+
+void MazeEditor::redo() {
+    if (window_.session.redo())
+        window_.edited(QStringLiteral("Wiederholt"), std::nullopt);
+}
+
+bool MazeEditor::key(const QKeyEvent* key) {
+    const LabField* field = window_.field();
+    if (!on_ || !field || key->modifiers() != Qt::NoModifier)
+        return false;
+    const int k = field->cursorCell();
+    const int row = maze::rowOfDisplayIndex(k);
+    const int col = maze::colOfDisplayIndex(k);
+    switch (key->key()) {
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat())
+            toggleCell(row, col);
+        return true;
+    case Qt::Key_S:
+        putMark(maze::cell::Start, row, col);
+        return true;
+    case Qt::Key_F:
+        putMark(maze::cell::Finish, row, col);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MazeEditor::press(const QMouseEvent* event) {
+    const auto cell = on_ && event->button() == Qt::LeftButton
+                          ? editableCellAt(event->position().toPoint())
+                          : std::nullopt;
+    if (!cell)
+        return false;
+    const auto [row, col] = *cell;
+    const maze::CellCode here = window_.session.state().LabGrid.at(row, col);
+    if (here == maze::cell::Start || here == maze::cell::Finish) {
+        stroke_ = here;
+        window_.widget->setCursor(Qt::ClosedHandCursor);
+        return true;
+    }
+    const auto kind = maze::toggledCell(here);
+    stroke_ = *kind;
+    if (window_.session.setCell(row, col, *kind))
+        window_.edited({}, cell);
+    return true;
+}
+
+bool MazeEditor::move(const QMouseEvent* event) {
+    if (!stroke_ || *stroke_ == maze::cell::Start || *stroke_ == maze::cell::Finish)
+        return false;
+    if (const auto cell = editableCellAt(event->position().toPoint()))
+        if (window_.session.setCell(cell->first, cell->second, *stroke_, maze::Undo::Join))
+            window_.edited({}, cell);
+    return true;
+}
+
+// A mark carried is put where the pointer lets it go, if that is floor.
+bool MazeEditor::release(const QMouseEvent* event) {
+    if (!stroke_ || event->button() != Qt::LeftButton)
+        return false;
+    const maze::CellCode carried = *stroke_;
+    stroke_.reset();
+    window_.widget->unsetCursor();
+    if (carried != maze::cell::Start && carried != maze::cell::Finish)
+        return true;
+    if (const auto cell = editableCellAt(event->position().toPoint()))
+        putMark(carried, cell->first, cell->second);
+    return true;
+}

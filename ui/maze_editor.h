@@ -1,0 +1,65 @@
+#pragma once
+
+// Edit mode of the main window ("Bearbeiten"): a click or a drag on a cell inside the ring
+// toggles wall and floor (a drag paints the kind its first cell was given), S and F are carried
+// to a floor cell, and at the field's cursor Space toggles the cell and S and F put the marks;
+// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
+// the window is told of each (`edited`) and shows it. The window makes one when first asked.
+
+#include <maze/session.h>
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class LabField;
+class QKeyEvent;
+class QMouseEvent;
+class QShortcut;
+class QWidget;
+
+class MazeEditor : public QObject {
+    Q_OBJECT
+
+  public:
+    using Cell = std::pair<int, int>;
+    struct Window {
+        maze::Session& session;
+        QWidget* widget;                  // its pointer's shape and its shortcuts
+        std::function<LabField*()> field; // the field, once the window has made it
+        // After an edit: what to say (empty: the edited cell's place and kind).
+        std::function<void(const QString& said, std::optional<Cell> cell)> edited;
+        std::function<void()> endViews; // before a new field: the views close
+    };
+    explicit MazeEditor(Window window);
+
+    bool on() const { return on_; }
+    void setOn(bool on);
+
+    // Each does nothing where the session refuses it.
+    void toggleCell(int row, int col);
+    void putMark(maze::CellCode mark, int row, int col);
+    void newField(maze::StepKind kind);
+    void undo();
+    void redo();
+
+    // Space, S and F at the field's cursor while editing; whether the key was taken.
+    bool key(const QKeyEvent* key);
+    // The pointer's strokes while editing (window coordinates); whether the event was taken.
+    bool press(const QMouseEvent* event);
+    bool move(const QMouseEvent* event);
+    bool release(const QMouseEvent* event);
+
+  private:
+    std::optional<Cell> editableCellAt(QPoint at) const;
+
+    Window window_;
+    bool on_ = false;
+    // A stroke of the pointer: cell::Wall or cell::Empty painted, or cell::Start/Finish carried.
+    std::optional<maze::CellCode> stroke_;
+    std::vector<QShortcut*> keys_; // undo and redo, on while editing
+};
