@@ -92,6 +92,10 @@ std::uint64_t lessonCellKey(const LessonBoard& board, int k) {
            static_cast<std::uint64_t>(board.otherPaths[at]) << 49;
 }
 
+int lessonDigitSize(int cell, int digits) {
+    return std::max(std::min(cell * 55 / 100, cell * 92 / 100 * 10 / (6 * std::max(digits, 1))), 6);
+}
+
 std::vector<int> lessonScale(int highest, int most) {
     highest = std::max(highest, 1);
     const int shown = std::min(highest, most);

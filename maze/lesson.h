@@ -82,6 +82,13 @@ struct LessonBoard {
 // renames a cell where its key changed, so that nothing shown is left out of the test.
 std::uint64_t lessonCellKey(const LessonBoard& board, int k);
 
+// The smallest cell, in pixels a side, in which every edition writes its number: below it the
+// numbers are too small to read, and the cells show their colours alone.
+inline constexpr int LessonLegibleCell = 16;
+// The pixel size of a number of `digits` digits in a cell of `cell` pixels, in every edition: as
+// large as the cell allows, two digits at about half its height, never below 6.
+int lessonDigitSize(int cell, int digits);
+
 // The colour of cell k on the board (LessonColours), the same in every edition; none for floor
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);

@@ -60,11 +60,7 @@ class BoardPainter {
             const bool typed = number == 0;
             const QString text =
                 QString::number(typed ? board.typed[static_cast<std::size_t>(k)] : number);
-            // As large as the cell allows: two digits at about half its height.
-            const int size =
-                std::max(std::min(cell * 55 / 100,
-                                  cell * 92 / 100 * 10 / (6 * static_cast<int>(text.size()))),
-                         6);
+            const int size = maze::lessonDigitSize(cell, static_cast<int>(text.size()));
             if (digits.pixelSize() != size || digits.italic() != typed) {
                 digits.setPixelSize(size);
                 digits.setItalic(typed);

@@ -19,7 +19,7 @@ class LessonField : public QWidget, public AccessibleField {
     Q_OBJECT
 
   public:
-    static constexpr int LegibleCell = 16;
+    static constexpr int LegibleCell = maze::LessonLegibleCell;
 
     explicit LessonField(QWidget* parent = nullptr);
 

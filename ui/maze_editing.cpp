@@ -10,6 +10,7 @@
 #include "picture_file.h"
 #include "wave_player.h"
 
+#include <maze/edit_words.h>
 #include <maze/lesson.h>
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
@@ -57,9 +58,7 @@ void TLabyrinth::setEditing(bool on) {
     if (LabCells) {
         LabCells->setShowsBlocks(on);
         announceNewPicture(); // the " " cells are named otherwise now
-        LabCells->announce(on ? QStringLiteral("Bearbeiten: Leertaste setzt oder entfernt eine "
-                                               "Wand, S und F setzen Start und Ziel")
-                              : QStringLiteral("Bearbeiten beendet"));
+        LabCells->announce(said(on ? maze::EditSaid::EditingOn : maze::EditSaid::EditingOff));
     }
 }
 
@@ -165,7 +164,7 @@ QString TLabyrinth::openMazeFile(const QString& path) {
     const maze::MazeFile& file = std::get<maze::MazeFile>(read);
     endViews();
     session.loadMaze(file.grid, file.start, file.finish);
-    afterEdit(QStringLiteral("Labyrinth geöffnet"));
+    afterEdit(said(maze::EditSaid::Opened));
     return {};
 }
 

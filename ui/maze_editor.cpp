@@ -2,12 +2,19 @@
 
 #include "LabField.h"
 
+#include <maze/edit_words.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWidget>
 
 #include <utility>
+
+QString said(maze::EditSaid what) {
+    const std::string_view words = maze::editWords(what);
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
 
 MazeEditor::MazeEditor(Window window) : window_(std::move(window)) {
     for (const QKeySequence& keys :
@@ -63,19 +70,19 @@ void MazeEditor::newField(maze::StepKind kind) {
         window_.session.wallField();
     else
         window_.session.emptyField();
-    window_.edited(kind == maze::StepKind::WallField ? QStringLiteral("Feld aus Wänden")
-                                                     : QStringLiteral("Leeres Feld"),
+    window_.edited(said(kind == maze::StepKind::WallField ? maze::EditSaid::WallField
+                                                          : maze::EditSaid::EmptyField),
                    std::nullopt);
 }
 
 void MazeEditor::undo() {
     if (window_.session.undo())
-        window_.edited(QStringLiteral("Rückgängig gemacht"), std::nullopt);
+        window_.edited(said(maze::EditSaid::Undone), std::nullopt);
 }
 
 void MazeEditor::redo() {
     if (window_.session.redo())
-        window_.edited(QStringLiteral("Wiederholt"), std::nullopt);
+        window_.edited(said(maze::EditSaid::Redone), std::nullopt);
 }
 
 bool MazeEditor::key(const QKeyEvent* key) {

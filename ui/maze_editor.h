@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,6 +22,12 @@ class QKeyEvent;
 class QMouseEvent;
 class QShortcut;
 class QWidget;
+
+namespace maze {
+enum class EditSaid : std::uint8_t;
+}
+// What is said of an edit, in the page's words too (maze/edit_words.h).
+QString said(maze::EditSaid what);
 
 class MazeEditor : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // library's codes: wave numbers as themselves, marks as negative numbers (maze/grid.h).
 
 #include <maze/cell_kinds.h>
+#include <maze/edit_words.h>
 #include <maze/lesson.h>
 #include <maze/maze_file.h>
 #include <maze/player.h>
@@ -531,6 +532,20 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
     const maze::LessonLegendItem& item = maze::LessonLegend[static_cast<std::size_t>(i)];
     return kept(page, maze::hex(item.fill) + '\t' + std::string(item.inside) + '\t' +
                           std::string(item.words));
+}
+
+// What is said of editing (maze::EditWords), item i.
+EMSCRIPTEN_KEEPALIVE const char* labEditWords(int i) {
+    return maze::EditWords[static_cast<std::size_t>(i)].data(); // literals, ended by a NUL
+}
+
+// The smallest cell that shows its number, and a number's pixel size in a cell, as every
+// edition has them (maze::LessonLegibleCell, maze::lessonDigitSize).
+EMSCRIPTEN_KEEPALIVE int labLessonLegibleCell() {
+    return maze::LessonLegibleCell;
+}
+EMSCRIPTEN_KEEPALIVE int labLessonDigitSize(int cell, int digits) {
+    return maze::lessonDigitSize(cell, digits);
 }
 
 // The marks over a cell the legend names (maze::LessonMarks): how many, and the words of each.

@@ -9,6 +9,7 @@
 import { placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { EditSaid } from "./maze-module.js";
 import { shownCodes } from "./window-steps.js";
 
 const Interior = (row, col) => row >= 1 && row <= Size - 2 && col >= 1 && col <= Size - 2;
@@ -86,8 +87,7 @@ export class Editor {
                        (k) => this.field.code(k));
     // Where the field is edited, a drag on it draws rather than scrolls the page.
     this.field.canvas.classList.toggle("editing", on);
-    this.grid.announce(on ? "Bearbeiten: Leertaste setzt oder entfernt eine Wand, S und F setzen Start und Ziel"
-      : "Bearbeiten beendet");
+    this.grid.announce(this.maze.editWords(on ? EditSaid.EditingOn : EditSaid.EditingOff));
     this.follow();
   }
 
@@ -146,18 +146,18 @@ export class Editor {
   newField(walls) {
     this.player.offer(null);
     this.maze.newField(walls);
-    this.afterEdit(null, walls ? "Feld aus Wänden" : "Leeres Feld");
+    this.afterEdit(null, this.maze.editWords(walls ? EditSaid.WallField : EditSaid.EmptyField));
   }
 
   undo(redo) {
     if (redo ? this.maze.redo() : this.maze.undo())
-      this.afterEdit(null, redo ? "Wiederholt" : "Rückgängig gemacht");
+      this.afterEdit(null, this.maze.editWords(redo ? EditSaid.Redone : EditSaid.Undone));
   }
 
   // A maze opened from a file: shown as an edit is.
   opened() {
     this.player.offer(null);
-    this.afterEdit(null, "Labyrinth geöffnet");
+    this.afterEdit(null, this.maze.editWords(EditSaid.Opened));
   }
 
   // The field shows the maze, the buttons and the address follow, an open wave view shows the

@@ -1,13 +1,12 @@
 // The lesson's field on a canvas of its own: the board of one step as large as its room, each
 // cell in the colour the library gives it (maze/lesson.h), its number in black or white once a
-// cell is LegibleCell pixels or more, the marks lettered, the cell the step stands on dashed
+// cell is large enough (maze::LessonLegibleCell), the marks lettered, the cell the step stands on dashed
 // and the one it tests outlined, as the window's lesson paints it.
 
 import { Cell } from "./cell-kinds.js";
 import { Size } from "./field.js";
 import { AnswerMarks, Mark, paintMark } from "./lesson-marks.js";
 
-export const LegibleCell = 16;
 const Floor = "#ffffff";
 const FontFamily = "DejaVu Sans, system-ui, sans-serif";
 
@@ -20,6 +19,9 @@ export class LessonField {
     this.cell = 0;
     this.inks = new Map(); // fill → ink, as the library chooses it
     this.cursor = -1; // the cell the grid's cursor is on, while the grid has the focus
+    this.legible = lesson.legibleCell();
+    this.digitSizes = new Map(); // digits → pixels, at the cell size painted
+    this.sizedFor = 0;
   }
 
   // The field as large as `side` pixels allows, in whole pixels a cell.
@@ -36,7 +38,21 @@ export class LessonField {
   }
 
   numbersShown() {
-    return this.cell >= LegibleCell;
+    return this.cell >= this.legible;
+  }
+
+  // A number's size in the cell, as the library has it; asked once per cell size and length.
+  digitSize(digits) {
+    if (this.sizedFor !== this.cell) {
+      this.digitSizes.clear();
+      this.sizedFor = this.cell;
+    }
+    let size = this.digitSizes.get(digits);
+    if (size === undefined) {
+      size = this.lesson.digitSize(this.cell, digits);
+      this.digitSizes.set(digits, size);
+    }
+    return size;
   }
 
   ink(fill) {
@@ -107,8 +123,7 @@ export class LessonField {
     const typed = board.numbers[k] === 0 && board.typed[k] > 0;
     if (letter !== null || (this.numbersShown() && (board.numbers[k] > 0 || typed))) {
       const text = letter ?? String(typed ? board.typed[k] : board.numbers[k]);
-      const size = letter !== null ? Math.floor(cell * 0.7)
-        : Math.min(Math.floor(cell * 0.55), Math.floor((cell * 0.92) / (0.6 * text.length)));
+      const size = letter !== null ? Math.floor(cell * 0.7) : this.digitSize(text.length);
       const font = `${letter !== null ? "bold " : typed ? "italic " : ""}${Math.max(size, 6)}px ${FontFamily}`;
       if (font !== this.font) {
         context.font = font;

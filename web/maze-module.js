@@ -18,6 +18,10 @@ const CellNames = 4;
 // The kinds of the lesson's legend (maze::LessonLegend).
 const LessonLegendItems = 7;
 // The keys of the wave view, in the library's order.
+// What is said of editing, in the library's order (maze::EditSaid).
+export const EditSaid = Object.freeze({
+  EditingOn: 0, EditingOff: 1, EmptyField: 2, WallField: 3, Undone: 4, Redone: 5, Opened: 6,
+});
 const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 
 export async function loadMaze(firstSeed) {
@@ -53,6 +57,8 @@ export async function loadMaze(firstSeed) {
     stepsLine: () => module.UTF8ToString(module._labStepsLine(session)),
     // The fewest steps that make the maze shown again, an edited one as maze=CODE with its marks.
     shareLine: () => module.UTF8ToString(module._labShareLine(session)),
+    // What is said of editing, in the window's words (maze::EditWords): EditSaid.Undone, …
+    editWords: (said) => module.UTF8ToString(module._labEditWords(said)),
     mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
     mayEdit: () => (module._labAllowed(session) & EditAllowed) !== 0,
@@ -179,6 +185,9 @@ export async function loadMaze(firstSeed) {
           words: module.UTF8ToString(module._labLessonMarkWords(session, i)),
           practice: i >= module._labLessonStepMarkCount(),
         })),
+        // The smallest cell that shows its number, and a number's size in a cell (pixels).
+        legibleCell: () => module._labLessonLegibleCell(),
+        digitSize: (cell, digits) => module._labLessonDigitSize(cell, digits),
         scale: (most) => module.UTF8ToString(module._labLessonScale(session, most)).split(" ").map(Number),
         ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
         svg: (k) => module.UTF8ToString(module._labLessonSvg(session, k)),
