@@ -108,6 +108,12 @@ constexpr const CellKind& kindOf(CellCode c) {
     return cell::isWave(c) ? CellKinds[0] : CellKinds[static_cast<std::size_t>(-1 - c)];
 }
 
+// What a cell's label shows in the window and on the page: its mark, or floor for a wave
+// number, which stays unseen after a solve (the path's "X" is shown, the numbers never).
+constexpr CellCode labelCode(CellCode c) {
+    return cell::isWave(c) ? cell::Empty : c;
+}
+
 // The text of a cell that holds no wave number: "", "#", " ", "S", "F" or "X".
 constexpr std::string_view markText(CellCode c) {
     return kindOf(c).text;

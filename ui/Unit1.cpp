@@ -375,7 +375,7 @@ void TLabyrinth::ShowAllCells() {
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        LabCells->setLabel(k, maze::cell::isWave(code) ? maze::cell::Empty : code);
+        LabCells->setLabel(k, maze::labelCode(code));
     }
     LabCells->updateChanged();
     announceNewPicture();

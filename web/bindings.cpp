@@ -268,6 +268,14 @@ EMSCRIPTEN_KEEPALIVE const char* labText(PageSession* page) {
     return page->text.c_str();
 }
 
+// What the 2500 labels show, in display order (maze::labelCode): the window's picture.
+EMSCRIPTEN_KEEPALIVE const maze::CellCode* labLabelCodes(PageSession* page) {
+    page->session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
+        page->cells[static_cast<std::size_t>(maze::displayIndex(row, col))] = maze::labelCode(c);
+    });
+    return page->cells.data();
+}
+
 // All 2500 cells, in display order: a view into the module's memory until the next step.
 EMSCRIPTEN_KEEPALIVE const maze::CellCode* labCells(PageSession* page) {
     page->session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {

@@ -10,7 +10,6 @@ import { placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
 import { EditSaid } from "./maze-module.js";
-import { shownCodes } from "./window-steps.js";
 
 const Interior = (row, col) => row >= 1 && row <= Size - 2 && col >= 1 && col <= Size - 2;
 
@@ -169,11 +168,11 @@ export class Editor {
     const wave = this.maze.wave();
     if (live && wave !== null) {
       // One paint of the field, with the new wave and its labels.
-      this.field.setCodes(shownCodes(this.maze.codes()));
+      this.field.setCodes(this.maze.labelCodes());
       this.player.replaceShown(wave);
     } else {
       this.player.offer(wave);
-      this.grid.rename(this.field.show(shownCodes(this.maze.codes())), (cell) => this.field.code(cell));
+      this.grid.rename(this.field.show(this.maze.labelCodes()), (cell) => this.field.code(cell));
     }
     this.followSteps();
     this.follow();

@@ -16,7 +16,7 @@ import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
 import { WavePlayer } from "./wave-player.js";
-import { connectSteps, shownCodes } from "./window-steps.js";
+import { connectSteps } from "./window-steps.js";
 
 const status = document.getElementById("status");
 const byId = (id) => document.getElementById(id);
@@ -70,7 +70,7 @@ function replay(maze, field, grid, player, address) {
     status.textContent = replayRefusal(steps, refused);
     return null;
   }
-  grid.rename(field.show(shownCodes(maze.codes())), (k) => field.code(k));
+  grid.rename(field.show(maze.labelCodes()), (k) => field.code(k));
   const wave = maze.wave();
   player.offer(wave);
   // The window says it in its message box after the click; replayed, the page says it.

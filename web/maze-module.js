@@ -86,6 +86,8 @@ export async function loadMaze(firstSeed) {
     mazeFile: () => module.UTF8ToString(module._labMazeFile(session)),
     // Every cell's code, in display order: its wave number, or its mark (cell-kinds.js).
     codes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size)),
+    // What the labels show, as the window's (maze::labelCode): no wave number, the path's X.
+    labelCodes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labLabelCodes(session), Size * Size)),
     // The last solve's wave, while its maze is shown: its fronts, each cell's number and colour,
     // and what it says at each front; null before a solve.
     wave: () => {

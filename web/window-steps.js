@@ -3,13 +3,6 @@
 // Every step ends the wave view, a solve offers its wave, and `afterStep` hears of each.
 // Returns what brings the buttons and `afterStep` up to date, for steps replayed without clicks.
 
-import { Cell } from "./cell-kinds.js";
-
-// What the window's labels show of the maze after its steps: its marks, never the wave numbers.
-export function shownCodes(codes) {
-  return codes.map((code) => (code > 0 ? Cell.Empty : code));
-}
-
 export function connectSteps({ maze, field, grid, buttons, message, player, afterStep }) {
   const { createLab, createStarFin, workLab } = buttons;
   const show = (codes) => grid.rename(field.show(codes), (k) => field.code(k));
@@ -22,14 +15,14 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
   createLab.addEventListener("click", () => {
     player.offer(null);
     maze.create();
-    show(shownCodes(maze.codes()));
+    show(maze.labelCodes());
     followSteps();
     grid.announce("Neues Labyrinth erzeugt");
   });
   createStarFin.addEventListener("click", () => {
     player.offer(null);
     maze.place();
-    show(shownCodes(maze.codes()));
+    show(maze.labelCodes());
     const hadFocus = document.activeElement === createStarFin;
     followSteps();
     if (hadFocus)
@@ -44,8 +37,8 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
       message.showModal();
       return;
     }
-    // Only the path is shown; the wave numbers stay unseen.
-    show(maze.codes().map((code, k) => (code === Cell.Path ? Cell.Path : field.code(k))));
+    // The path is shown; the wave numbers stay unseen.
+    show(maze.labelCodes());
     grid.announce(`Weg gefunden: ${length} ${length === 1 ? "Feld" : "Felder"}`);
   });
   message.addEventListener("close", () => workLab.focus());
