@@ -266,10 +266,15 @@ int Lesson::stepOfEvent(int e) const {
     return static_cast<int>(std::upper_bound(ends_.begin(), ends_.end(), e) - ends_.begin());
 }
 
+bool Lesson::grouped(int k) const {
+    const Rule head = events()[static_cast<std::size_t>(firstEvent(k))].rule;
+    return (head == Rule::FinishBesideStart || head == Rule::PassBegins) &&
+           endEvent(k) - firstEvent(k) > 1;
+}
+
 int Lesson::line(int k) const {
     const TimelineEvent& head = events()[static_cast<std::size_t>(firstEvent(k))];
-    const bool group = endEvent(k) - firstEvent(k) > 1 && head.rule != Rule::TraceTest &&
-                       head.rule != Rule::FinishTest;
+    const bool group = grouped(k);
     if (group && head.rule == Rule::FinishBesideStart)
         return numberedIn(k) > 0 ? lesson_line::Seed : lesson_line::NoSeed;
     if (group && event(k).rule == Rule::PassBegins)
@@ -287,8 +292,7 @@ int Lesson::numberedIn(int k) const {
 }
 
 bool Lesson::seeded() const {
-    return std::any_of(events().begin(), events().end(),
-                       [](const TimelineEvent& e) { return e.rule == Rule::SeedTest && e.hit; });
+    return wave_->frontCount() > 0; // front 1 is the seeding's
 }
 
 namespace {
@@ -340,9 +344,7 @@ std::string Lesson::passSentence(int k) const {
 
 std::string Lesson::sentence(int k) const {
     const TimelineEvent& e = event(k);
-    const Rule head = events()[static_cast<std::size_t>(firstEvent(k))].rule;
-    const bool group = (head == Rule::FinishBesideStart || head == Rule::PassBegins) &&
-                       endEvent(k) - firstEvent(k) > 1;
+    const bool group = grouped(k);
     const std::string n = std::to_string(e.pass), next = std::to_string(e.pass + 1);
     const auto tested = [&] {
         return std::string(sideWord(e.side)) + " (" + cellPlace(e.cell) + ")";

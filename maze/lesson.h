@@ -213,6 +213,7 @@ class Lesson {
   private:
     void divide();
     std::string passSentence(int k) const;
+    bool grouped(int k) const;   // step k carries out many events: the seeding, a whole pass
     int numberedIn(int k) const; // the cells the events of step k numbered
     bool seeded() const;         // whether the seeding numbered a cell
 

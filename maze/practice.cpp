@@ -281,9 +281,10 @@ Side Practice::rightSide() const {
 }
 
 void Practice::moveTrace() {
-    const TimelineEvent& move = traceEvent(moveEvent());
+    const int at = moveEvent();
+    const TimelineEvent& move = traceEvent(at);
     traced_.push_back(move.cell);
-    traceEvent_ = moveEvent() + 1;
+    traceEvent_ = at + 1;
     marks_.fill(PracticeMark::None);
     ++score_.steps;
     if (!tried_)
