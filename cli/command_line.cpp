@@ -10,10 +10,40 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
-CommandLine parseCommandLine(int argc, const char* const* argv) {
+namespace {
+
+bool isHelpFlag(std::string_view word) {
+    return word == "-h" || word == "--help";
+}
+
+// No option is required when the arguments are only read for slips. (A command's positionals
+// stay as they are: CLI11 allows a second open-ended one beside a required one only. What a
+// missing one hides is read from what the parse left over.)
+void requireNothing(CLI::App& app) {
+    for (CLI::Option* option : app.get_options())
+        if (option->nonpositional())
+            option->required(false);
+    for (CLI::App* command : app.get_subcommands({}))
+        requireNothing(*command);
+}
+
+// besideHelp: the arguments left when --help is taken out, parsed only to find what is wrong in
+// them; help beside a mistake is the mistake's status, not help's.
+CommandLine parse(int argc, const char* const* argv, bool besideHelp);
+
+CommandLine parseBesideHelp(int argc, const char* const* argv) {
+    std::vector<const char*> rest;
+    for (int i = 0; i < argc; ++i)
+        if (i == 0 || !isHelpFlag(argv[i]))
+            rest.push_back(argv[i]);
+    return parse(static_cast<int>(rest.size()), rest.data(), true);
+}
+
+CommandLine parse(int argc, const char* const* argv, bool besideHelp) {
     CLI::App app{"Random 50 x 50 mazes, marked with a start and a finish and solved by\n"
                  "Lee's wave algorithm, as in the Labyrinth window.",
                  std::string(Program)};
@@ -53,11 +83,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
     rejectVersionAfterCommand(app, argc, argv);
     rejectMisplacedValues(app, argc, argv);
+    if (besideHelp)
+        requireNothing(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::ostringstream out, err;
         app.exit(e, out, err);
+        (void)parseBesideHelp(argc, argv);
         return Printout{out.str()};
     } catch (const CLI::CallForVersion& e) {
         // CLI11 answers --version as soon as it reads it; anything beside it is a slip.
@@ -65,9 +98,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (std::string_view(argv[i]) != "--version")
                 throw InputError("unexpected argument '" + printable(argv[i]) + "' for --version");
         return Printout{std::string(e.what()) + "\n"};
+    } catch (const CLI::RequiredError& e) {
+        if (!besideHelp)
+            throw inputErrorFrom(e, app, argc, argv);
+        if (!app.remaining(true).empty())
+            throw unexpectedArguments(app);
+        return Printout{};
     } catch (const CLI::ParseError& e) {
         throw inputErrorFrom(e, app, argc, argv);
     }
+    if (besideHelp)
+        return Printout{};
 
     if (*runCommand) {
         rejectRepeatedOptions(*runCommand);
@@ -94,6 +135,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
 #endif
     throw InputError("a command is needed: " + commandList(app));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    return parse(argc, argv, false);
 }
 
 } // namespace cli

@@ -4,6 +4,8 @@
 
 #include "parsed_into.h"
 
+#include <limits>
+
 namespace cli {
 
 std::optional<Range> parseRange(std::string_view text) {
@@ -34,13 +36,23 @@ std::optional<Range> parseRange(std::string_view text) {
     return range;
 }
 
+// Maze N is placed with seed N + 1, so the last seed a search can start from is one below the
+// last seed there is.
+std::optional<std::uint32_t> parseFirstSeed(std::string_view text) {
+    const auto seed = parseSeed(text);
+    if (!seed || *seed == std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return seed;
+}
+
 void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& group,
                       bool frontsTaken) {
     // find's own options; in sheet they serve the search alone, and stand with its criteria.
     const std::string searchGroup = frontsTaken ? group : std::string("Options");
     command
         ->add_option_function<std::string>(
-            "--seed", parsedInto(find.seed, parseSeed, "a seed (a number from 0 to 4294967295)"),
+            "--seed",
+            parsedInto(find.seed, parseFirstSeed, "a first seed (a number from 0 to 4294967294)"),
             "The first seed N to try (default 1); maze N is\n"
             "create=N place=N+1 solve, and N counts up")
         ->option_text("SEED")

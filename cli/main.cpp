@@ -8,6 +8,7 @@
 #include "run_command.h"
 #ifdef LABYRINTH_SHEETS
 #include "sheet_command.h"
+#include "whole_file.h"
 
 #include <pdf/worksheet_pdf.h>
 #endif
@@ -117,26 +118,29 @@ Printed findOutput(const cli::FindOptions& options) {
 }
 
 #ifdef LABYRINTH_SHEETS
-// The PDF goes to its file whole, or to standard output for "-o -".
+// The PDF goes to its file whole, or to standard output for "-o -". A stop before it is written
+// leaves nothing behind.
 Printed sheetOutput(const cli::SheetOptions& options) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     const cli::SheetMazes set = cli::sheetMazes(options, &stopRequested);
     if (set.interrupted)
-        throw Interrupted{set.found, options.search.count, "mazes found"};
+        throw Interrupted{set.made, set.asked};
     if (set.mazes.empty())
         return {{}, set.shortfall, Failure};
     std::string error;
     std::string pdf = pdf::worksheetPdf(
         picture::worksheet(set.mazes, {.paper = options.paper, .fronts = options.fronts}),
-        cli::sheetTitle(set.mazes), error);
+        cli::sheetTitle(set.mazes), error, &stopRequested);
+    if (stopRequested.load(std::memory_order_relaxed))
+        throw Interrupted{set.mazes.size(), set.asked, "mazes, before the PDF was written"};
     if (!error.empty())
         throw std::runtime_error("cannot make the PDF: " + error);
     const int status = set.shortfall.empty() ? 0 : Failure;
     if (options.output == "-")
         return {std::move(pdf), set.shortfall, status};
     if (const std::string why = cli::writeWholeFile(options.output, pdf); !why.empty())
-        throw std::runtime_error("cannot write " + options.output + ": " + why);
+        throw std::runtime_error("cannot write " + cli::printable(options.output) + ": " + why);
     return {{}, set.shortfall, status};
 }
 #endif

@@ -5,13 +5,6 @@
 #include "run_command.h"
 #include "stats_command.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
-
 namespace cli {
 
 namespace {
@@ -32,21 +25,42 @@ std::vector<Step> seedSteps(std::uint32_t seed) {
 
 SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop) {
     SheetMazes result;
+    result.asked = (options.steps.empty() ? 0 : 1) + options.files.size() + options.seeds.size() +
+                   (options.find ? options.search.count : 0);
+    const auto stopped = [&] {
+        result.interrupted = stop && stop->load(std::memory_order_relaxed);
+        result.made = result.mazes.size();
+        return result.interrupted;
+    };
     if (!options.steps.empty())
         result.mazes.push_back(solvedMaze(options.steps));
-    for (const std::string& file : options.files)
-        result.mazes.push_back(solvedMaze({openStep(std::string(OpenWord) + file)}));
-    for (const std::uint32_t seed : options.seeds)
+    for (const std::string& file : options.files) {
+        if (stopped())
+            return result;
+        result.mazes.push_back(solvedMaze({openStep(std::string(OpenWord) + file, "sheet")}));
+    }
+    for (const std::uint32_t seed : options.seeds) {
+        if (stopped())
+            return result;
         result.mazes.push_back(solvedMaze(seedSteps(seed)));
+    }
     if (options.find) {
         const FindReport report =
             runFind(options.search, options.search.threads.value_or(usableCpus()), stop);
-        result.interrupted = report.interrupted;
         result.found = report.found.size();
-        for (const FoundMaze& found : report.found)
+        if (report.interrupted) {
+            result.interrupted = true;
+            result.made = report.found.size();
+            return result;
+        }
+        for (const FoundMaze& found : report.found) {
+            if (stopped())
+                return result;
             result.mazes.push_back(solvedMaze(seedSteps(found.seed)));
+        }
         result.shortfall = shortfall(report, options.search);
     }
+    (void)stopped();
     return result;
 }
 
@@ -54,37 +68,6 @@ std::string sheetTitle(const std::vector<picture::SheetMaze>& mazes) {
     if (mazes.size() == 1)
         return "Labyrinth: Arbeitsblatt, " + mazes.front().steps;
     return "Labyrinth: " + std::to_string(mazes.size()) + " Arbeitsblätter mit Lösungen";
-}
-
-std::string writeWholeFile(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code error;
-    if (fs::is_directory(target, error))
-        return "is a folder";
-    // A name of its own beside the target, so that the rename stays on one file system.
-    const fs::path temporary = target.parent_path() / (".~" + target.filename().string() + "." +
-                                                       std::to_string(std::random_device{}()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return std::strerror(errno);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const std::string why = std::strerror(errno);
-            out.close();
-            fs::remove(temporary, error);
-            return why;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        const std::string why = error.message();
-        fs::remove(temporary, error);
-        return why;
-    }
-    return {};
 }
 
 } // namespace cli

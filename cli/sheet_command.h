@@ -17,16 +17,15 @@ struct SheetMazes {
     std::string shortfall; // empty, or the line find prints where it found fewer
     bool interrupted = false;
     std::size_t found = 0; // by --find
+    // Where a stop came: the mazes made of those asked for (a search's count).
+    std::size_t made = 0, asked = 0;
 };
 
-// Throws InputError for steps the session refuses and for files that are no maze files.
+// Throws InputError for steps the session refuses and for files that are no maze files. A stop
+// is looked for between mazes.
 SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop = nullptr);
 
 // The document's title: "Labyrinth: Arbeitsblatt, create=5 place=6 solve" or the set's size.
 std::string sheetTitle(const std::vector<picture::SheetMaze>& mazes);
-
-// Writes bytes to the file at `path` whole or not at all: into a new file beside it, renamed
-// over it once complete. Returns why it failed, or an empty text.
-std::string writeWholeFile(const std::string& path, std::string_view bytes);
 
 } // namespace cli

@@ -55,7 +55,7 @@ void draw(cairo_t* cr, const picture::SheetPage& page) {
 } // namespace
 
 std::string worksheetPdf(const std::vector<picture::SheetPage>& pages, const std::string& title,
-                         std::string& error) {
+                         std::string& error, const std::atomic<bool>* stop) {
     std::string bytes;
     if (pages.empty()) {
         error = "no pages";
@@ -70,6 +70,8 @@ std::string worksheetPdf(const std::vector<picture::SheetPage>& pages, const std
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
                                                                 cairo_destroy);
     for (const picture::SheetPage& page : pages) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return {};
         cairo_pdf_surface_set_size(surface.get(), page.width * PointsPerMm,
                                    page.height * PointsPerMm);
         draw(cr.get(), page);

@@ -138,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{
             "CountAfterTheCount", {"stats", "5", "--", "6"}, "unexpected argument '6' for stats"},
         BadInput{"HelpOnAnUnknownCommand", {"help", "stat"}, "did you mean 'stats'?"},
+        // Help beside a mistake is the mistake.
+        BadInput{"HelpBesideAnUnknownOption", {"--help", "--bogus"}, "--bogus"},
+        BadInput{"HelpOfAnUnknownCommand", {"bogus", "--help"}, "unknown command 'bogus'"},
+        BadInput{"CommandHelpBesideAnUnknownOption", {"run", "--help", "--bogus"}, "--bogus"},
+        BadInput{"CommandHelpBesideABadValue", {"stats", "--seed", "x", "-h"}, "'x'"},
+        BadInput{"FindFromTheLastSeed",
+                 {"find", "--seed", "4294967295"},
+                 "a first seed (a number from 0 to 4294967294)"},
         BadInput{"NegativeSeed", {"run", "create=-1"}, "'create=-1' is not a step"},
         BadInput{"SeedTooLarge", {"run", "create=4294967296"}, "4294967296"},
         BadInput{"SeedWithLetters", {"run", "place=12x"}, "'place=12x'"},

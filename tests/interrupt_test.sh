@@ -61,6 +61,22 @@ wait "$pid" || status=$?
 grep -q "^labyrinth-cli: interrupted after [0-9]* of $count mazes$" "$work/term.err" ||
   fail "after SIGTERM: $(cat "$work/term.err")"
 
+# A sheet is stopped as well, between its mazes or its pages, and writes nothing.
+if "$cli" help sheet > /dev/null 2>&1; then
+  "$cli" sheet -o "$work/sheet.pdf" --seeds "$(seq -s, 1 2 1000)" 2> "$work/sheet.err" &
+  pid=$!
+  started+=("$pid")
+  sleep 1
+  kill -INT "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 130 ] || fail "sheet: status after SIGINT is $status, not 130"
+  grep -q "^labyrinth-cli: interrupted after [0-9]* of 500 mazes" "$work/sheet.err" ||
+    fail "sheet after SIGINT: $(cat "$work/sheet.err")"
+  [ -z "$(ls -A "$work" | grep -v -e '^pid$' -e '^out$' -e '^terminal$' -e '^term.err$' -e '^sheet.err$')" ] ||
+    fail "an interrupted sheet left files: $(ls -A "$work")"
+fi
+
 threads=$(taskset -c 0 "$cli" stats --json --seed 1 10 | sed -n 's/.*"threads": \([0-9]*\).*/\1/p')
 [ "$threads" = 1 ] || fail "on one allowed CPU the default is $threads threads, not 1"
-echo "PASS: SIGINT on a terminal and SIGTERM stop stats with 130 and 143; threads follow affinity"
+echo "PASS: SIGINT on a terminal and SIGTERM stop stats with 130 and 143, SIGINT stops a sheet; threads follow affinity"

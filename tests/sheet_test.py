@@ -11,6 +11,7 @@ Usage: sheet_test.py LABYRINTH_CLI"""
 
 import json
 import os
+import stat
 import subprocess
 import sys
 import tempfile
@@ -190,7 +191,8 @@ def main():
             (["--fronts", "x", "create=5", "place=6"], 2, "'x' is not a number of fronts"),
             (["--seeds", "5,,6"], 2, "is not a list of seeds"),
             (["create=5", "solve"], 2, "step 2 'solve' needs"),
-            (["--files", os.path.join(tmp, "none.labyrinth")], 2, "none.labyrinth"),
+            (["--files", os.path.join(tmp, "none.labyrinth")], 2,
+             "none.labyrinth: cannot read it: No such file or directory (see 'labyrinth-cli sheet --help')"),
             (["--find", "--path", "3000", "--within", "20"], 1, "found 0 of 10 mazes"),
     ):
         done = cli("sheet", "-o", kept, *args, status=status)
@@ -199,7 +201,42 @@ def main():
             check(f.read() == "mine", f"{args}: the file was changed")
     done = cli("sheet", "-o", os.path.join(tmp, "no", "such.pdf"), *steps, status=1)
     check("cannot write" in done.stderr.decode(), f"unwritable: {done.stderr.decode()!r}")
-    check(sorted(os.listdir(tmp)) == sorted(["one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
+
+    # What stands at the path stays what it is: a link keeps standing and its file is written
+    # with its own mode (and owner, where the test may give one); a pipe or a device is refused
+    # without a wait for a reader.
+    places = os.path.join(tmp, "places")
+    os.mkdir(places)
+    mine = os.path.join(places, "mine.pdf")
+    with open(mine, "w") as f:
+        f.write("mine")
+    os.chmod(mine, 0o600)
+    if os.geteuid() == 0:
+        os.chown(mine, 65534, 65534)
+    os.symlink("mine.pdf", os.path.join(places, "link.pdf"))
+    cli("sheet", "-o", os.path.join(places, "link.pdf"), *steps)
+    check(os.path.islink(os.path.join(places, "link.pdf")), "the link was replaced")
+    with open(mine, "rb") as f:
+        check(f.read(5) == b"%PDF-", "the link's file was not written")
+    written = os.stat(mine)
+    check(written.st_mode & 0o7777 == 0o600, f"mode became {written.st_mode & 0o7777:o}")
+    if os.geteuid() == 0:
+        check((written.st_uid, written.st_gid) == (65534, 65534),
+              f"owner became {written.st_uid}:{written.st_gid}")
+    os.mkfifo(os.path.join(places, "pipe"))
+    os.symlink("/proc/self/fd/1", os.path.join(places, "out"))
+    for name in ("pipe", "out", "/dev/null"):
+        target = os.path.join(places, name)
+        done = cli("sheet", "-o", target, *steps, status=1)
+        check("is not a regular file" in done.stderr.decode(), f"{name}: {done.stderr.decode()!r}")
+        check(done.stdout == b"", f"{name}: the PDF went to standard output")
+    check(stat.S_ISFIFO(os.stat(os.path.join(places, "pipe")).st_mode), "the pipe was replaced")
+    check(os.path.islink(os.path.join(places, "out")), "the link to standard output was replaced")
+    check(stat.S_ISCHR(os.stat("/dev/null").st_mode), "/dev/null was replaced")
+    check(sorted(os.listdir(places)) == ["link.pdf", "mine.pdf", "out", "pipe"],
+          f"files left: {os.listdir(places)}")
+
+    check(sorted(os.listdir(tmp)) == sorted(["places", "one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
                                              "mine.labyrinth", "files.pdf", "found.pdf",
                                              "kept.pdf"]), f"files left: {os.listdir(tmp)}")
 
