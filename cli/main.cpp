@@ -21,6 +21,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace {
@@ -101,20 +102,37 @@ Printed statsOutput(const cli::StatsOptions& options) {
     return {options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report), {}};
 }
 
-// Fewer mazes than asked for are printed all the same, said on standard error, and end with
-// status 1, as grep ends when it finds nothing.
+// The mazes are printed as they are found, so that a long search shows its first finds at once
+// and holds none of them. Fewer than asked for are said on standard error and end with status
+// 1, as grep ends when it finds nothing; a stop still ends the JSON whole.
 Printed findOutput(const cli::FindOptions& options) {
     const unsigned threads = options.threads.value_or(cli::usableCpus());
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    const cli::FindReport report = cli::runFind(options, threads, &stopRequested);
+    bool written = true;
+    const auto print = [&written](const std::string& text) {
+        if (written && !cli::writeOutput(text)) {
+            written = false;
+            stopRequested.store(true, std::memory_order_relaxed);
+        }
+    };
+    cli::FoundJsonWriter json(options, print);
+    const cli::FindReport report =
+        cli::runFind(options, threads, &stopRequested, [&](const cli::FoundMaze& found) {
+            if (options.json)
+                json.add(found);
+            else
+                print(cli::toLine(found));
+        });
+    if (options.json)
+        json.finish(report, options);
+    if (!written)
+        return {{}, {}, Failure};
     if (report.interrupted)
-        throw Interrupted{report.found.size(), options.count, "mazes found"};
-    std::string text =
-        options.json ? cli::toJson(report, options).dump(2) + '\n' : cli::toLines(report);
+        throw Interrupted{report.count, options.count, "mazes found"};
     std::string notice = cli::shortfall(report, options);
     const int status = notice.empty() ? 0 : Failure;
-    return {std::move(text), std::move(notice), status};
+    return {{}, std::move(notice), status};
 }
 
 #ifdef LABYRINTH_SHEETS
@@ -180,6 +198,8 @@ int main(int argc, char** argv) {
         return cli::report("interrupted after " + std::to_string(e.done) + " of " +
                                std::to_string(e.count) + " " + e.what,
                            128 + stopSignal);
+    } catch (const std::bad_alloc&) {
+        return cli::report("not enough memory", Failure);
     } catch (const std::exception& e) {
         // Not the user's fault (out of memory, no threads to be had): say so, status 1.
         return cli::report(e.what(), Failure);

@@ -47,10 +47,10 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
     if (options.find) {
         const FindReport report =
             runFind(options.search, options.search.threads.value_or(usableCpus()), stop);
-        result.found = report.found.size();
+        result.found = report.count;
         if (report.interrupted) {
             result.interrupted = true;
-            result.made = report.found.size();
+            result.made = report.count;
             return result;
         }
         for (const FoundMaze& found : report.found) {

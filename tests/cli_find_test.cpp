@@ -1,6 +1,7 @@
 // labyrinth-cli find: the seeds it finds are the first from --seed on whose mazes meet every
 // criterion, by labyrinth-cli run --json's measures of the same steps; the same with any number
-// of threads; fewer than asked said and ended with status 1; its ranges read as written.
+// of threads; fewer than asked said and ended with status 1; its ranges read as written; what it
+// finds printed as it goes, not held.
 
 #include "process.h"
 
@@ -14,8 +15,11 @@ namespace {
 
 using testing_support::ProcessResult;
 
-ProcessResult cli(std::vector<std::string> args) {
+// Run within `addressSpace` bytes (prlimit --as) where one is given.
+ProcessResult cli(std::vector<std::string> args, const std::string& addressSpace = {}) {
     args.insert(args.begin(), LABYRINTH_CLI_PATH);
+    if (!addressSpace.empty())
+        args.insert(args.begin(), {"/usr/bin/prlimit", "--as=" + addressSpace});
     return testing_support::runProcess(args, testing_support::StandardOutput::Pipe);
 }
 
@@ -85,6 +89,24 @@ TEST(CliFind, SaysWhereItFoundFewerThanAskedAndEndsWithStatusOne) {
     EXPECT_GT(lines, 0);
     EXPECT_NE(some.err.find("found " + std::to_string(lines) + " of 1000 mazes"), std::string::npos)
         << some.err;
+}
+
+TEST(CliFind, PrintsWhatItFindsAsItGoesInLittleMemory) {
+    // 200,000 mazes, every seed a find: held whole before they were printed, they took more
+    // than the 250 MB of address space (two threads' stacks and heaps among them) allowed here.
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+    const ProcessResult r =
+        cli({"find", "--threads", "2", "--count", "200000", "--within", "200000", "--json"},
+            "250000000");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const nlohmann::json found = nlohmann::json::parse(r.out);
+    ASSERT_EQ(found["mazes"].size(), 200000u);
+    for (std::uint32_t i = 0; i < 200000; i += 9973)
+        EXPECT_EQ(found["mazes"][i]["seed"], i + 1);
+    EXPECT_EQ(found["seeds_tried"], 200000);
+    EXPECT_EQ(found["asked"], 200000);
 }
 
 TEST(CliFind, ReadsRangesAsWrittenAndRefusesOthers) {
