@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maze/printable.h>
+
 #include <maze/steps.h>
 
 #include <charconv>
@@ -49,9 +51,7 @@ std::optional<unsigned> parseThreads(std::string_view text);
 inline constexpr int MaxLessonStep = 1'000'000;
 std::optional<int> parseLessonStep(std::string_view text);
 
-// User input made safe to echo in a one-line message: valid UTF-8 stays as typed; control
-// characters, characters that show nothing (bidirectional controls, zero-width ones, line
-// separators) and bytes that are not UTF-8 become \xNN, byte by byte.
-std::string printable(std::string_view text);
+// User input made safe to echo in a one-line message (maze/printable.h).
+using maze::printable;
 
 } // namespace cli

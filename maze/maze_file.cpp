@@ -1,5 +1,7 @@
 #include "maze_file.h"
 
+#include "printable.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -176,6 +178,8 @@ std::string writeMazeFile(const MazeGrid& grid) {
 }
 
 std::string describeEnglish(const MazeFileError& e) {
+    // What the file holds is shown, not echoed: a header of escapes could retitle a terminal.
+    const std::string shown = printable(e.found);
     const std::string at =
         "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": ";
     switch (e.kind) {
@@ -187,21 +191,21 @@ std::string describeEnglish(const MazeFileError& e) {
         return at + "bytes that are not UTF-8";
     case Kind::NoHeader:
         return "line 1: not a maze file (it begins \"" + std::string(MazeFileHeader) +
-               "\", this one \"" + e.found + "\")";
+               "\", this one \"" + shown + "\")";
     case Kind::NewerVersion:
-        return "line 1: \"" + e.found +
+        return "line 1: \"" + shown +
                "\" is a later version of the maze file than this one reads (" +
                std::string(MazeFileHeader) + ")";
     case Kind::WrongRowCount:
-        return "line " + std::to_string(e.line) + ": " + e.found + " rows after the header, not 50";
+        return "line " + std::to_string(e.line) + ": " + shown + " rows after the header, not 50";
     case Kind::WrongRowLength:
-        return at + "the row has " + e.found + (e.found == "1" ? " cell" : " cells") + ", not 50";
+        return at + "the row has " + shown + (shown == "1" ? " cell" : " cells") + ", not 50";
     case Kind::UnknownCharacter:
-        return at + "unknown character \"" + e.found + "\" (a cell is one of # . : S F X)";
+        return at + "unknown character \"" + shown + "\" (a cell is one of # . : S F X)";
     case Kind::OpenRing:
-        return at + "the outer ring must be walls (#), not \"" + e.found + "\"";
+        return at + "the outer ring must be walls (#), not \"" + shown + "\"";
     case Kind::MarkOnRing:
-        return at + e.found + " on the outer ring, which must be walls";
+        return at + shown + " on the outer ring, which must be walls";
     case Kind::TwoStarts:
         return at + "a second S";
     case Kind::TwoFinishes:
@@ -215,6 +219,8 @@ std::string describeEnglish(const MazeFileError& e) {
 }
 
 std::string describeGerman(const MazeFileError& e) {
+    // What the file holds is shown, not echoed: a header of escapes could retitle a terminal.
+    const std::string shown = printable(e.found);
     const std::string at =
         "Zeile " + std::to_string(e.line) + ", Spalte " + std::to_string(e.column) + ": ";
     switch (e.kind) {
@@ -226,23 +232,23 @@ std::string describeGerman(const MazeFileError& e) {
         return at + "Bytes, die kein UTF-8 sind";
     case Kind::NoHeader:
         return "Zeile 1: keine Labyrinthdatei (sie beginnt mit „" + std::string(MazeFileHeader) +
-               "“, diese mit „" + e.found + "“)";
+               "“, diese mit „" + shown + "“)";
     case Kind::NewerVersion:
-        return "Zeile 1: „" + e.found +
+        return "Zeile 1: „" + shown +
                "“ ist eine neuere Fassung der Labyrinthdatei, als dieses Programm liest (" +
                std::string(MazeFileHeader) + ")";
     case Kind::WrongRowCount:
-        return "Zeile " + std::to_string(e.line) + ": " + e.found +
-               (e.found == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
+        return "Zeile " + std::to_string(e.line) + ": " + shown +
+               (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
     case Kind::WrongRowLength:
-        return at + "die Zeile hat " + e.found + (e.found == "1" ? " Feld" : " Felder") +
+        return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") +
                " statt 50";
     case Kind::UnknownCharacter:
-        return at + "unbekanntes Zeichen „" + e.found + "“ (ein Feld ist # . : S F oder X)";
+        return at + "unbekanntes Zeichen „" + shown + "“ (ein Feld ist # . : S F oder X)";
     case Kind::OpenRing:
-        return at + "der äußere Rand muss aus Wänden (#) bestehen, nicht „" + e.found + "“";
+        return at + "der äußere Rand muss aus Wänden (#) bestehen, nicht „" + shown + "“";
     case Kind::MarkOnRing:
-        return at + e.found + " auf dem äußeren Rand, der aus Wänden bestehen muss";
+        return at + shown + " auf dem äußeren Rand, der aus Wänden bestehen muss";
     case Kind::TwoStarts:
         return at + "ein zweites S";
     case Kind::TwoFinishes:

@@ -135,6 +135,13 @@ TEST_F(CliMazeFile, ABadFileIsNamedWithItsLineAndColumnAndNothingIsPrinted) {
         {"binary", changed(row2 + 5, std::string(1, '\0')), "line 4, column 6: a NUL byte"},
         {"not-utf8", changed(row2 + 5, "\xff"), "line 4, column 6: bytes that are not UTF-8"},
         {"too-large", good + std::string(2000, '\n'), "larger than 4096 bytes"},
+        // What the file holds is shown by its codes, never sent to the terminal as it is.
+        {"escapes-in-header", "\x1b]0;PWNED\x07\x1b[2J\n" + good.substr(17),
+         "this one \"\\x1b]0;PWNED\\x07\\x1b[2J\")"},
+        {"escape-in-row", changed(row2 + 9, "\x1b"),
+         "line 4, column 10: unknown character \"\\x1b\""},
+        {"right-to-left-in-row", changed(row2 + 9, "\u202e"),
+         "line 4, column 10: unknown character \"\\xe2\\x80\\xae\""},
     };
     for (const auto& c : cases) {
         const std::string path = write(std::string(c.name) + ".labyrinth", c.bytes);
@@ -144,6 +151,7 @@ TEST_F(CliMazeFile, ABadFileIsNamedWithItsLineAndColumnAndNothingIsPrinted) {
         EXPECT_EQ(r.err.rfind("labyrinth-cli: " + path + ": ", 0), 0u) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << c.name;
     }
 
     // A file that is not there, or no file, cannot be read; nor one its reader may not read.

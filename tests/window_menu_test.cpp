@@ -325,6 +325,52 @@ class WindowMenuTest : public QObject {
         QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: Kein freier "
                                          "Speicherplatz auf dem Gerät vorhanden"));
     }
+
+    // The system's reason in German where Qt's translation leaves it in English.
+    void aReadOnlyDiskIsSaidInGerman() {
+        const QString disk = qEnvironmentVariable("LABYRINTH_READ_ONLY_DISK");
+        if (disk.isEmpty())
+            QSKIP("needs a read-only file system: run by the window-save-full-disk test");
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(shownAfterSteps(window, 3));
+        QString message;
+        answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        answerNextFileDialog(window, QDir(disk).filePath("bild.png"));
+        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(message.startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden: ")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Dateisystem nur lesbar")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Read-only")), qPrintable(message));
+    }
+
+    // A message shows what a file holds and what it is called as written: a first line of
+    // markup is no heading, link or picture, a control character is shown by its code.
+    void messagesShowFileTextsAsWritten() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(shownAfterSteps(window, 2));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("<b>Gespeichert!<b>.labyrinth"));
+        writeFile(path, "<h1 style=\"color:red\">Rot</h1><a href=\"x\">Link</a>"
+                        "<img src=\"/usr/share/pixmaps/debian-logo.png\">\x1b]0;PWNED\x07\n");
+        QString message;
+        Qt::TextFormat format = Qt::RichText;
+        answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+            message = box.text();
+            format = box.textFormat();
+            box.accept();
+        });
+        answerNextFileDialog(window, path);
+        QTest::keyClick(window.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(path)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("<h1 style=\"color:red\">Rot</h1><a href=")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\\x1b]0;PWNED\\x07")), qPrintable(message));
+        QVERIFY(!message.contains(QChar(0x1b)) && !message.contains(QChar(0x07)));
+    }
 };
 
 QTEST_MAIN(WindowMenuTest)

@@ -426,6 +426,7 @@ void TLabyrinth::cmd_WorkLabClick() {
     }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                     QStringLiteral("Keine Lösung möglich!"), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

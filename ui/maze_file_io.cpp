@@ -1,40 +1,36 @@
 #include "maze_file_io.h"
 
+#include "plain_message.h"
 #include "qt_translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
 const QString Filter = QStringLiteral("Labyrinthe (*.labyrinth)");
 const QString AllFiles = QStringLiteral("Alle Dateien (*)");
 
-QString quoted(const QString& path) {
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-}
-
 } // namespace
 
 std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir())
-        return QStringLiteral("%1 ist ein Ordner, keine Datei").arg(quoted(path));
+        return QStringLiteral("%1 ist ein Ordner, keine Datei").arg(shownPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
-            .arg(quoted(path), file.errorString());
+            .arg(shownPath(path), file.errorString());
     // One byte more than any maze file has tells a file that is too large; a device or a pipe
     // is read no further either.
     const QByteArray bytes = file.read(static_cast<qint64>(maze::MazeFileMostBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
-            .arg(quoted(path), file.errorString());
+            .arg(shownPath(path), file.errorString());
     auto read = maze::readMazeFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* error = std::get_if<maze::MazeFileError>(&read))
-        return QStringLiteral("%1, %2").arg(quoted(path),
+        return QStringLiteral("%1, %2").arg(shownPath(path),
                                             QString::fromStdString(maze::describeGerman(*error)));
     return std::get<maze::MazeFile>(std::move(read));
 }
@@ -62,8 +58,7 @@ QString askMazeToSave(QWidget* parent) {
 }
 
 void tellMazeFileFailed(QWidget* parent, bool saving, const QString& why) {
-    QMessageBox::warning(parent, QCoreApplication::applicationName(),
-                         (saving ? QStringLiteral("Das Labyrinth konnte nicht gespeichert werden: ")
-                                 : QStringLiteral("Das Labyrinth konnte nicht geöffnet werden: ")) +
-                             why);
+    warnPlainly(parent, (saving ? QStringLiteral("Das Labyrinth konnte nicht gespeichert werden: ")
+                                : QStringLiteral("Das Labyrinth konnte nicht geöffnet werden: ")) +
+                            germanReason(why));
 }

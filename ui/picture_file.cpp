@@ -1,5 +1,6 @@
 #include "picture_file.h"
 
+#include "plain_message.h"
 #include "qt_translation.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,8 @@ void savePictureFromDialog(QWidget* parent, const std::function<QString(const QS
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     if (const QString failure = save(path); !failure.isEmpty())
-        QMessageBox::warning(
-            parent, QCoreApplication::applicationName(),
-            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(failure));
+        warnPlainly(parent, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") +
+                                germanReason(failure));
 }
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
@@ -55,7 +55,7 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     // be replaced at all.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path);
+        return QStringLiteral("%1 ist keine gewöhnliche Datei").arg(shownPath(path));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

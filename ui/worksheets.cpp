@@ -4,6 +4,7 @@
 #include "worksheets.h"
 
 #include "picture_file.h"
+#include "plain_message.h"
 #include "qt_translation.h"
 #include "worksheet_print.h"
 
@@ -80,9 +81,8 @@ void Worksheets::saveFromDialog() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (const QString failure = save(path); !failure.isEmpty())
-        QMessageBox::warning(window, QCoreApplication::applicationName(),
-                             QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden: ") +
-                                 failure);
+        warnPlainly(window, QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden: ") +
+                                germanReason(failure));
 }
 
 #ifdef LABYRINTH_PRINTING
