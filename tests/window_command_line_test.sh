@@ -88,6 +88,10 @@ one.labyrinth two.labyrinth|unexpected argument 'two.labyrinth'
 -stylesheet /dev/zero|style sheet '/dev/zero' is not a plain file
 -stylesheet=/labyrinth-no-such.qss|style sheet '/labyrinth-no-such.qss' does not exist
 -stylesheet @BIG@|style sheet '@BIG@' is larger than 1 MiB
+--version --seed x|'x' is not a seed (a number from 0 to 4294967295)
+--help -stylesheet /dev/zero|style sheet '/dev/zero' is not a plain file
+-visual 99999|option -visual is not taken: Qt crashes on a visual the display does not have
+--visual=33|option --visual is not taken: Qt crashes on a visual the display does not have
 EOF
 # Typed controls are echoed escaped, the bidirectional ones too, and so is what cannot be seen
 # a zero-width space, a line separator, a byte order mark.

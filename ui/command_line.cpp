@@ -49,7 +49,7 @@ QList<QCommandLineOption> qtOptions() {
     for (const char* name :
          {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
           "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
-          "stylesheet", "qmljsdebugger", "display", "name", "visual"})
+          "stylesheet", "qmljsdebugger", "display", "name", "visual"}) // -visual is refused
         options.append(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name :
@@ -134,14 +134,13 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     const bool printing = parser.isSet(help) || parser.isSet(version);
     if (files.size() > (printing ? 0 : 1))
         refuse(QStringLiteral("unexpected argument '%1'").arg(printable(files.back())));
-    if (parser.isSet(help))
-        return WindowPrintout{helpText()};
-    if (parser.isSet(version))
-        return WindowPrintout{QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
-                                             "License MIT: free to use, change and share; "
-                                             "no warranty.\n")};
+    // Everything given is checked before help or the version is printed.
     for (const QString& path : parser.values(QStringLiteral("stylesheet")))
         checkStyleSheet(path);
+    if (parser.isSet(QStringLiteral("visual")))
+        refuse(QStringLiteral("option %1 is not taken: Qt crashes on a visual the display does "
+                              "not have")
+                   .arg(typedOption(arguments, QStringLiteral("visual"))));
 
     WindowOptions options;
     if (!files.isEmpty())
@@ -158,5 +157,11 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
                        .arg(printable(text)));
         options.firstSeed = n;
     }
+    if (parser.isSet(help))
+        return WindowPrintout{helpText()};
+    if (parser.isSet(version))
+        return WindowPrintout{QStringLiteral("labyrinth " LABYRINTH_VERSION "\n"
+                                             "License MIT: free to use, change and share; "
+                                             "no warranty.\n")};
     return options;
 }
