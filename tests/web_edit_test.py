@@ -252,6 +252,31 @@ for name, (text, says) in bad.items():
     expect(f"{name}: the maze after a bad file", shown_names(), shown)
     expect(f"{name}: the address after a bad file", address_steps(), steps)
 
+# A file's name is shown as written, what cannot be seen by its code.
+path = os.path.join(work.name, "b\u202eöse\u200b.labyrinth")
+with open(path, "w", encoding="utf-8") as file:
+    file.write("hallo\n")
+open_file(path)
+status = by_id("status").text
+expect("a name with invisible characters", status.split("“")[0],
+       "Das Labyrinth konnte nicht geöffnet werden: „b\\u202eöse\\u200b.labyrinth")
+
+# A maze opened while the lesson shows closes the lesson of the old maze.
+load_page(driver, site_address, "?run=create=13,place=14,solve&step=10")
+expect("the lesson before the paste", by_id("lesson").is_displayed(), True)
+pasted = expected_cells.cli_output(CLI, "--maze", "create=7", "place=8")
+driver.execute_script("""
+    const data = new DataTransfer();
+    data.setData("text/plain", arguments[0]);
+    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+""", pasted)
+expect("the lesson after the paste", by_id("lesson").is_displayed(), False)
+expect("the field after the paste", by_id("frame").is_displayed(), True)
+if "step=" in driver.execute_script("return location.search"):
+    fail(f"the address still names a lesson step: {driver.execute_script('return location.search')}")
+expect("the pasted maze, shown", shown_names(),
+       names_now(expected_cells.cli_json(CLI, "create=7", "place=8")["cells"]))
+
 # A maze file's text pasted, and a file dropped on the page.
 pasted = expected_cells.cli_output(CLI, "--maze", "create=7", "place=8")
 driver.execute_script("""

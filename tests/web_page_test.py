@@ -9,6 +9,7 @@ page, by scripts of this test.
 Usage: web_page_test.py SITE_DIR LABYRINTH_CLI [SCREENSHOT.png]"""
 
 import os
+import re
 import sys
 import tempfile
 
@@ -280,10 +281,27 @@ try:
                         ("4294967296", "„4294967296“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
                         ("", "„“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
                         ("1&seed=2", "Der Startwert ist mehr als einmal angegeben („1, 2“); die "
-                                     "Adresse darf nur einen nennen.")):
+                                     "Adresse darf nur einen nennen."),
+                        # What cannot be seen is shown by its code.
+                        ("1%E2%80%8B2", "„1\\u200b2“ ist kein Startwert (eine Zahl von 0 bis 4294967295)."),
+                        ("%00%0A7", "„\\x00\\x0a7“ ist kein Startwert (eine Zahl von 0 bis 4294967295).")):
         load(f"?seed={query}")
         expect(f"status for ?seed={query}", driver.find_element(By.ID, "status").text, said)
         expect(f"buttons for ?seed={query}", states(), [False, False, False])
+
+    # Unseeded steps draw from the clock of the day, not from the milliseconds since the page
+    # loaded, which repeat from visit to visit.
+    load("?run=create,place,solve")
+    steps_line, now = driver.execute_script("return [location.search, Date.now() % 2 ** 32]")
+    first = int(re.search(r"create(?:=|%3D)(\d+)", steps_line).group(1))
+    if not abs(first - now) < 120_000:
+        fail(f"the first seed {first} is not the clock of the day ({now}): {steps_line}")
+
+    # A place on a field without floor is named as such.
+    load("?run=walls,place")
+    said = driver.find_element(By.ID, "status").text
+    if "findet keinen freien Boden für S und F" not in said or "eine Änderung" in said:
+        fail(f"a place on walls: {said}")
 
     # Without its module the page says so in one sentence, and the buttons stay disabled.
     with tempfile.TemporaryDirectory() as broken:

@@ -121,7 +121,8 @@ try:
             if problem:
                 fail(f"{what}, front {k}: {problem}")
         if highest >= 2:
-            forward.send_keys(Keys.ARROW_LEFT)
+            # At the last front "Weiter" can do nothing and is disabled: the keys go to "Zurück".
+            element("wave-back").send_keys(Keys.ARROW_LEFT)
             expect(f"{what}: a step back", text("wave-counter"), f"Welle {highest - 1} von {highest}")
             front_one = sum(1 for n in numbers if n == 1)
             element("wave-first").click()
@@ -131,7 +132,7 @@ try:
             # A picture of the wave part-way: the fronts up to the one shown, no path yet.
             element("wave-last").click()
             for _ in range(highest // 2):
-                forward.send_keys(Keys.ARROW_LEFT)
+                element("wave-back").send_keys(Keys.ARROW_LEFT)
             middle = ElementTree.fromstring(saved(named(steps, "svg"), element("save-svg").click))
             fronts = [g.get("id") for g in middle.iter(SVG + "g") if (g.get("id") or "").startswith("front-")]
             expect(f"{what}: the SVG's fronts at {highest - highest // 2}", fronts,
@@ -213,22 +214,38 @@ try:
     copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
     expect("the link copied", copied, site_address + "index.html?run=create=5,place=6,solve")
     # From the keyboard: Tab from the last button reaches the field's cursor, the next the
-    # toggle, Space checks it, Tab goes on to the player, whose buttons Enter presses.
+    # toggle, Space checks it, Tab goes on to the player, whose buttons Enter presses. With less
+    # motion asked for, the wave waits at front 0, where "Erste" and "Zurück" can do nothing and
+    # are passed over; the play button names what it does next.
+    active = lambda: driver.switch_to.active_element.get_attribute("id")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+        {"name": "prefers-reduced-motion", "value": "reduce"}]})
     element("cmd_WorkLab").send_keys(Keys.TAB)
     expect("focus after the buttons", driver.switch_to.active_element.get_attribute("role"), "gridcell")
     driver.switch_to.active_element.send_keys(Keys.TAB)
-    expect("focus after the field", driver.switch_to.active_element.get_attribute("id"), "wave-shown")
+    expect("focus after the field", active(), "wave-shown")
     driver.switch_to.active_element.send_keys(Keys.SPACE)
     expect("Space on the toggle", element("wave-shown").is_selected(), True)
+    expect("at front 0", text("wave-counter"), "Welle 0 von 67")
+    expect("Erste and Zurück at front 0", [element(b).is_enabled() for b in ("wave-first", "wave-back")],
+           [False, False])
     driver.switch_to.active_element.send_keys(Keys.TAB)
-    expect("focus after the toggle", driver.switch_to.active_element.get_attribute("id"), "wave-first")
+    expect("focus after the toggle", active(), "wave-play")
+    expect("the play button, waiting", text("wave-play"), "Abspielen")
     driver.switch_to.active_element.send_keys(Keys.ENTER)
-    expect("Enter on Erste", text("wave-counter"), "Welle 0 von 67")
-    for _ in range(4):
-        driver.switch_to.active_element.send_keys(Keys.TAB)
-    expect("focus four on", driver.switch_to.active_element.get_attribute("id"), "wave-last")
+    expect("the play button, playing", text("wave-play"), "Anhalten")
+    WebDriverWait(driver, 5).until(lambda d: element("wave-first").is_enabled())
+    driver.switch_to.active_element.send_keys(Keys.ENTER)
+    expect("the play button, paused", text("wave-play"), "Abspielen")
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    expect("focus two on", active(), "wave-last")
     driver.switch_to.active_element.send_keys(Keys.ENTER)
     expect("Enter on Letzte", text("wave-counter"), "Welle 67 von 67")
+    expect("Weiter and Letzte at the last front",
+           [element(b).is_enabled() for b in ("wave-forward", "wave-last")], [False, False])
+    expect("the focus, handed on from Letzte", active(), "wave-play")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
     png = saved("labyrinth-create5-place6-solve.png", element("save-png").click)
     # A cell of front 1 off the path, in the colour the SVG gives front 1, and the ground.
     j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")
@@ -286,7 +303,7 @@ try:
     title = lambda: element("LabCells").get_attribute("title")
     expect("the pointer's cell at front 0", title(), f"Zeile {row + 1}, Spalte {col + 1}: leer")
     # Stepped from the keyboard, so that the pointer stays on the cell.
-    element("wave-first").send_keys(Keys.ARROW_RIGHT)
+    element("wave-forward").send_keys(Keys.ARROW_RIGHT)
     expect("the pointer's cell at front 1", title(), f"Zeile {row + 1}, Spalte {col + 1}: Welle 1")
     element("wave-shown").send_keys(Keys.ESCAPE)  # Space plays or pauses in the view
     expect("the view ended", element("wave-shown").is_selected(), False)

@@ -108,6 +108,9 @@ export function replayRefusal(steps, refused) {
       "bis 4294967295), oder für ein eigenes Labyrinth empty, walls, maze=CODE, wall=Z:S, " +
       "floor=Z:S, start=Z:S oder finish=Z:S (Zeile und Spalte von 0 bis 49). Nichts wurde nachgespielt.";
   }
+  if (refused.onCell && /^place(=|$)/.test(steps[refused.step - 1]))
+    return `Schritt ${refused.step} „${step}“ der Adresse findet keinen freien Boden für S und F: ` +
+      "das Feld braucht mindestens zwei Bodenfelder innerhalb des Rings. Nichts wurde nachgespielt.";
   if (refused.onCell)
     return `Schritt ${refused.step} „${step}“ der Adresse passt nicht auf dieses Feld: eine Änderung ` +
       "braucht ein Feld innerhalb des Rings, eine Wand kein S oder F, ein S oder F freien Boden. " +

@@ -7,7 +7,7 @@
 
 import { AccessibleGrid } from "./accessible-grid.js";
 import { Editor } from "./editor.js";
-import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps } from "./address.js";
+import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps, visible } from "./address.js";
 import { Field, themeColours } from "./field.js";
 import { fitWindow } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
@@ -100,12 +100,12 @@ async function start() {
   if (forced.matches)
     followTheme();
   if (address.seedGivenTwice) {
-    status.textContent = `Der Startwert ist mehr als einmal angegeben („${address.badSeed}“); ` +
+    status.textContent = `Der Startwert ist mehr als einmal angegeben („${visible(address.badSeed)}“); ` +
       "die Adresse darf nur einen nennen.";
     return;
   }
   if (address.badSeed !== null) {
-    status.textContent = `„${address.badSeed}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
+    status.textContent = `„${visible(address.badSeed)}“ ist kein Startwert (eine Zahl von 0 bis 4294967295).`;
     return;
   }
   const grid = new AccessibleGrid(byId("grid"), byId("announcer"), {
@@ -154,7 +154,9 @@ async function start() {
   };
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
   editor = new Editor({ maze, field, grid, player, controls: editControls, followSteps });
-  followFiles = connectMazeFiles({ maze, editor, controls: fileControls, status });
+  followFiles = connectMazeFiles({
+    maze, editor, controls: fileControls, status, onOpened: () => lesson.close(),
+  });
   status.textContent = "";
   const lessonStep = replay(maze, field, grid, player, address);
   // What the address's replay said is over once the user takes a step.

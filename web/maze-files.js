@@ -3,21 +3,25 @@
 // file_handlers); "Labyrinth speichern" downloads the maze shown as a maze file. A file that is
 // none is named with the line and column of its fault, and nothing changes.
 
+import { visible } from "./address.js";
 import { download } from "./share.js";
 
 export const MazeFileEnding = ".labyrinth";
 export const MazeFileType = "application/x-labyrinth-maze";
 
-export function connectMazeFiles({ maze, editor, controls, status }) {
+// onOpened: a maze file has replaced the maze shown, before the page shows it; the views of the
+// old maze (the lesson) close there.
+export function connectMazeFiles({ maze, editor, controls, status, onOpened = () => {} }) {
   const { open, save, file } = controls;
 
   const opened = (name, bytes) => {
     const why = maze.openMazeFile(bytes);
     if (why !== null) {
-      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${name}“, ${why}`;
+      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${visible(name)}“, ${why}`;
       editor.grid.announce(status.textContent);
       return;
     }
+    onOpened();
     status.textContent = "";
     editor.opened();
   };
@@ -26,7 +30,7 @@ export function connectMazeFiles({ maze, editor, controls, status }) {
     try {
       opened(chosen.name, new Uint8Array(await chosen.slice(0, 8192).arrayBuffer()));
     } catch {
-      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${chosen.name}“ lässt sich nicht lesen.`;
+      status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${visible(chosen.name)}“ lässt sich nicht lesen.`;
     }
   };
 

@@ -126,6 +126,7 @@ export class WavePlayer {
     const { shown, counter } = this.controls;
     shown.checked = false;
     this.enablePlayer(false);
+    this.controls.play.textContent = "Abspielen";
     counter.textContent = "";
     this.field.canvas.title = "";
     if (this.field.wave !== null) {
@@ -164,13 +165,21 @@ export class WavePlayer {
     this.follow();
   }
 
-  // The picture, the play button and the clock brought in line with the player.
+  // The picture, the controls and the clock brought in line with the player: a control that
+  // can do nothing now is disabled, handing the focus to the play button first.
   follow() {
     const position = this.player.position();
     if (position !== this.front)
       this.show(position, []);
-    this.controls.play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
     this.stopClock();
+    const { first, back, play, forward, last } = this.controls;
+    const ends = [[first, this.player.canGoBack()], [back, this.player.canGoBack()],
+                  [forward, this.player.canGoForward()], [last, this.player.canGoForward()]];
+    if (ends.some(([control, can]) => !can && document.activeElement === control))
+      play.focus();
+    for (const [control, can] of ends)
+      control.disabled = !can;
+    play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
     if (this.player.playing())
       this.timer = setTimeout(() => {
         this.timer = null;
@@ -183,6 +192,5 @@ export class WavePlayer {
     if (this.timer !== null)
       clearTimeout(this.timer);
     this.timer = null;
-    this.controls.play.textContent = "Abspielen";
   }
 }
