@@ -158,11 +158,7 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
                 mark = std::pair{row, col};
             }
         }
-    if (file.start.has_value() != file.finish.has_value()) {
-        const auto [row, col] = file.start ? *file.start : *file.finish;
-        return fault(file.start ? Kind::StartWithoutFinish : Kind::FinishWithoutStart, row + 2,
-                     col + 1);
-    }
+    // One mark or none is a maze still being edited: what can be saved opens again.
     return file;
 }
 
@@ -210,10 +206,6 @@ std::string describeEnglish(const MazeFileError& e) {
         return at + "a second S";
     case Kind::TwoFinishes:
         return at + "a second F";
-    case Kind::StartWithoutFinish:
-        return at + "an S without an F";
-    case Kind::FinishWithoutStart:
-        return at + "an F without an S";
     }
     return {};
 }
@@ -241,8 +233,7 @@ std::string describeGerman(const MazeFileError& e) {
         return "Zeile " + std::to_string(e.line) + ": " + shown +
                (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
     case Kind::WrongRowLength:
-        return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") +
-               " statt 50";
+        return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") + " statt 50";
     case Kind::UnknownCharacter:
         return at + "unbekanntes Zeichen „" + shown + "“ (ein Feld ist # . : S F oder X)";
     case Kind::OpenRing:
@@ -253,10 +244,6 @@ std::string describeGerman(const MazeFileError& e) {
         return at + "ein zweites S";
     case Kind::TwoFinishes:
         return at + "ein zweites F";
-    case Kind::StartWithoutFinish:
-        return at + "ein S ohne F";
-    case Kind::FinishWithoutStart:
-        return at + "ein F ohne S";
     }
     return {};
 }

@@ -40,8 +40,6 @@ struct MazeFileError {
         MarkOnRing, // S or F where the ring is
         TwoStarts,
         TwoFinishes,
-        StartWithoutFinish, // one mark without the other
-        FinishWithoutStart,
     };
     Kind kind;
     int line = 0;

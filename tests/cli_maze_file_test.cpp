@@ -103,6 +103,24 @@ TEST_F(CliMazeFile, EditsOfAnOpenedMazeAreStepsLikeAnyOther) {
     EXPECT_EQ(json["seeds"], nlohmann::json::array());
 }
 
+TEST_F(CliMazeFile, AMazeWithOneMarkOrNoneOpensAgainToBeEditedOn) {
+    for (const auto& [steps, solve] :
+         {std::pair{std::vector<std::string>{"empty", "start=5:5"}, "a finish"},
+          {{"empty", "finish=7:7"}, "a start"},
+          {{"create=5"}, "marks"}}) {
+        const std::string path = write("kept.labyrinth", fileOf(steps));
+        const ProcessResult opened = cli({"run", "--maze", "open=" + path});
+        EXPECT_EQ(opened.exitStatus, 0) << opened.err;
+        EXPECT_EQ(opened.out, fileOf(steps));
+        const ProcessResult solved = cli({"run", "open=" + path, "solve"});
+        EXPECT_EQ(solved.exitStatus, 2);
+        EXPECT_NE(solved.err.find(std::string("needs ") + solve), std::string::npos) << solved.err;
+    }
+    const std::string path = write("kept.labyrinth", fileOf({"empty", "start=5:5"}));
+    const ProcessResult finished = cli({"run", "open=" + path, "finish=9:9", "solve"});
+    EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+}
+
 TEST_F(CliMazeFile, ABadFileIsNamedWithItsLineAndColumnAndNothingIsPrinted) {
     const std::string good = fileOf({"create=5", "place=6"});
     const auto changed = [&](std::size_t at, const std::string& with) {

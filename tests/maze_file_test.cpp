@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -83,6 +84,27 @@ TEST(MazeFile, ABomCrlfAndNoLastLineEndReadAsThePlainForm) {
     EXPECT_FALSE(bare.start || bare.finish);
 }
 
+TEST(MazeFile, AMazeWithOneMarkOrNoneReadsAsItIs) {
+    // A maze being edited is kept with what it has; the marks come later.
+    const std::vector<std::string> plain = plainRows();
+    for (const auto& [without, start, finish] :
+         {std::tuple{"F", true, false}, {"S", false, true}, {"SF", false, false}}) {
+        SCOPED_TRACE(std::string("without ") + without);
+        std::vector<std::string> rows = plain;
+        for (std::string& row : rows)
+            for (char& c : row)
+                if (std::string_view(without).find(c) != std::string_view::npos)
+                    c = '.';
+        const auto read = maze::readMazeFile(fileOf(rows));
+        ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read))
+            << maze::describeEnglish(std::get<maze::MazeFileError>(read));
+        const maze::MazeFile& file = std::get<maze::MazeFile>(read);
+        EXPECT_EQ(file.start.has_value(), start);
+        EXPECT_EQ(file.finish.has_value(), finish);
+        EXPECT_EQ(maze::writeMazeFile(file.grid), fileOf(rows));
+    }
+}
+
 TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
     struct Case {
         const char* what;
@@ -107,8 +129,6 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
     umlaut[2].replace(3, 1, "ä");
     std::vector<std::string> fewer = plainRows();
     fewer.pop_back();
-    std::vector<std::string> noFinish = plainRows();
-    noFinish[10][20] = '.';
     std::string binary = fileOf(plainRows());
     binary[17 + 43] = '\0'; // line 2 begins after the header's 17 bytes: column 44
     std::string notUtf8 = fileOf(plainRows());
@@ -163,8 +183,6 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
          "Zeile 22, Spalte 21: ein zweites S"},
         {"two F", changed(2, 2, 'F'), Kind::TwoFinishes, 12, 21, "line 12, column 21: a second F",
          "Zeile 12, Spalte 21: ein zweites F"},
-        {"S without F", fileOf(noFinish), Kind::StartWithoutFinish, 5, 5,
-         "line 5, column 5: an S without an F", "Zeile 5, Spalte 5: ein S ohne F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -246,6 +246,31 @@ class WindowEditTest : public QObject {
         QCOMPARE(window_support::labelTexts(dropped), opened);
     }
 
+    // A maze being edited is saved with what it has, and opens again to be edited on.
+    void aMazeWithOneMarkOrNoneSavedOpensAgain() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Editing e;
+        QVERIFY(e.ok);
+        e.window.newField(maze::StepKind::EmptyField);
+        const QString none = folder.filePath(QStringLiteral("none.labyrinth"));
+        QCOMPARE(e.window.saveMazeFile(none), QString());
+        e.window.putMark(maze::cell::Start, 5, 5);
+        const QString one = folder.filePath(QStringLiteral("one.labyrinth"));
+        QCOMPARE(e.window.saveMazeFile(one), QString());
+        for (const QString& path : {none, one}) {
+            TLabyrinth other;
+            QVERIFY(window_support::showExposed(other));
+            QCOMPARE(other.openMazeFile(path), QString());
+            QCOMPARE(window_support::labelTexts(other), cliLabels(cliJson({"open=" + path})));
+            QVERIFY(!other.workLabButton()->isEnabled()); // no solve without both marks
+        }
+        TLabyrinth other;
+        QVERIFY(window_support::showExposed(other));
+        QCOMPARE(other.openMazeFile(one), QString());
+        QCOMPARE(cellText(other, 5, 5), QStringLiteral("S"));
+    }
+
     void aBadFileIsNamedWithItsPlaceAndChangesNothing() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());

@@ -38,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (maze::isRing(row, col) && code != maze::cell::Wall)
             fail("an open ring accepted");
     });
-    if (file.start.has_value() != file.finish.has_value())
-        fail("one mark without the other accepted");
+    const auto holds = [&](const std::optional<std::pair<int, int>>& mark, maze::CellCode code) {
+        return mark ? file.grid.at(mark->first, mark->second) == code : true;
+    };
+    if (!holds(file.start, maze::cell::Start) || !holds(file.finish, maze::cell::Finish))
+        fail("a mark's place that does not hold it");
     const auto again = maze::readMazeFile(maze::writeMazeFile(file.grid));
     if (!std::holds_alternative<maze::MazeFile>(again) ||
         std::get<maze::MazeFile>(again).grid != file.grid)
