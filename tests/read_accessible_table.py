@@ -100,17 +100,26 @@ if not table.getState().contains(pyatspi.STATE_FOCUSABLE):
 blank = [["leer"] * 50 for _ in range(50)]
 compare("start", read_table(table), blank)
 create, place = f"create={SEED}", f"place={SEED + 1}"
+path_cells = cli_json(CLI, create, place, "solve")["path_cells"][-1]
 steps = [
-    ("Labyrinth Erzeugen", expected_names(create)),
-    ("Start/Zielmarke Setzen", expected_names(create, place)),
-    ("Labyrinth Lösen", expected_names(create, place, "solve")),
+    ("Labyrinth Erzeugen", expected_names(create), "Neues Labyrinth erzeugt"),
+    ("Start/Zielmarke Setzen", expected_names(create, place), "Start und Ziel gesetzt"),
+    ("Labyrinth Lösen", expected_names(create, place, "solve"),
+     f"Weg gefunden: {path_cells} Feld{'' if path_cells == 1 else 'er'}"),
 ]
 times = []
-for caption, expected in steps:
+for caption, expected, said in steps:
     press(app, caption)
     began = time.monotonic()
     compare(caption, read_table(table), expected)
     times.append(time.monotonic() - began)
+    # What the step did is said, as the page says it: the table's description.
+    for _ in range(100):
+        if table.description == said:
+            break
+        time.sleep(0.05)
+    else:
+        fail(f"after {caption} the table says {table.description!r}, not {said!r}")
 
 # Without a window manager nothing gives the window the keyboard: xdotool does.
 found = subprocess.run(["xdotool", "search", "--name", "^Labyrinth$"], check=True,

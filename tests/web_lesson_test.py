@@ -194,7 +194,7 @@ try:
     def focused_id():
         return driver.execute_script("return document.activeElement.id")
 
-    for focused in ("lesson-forward", "lesson-by-cell", "lesson-speed"):
+    for focused in ("lesson-forward", "lesson-speed"):
         driver.execute_script(f"document.getElementById('{focused}').focus()")
         key(Keys.HOME)
         expect("Home", text("lesson-counter"), "Schritt 0 von 248")
@@ -216,6 +216,21 @@ try:
         expect("Space again", text("lesson-play"), "Abspielen")
         expect("the box after Space", element("lesson-by-cell").is_selected(), False)
         expect("the speed after the arrows", element("lesson-speed").get_attribute("value"), "5")
+    # A focused switch takes Space and Enter: it is switched, and the player stays still.
+    for switch, state in (("lesson-by-cell", lambda: element("lesson-by-cell").is_selected()),
+                          ("lesson-all-paths", lambda: element("lesson-all-paths").is_selected()),
+                          ("lesson-practise",
+                           lambda: element("lesson-practise").get_attribute("aria-pressed") == "true")):
+        for pressed in (Keys.SPACE, Keys.ENTER):
+            driver.execute_script(f"document.getElementById('{switch}').focus()")
+            was = state()
+            key(pressed)
+            expect(f"{switch} after {pressed!r}", state(), not was)
+            expect(f"the player after {pressed!r} on {switch}",
+                   driver.execute_script("return document.getElementById('lesson-play').textContent"),
+                   "Abspielen")
+    key(Keys.ESCAPE) if element("lesson-practise").get_attribute("aria-pressed") == "true" else None
+    driver.execute_script("document.getElementById('lesson-forward').focus()")
     # Stepped there, the field is what it is when opened there: each step repaints only what
     # changed.
     for keys, k in (([Keys.HOME] + [Keys.ARROW_RIGHT] * 40, 40), ([Keys.END], 248),
@@ -261,8 +276,10 @@ try:
     element("lesson-leave").click()
 
     # The wave view in place: Home, End, Space and Escape, from any control.
+    # (On the toggle itself, Space switches the view, as a switch takes it.)
     element("wave-shown").click()
     shown = element("wave-shown")
+    driver.execute_script("document.getElementById('copy-link').focus()")
     key(Keys.SPACE)
     expect("Space pauses the wave, the box stays", shown.is_selected(), True)
     expect("Space pauses the wave", text("wave-play"), "Abspielen")

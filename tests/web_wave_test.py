@@ -245,6 +245,11 @@ try:
     expect("Weiter and Letzte at the last front",
            [element(b).is_enabled() for b in ("wave-forward", "wave-last")], [False, False])
     expect("the focus, handed on from Letzte", active(), "wave-play")
+    # With the view on, the edit switch takes Space all the same.
+    element("edit-mode").send_keys(Keys.SPACE)
+    expect("Space on Bearbeiten with the view on", element("edit-mode").is_selected(), True)
+    element("edit-mode").send_keys(Keys.SPACE)
+    expect("Space on Bearbeiten again", element("edit-mode").is_selected(), False)
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
     png = saved("labyrinth-create5-place6-solve.png", element("save-png").click)
     # A cell of front 1 off the path, in the colour the SVG gives front 1, and the ground.

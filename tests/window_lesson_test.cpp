@@ -17,6 +17,7 @@
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -304,16 +305,40 @@ class WindowLessonTest : public QObject {
             QCOMPARE(lesson->step(), lesson->lesson().last());
             QVERIFY(!forward->isEnabled() && !end->isEnabled());
             QVERIFY(first->isEnabled() && back->isEnabled());
-            const bool checked = lesson->findChild<QCheckBox*>()->isChecked();
-            QTest::keyClick(focused, Qt::Key_Space); // plays from the start again
-            QVERIFY(lesson->player().playing());
-            QCOMPARE(play->text(), QStringLiteral("Anhalten"));
-            QCOMPARE(lesson->findChild<QCheckBox*>()->isChecked(), checked); // not toggled
-            QTest::keyClick(focused, Qt::Key_Space);
+        }
+        play->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(play, Qt::Key_Space); // plays from the start again
+        QVERIFY(lesson->player().playing());
+        QCOMPARE(play->text(), QStringLiteral("Anhalten"));
+        QTest::keyClick(play, Qt::Key_Space);
+        QVERIFY(!lesson->player().playing());
+        QCOMPARE(play->text(), QStringLiteral("Abspielen"));
+
+        // A focused switch takes Space and Return: it is switched, and the player stays still.
+        for (const QString& name :
+             {QStringLiteral("Feld für Feld"), QStringLiteral("Alle kürzesten Wege"),
+              QStringLiteral("Selbst probieren")}) {
+            QAbstractButton* toggle = nullptr;
+            for (QAbstractButton* b : lesson->findChildren<QAbstractButton*>())
+                if (b->text() == name)
+                    toggle = b;
+            QVERIFY2(toggle && toggle->isCheckable(), qPrintable(name));
+            toggle->setFocus();
+            QCoreApplication::processEvents();
+            const bool was = toggle->isChecked();
+            QTest::keyClick(toggle, Qt::Key_Space);
+            QVERIFY2(toggle->isChecked() != was, qPrintable(name + ": Space"));
+            QVERIFY2(!lesson->player().playing(), qPrintable(name + ": Space played"));
+            toggle->setFocus(); // practice, switched on, takes the focus to the field
+            QCoreApplication::processEvents();
+            QTest::keyClick(toggle, Qt::Key_Return);
+            QVERIFY2(toggle->isChecked() == was, qPrintable(name + ": Return"));
             QVERIFY(!lesson->player().playing());
-            QCOMPARE(play->text(), QStringLiteral("Abspielen"));
         }
         // Playing moves on by itself and says each step, a sentence a second at most.
+        play->setFocus();
+        QCoreApplication::processEvents();
         QTest::keyClick(lesson, Qt::Key_Home);
         QTest::keyClick(lesson, Qt::Key_Space);
         QTRY_VERIFY(lesson->step() >= 3);

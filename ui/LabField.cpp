@@ -296,8 +296,8 @@ QString LabField::cellName(int row, int column) const {
     return QString::fromStdString(waveView->cellName(k, front, plain, code == maze::cell::Path));
 }
 
-void LabField::announce(const QString& text) {
-    if (text == spoken)
+void LabField::announce(const QString& text, bool again) {
+    if (text == spoken && !again)
         return;
     spoken = text;
     tellDescriptionChanged(this);

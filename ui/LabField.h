@@ -85,8 +85,9 @@ class LabField : public QWidget, public AccessibleField {
     int waveFront() const { return front; }
     // What a screen reader calls the cell: what it shows, and in the wave view its number.
     QString cellName(int row, int column) const override;
-    // Says `text` to screen readers as the table's description, which changes with each step.
-    void announce(const QString& text);
+    // Says `text` to screen readers as the table's description, which changes with each step;
+    // `again` says it even where it is what was said last (a second new maze).
+    void announce(const QString& text, bool again = false);
     const QString& announcement() const override { return spoken; }
 
     // The cell the cursor is on (row * columns + column), whether or not the field has the focus.

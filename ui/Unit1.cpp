@@ -1,7 +1,10 @@
 #include "Unit1.h"
 
+#include "calm_voice.h"
+
 #include "LabField.h"
 #include "LabFieldAccessible.h"
+#include "calm_voice.h"
 #include "lesson_window.h"
 #include "maze_editor.h"
 #include "picture_file.h"
@@ -12,6 +15,7 @@
 #include "worksheets.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/step_words.h>
 #include <maze/window_layout.h>
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
@@ -361,6 +365,8 @@ void TLabyrinth::FormShow() {
     setTabOrder(ui->cmd_CreateStarFin, LabCells);
     LabCells->installEventFilter(this);
     wavePlayer = new WavePlayer(LabCells, this);
+    stepVoice =
+        new CalmVoice([this](const QString& text) { LabCells->announce(text, true); }, this);
     connect(wavePlayer, &WavePlayer::frontShown, this, &TLabyrinth::waveFrontShown);
 }
 
@@ -401,10 +407,18 @@ void TLabyrinth::followSteps() {
     ui->cmd_WorkLab->setEnabled(session.allows(maze::StepKind::Solve));
 }
 
+// Said through a calm voice: however fast the clicks come, a text a second at most, and the
+// last always.
+void TLabyrinth::sayStep(std::string_view words) {
+    if (stepVoice)
+        stepVoice->say(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())), true);
+}
+
 void TLabyrinth::cmd_CreateLabClick() {
     session.create();
     ShowAllCells();
     followSteps();
+    sayStep(maze::CreatedWords);
 }
 
 void TLabyrinth::cmd_CreateStarFinClick() {
@@ -416,12 +430,14 @@ void TLabyrinth::cmd_CreateStarFinClick() {
     followSteps();
     if (hadFocus)
         ui->cmd_WorkLab->setFocus(Qt::OtherFocusReason);
+    sayStep(maze::PlacedWords);
 }
 
 void TLabyrinth::cmd_WorkLabClick() {
     const maze::SolveOutcome outcome = session.solve();
     if (outcome.result == maze::SolveResult::Found) {
         ShowPathCells();
+        sayStep(maze::solvedWords(outcome));
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),

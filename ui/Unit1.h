@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
+class CalmVoice;
 class LabField;
 class LessonWindow;
 class MazeEditor;
@@ -147,6 +149,8 @@ class TLabyrinth : public QWidget {
     bool frameFitted = false;         // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
+    CalmVoice* stepVoice = nullptr;   // what each step did, said as the page says it
+    void sayStep(std::string_view words);
     QPointer<LessonWindow> lesson;
     std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
     MazeEditor& editor();

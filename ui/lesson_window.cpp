@@ -9,6 +9,7 @@
 
 #include <picture/lesson_picture.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QBuffer>
@@ -194,17 +195,31 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
 
     // Shortcuts come before the focused control's own use of a key: a button keeps Space
     // only outside the lesson.
+    // A focused switch ("Selbst probieren", "Feld für Feld", "Alle kürzesten Wege") takes Space
+    // and Return, as a switch does anywhere else.
+    const auto focusedSwitch = [this]() -> QAbstractButton* {
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        return button && button->isCheckable() && button->isEnabled() ? button : nullptr;
+    };
     for (const PlayerKey& k : PlayerKeys) {
         auto* shortcut = new QShortcut(QKeySequence(k.key), this);
         const maze::Player::Key meaning = k.meaning;
-        connect(shortcut, &QShortcut::activated, this, [this, meaning] { press(meaning); });
+        connect(shortcut, &QShortcut::activated, this, [this, meaning, focusedSwitch] {
+            if (QAbstractButton* toggle = focusedSwitch();
+                toggle && meaning == maze::Player::Key::Space)
+                toggle->click();
+            else
+                press(meaning);
+        });
     }
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     auto* checkKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    connect(checkKey, &QShortcut::activated, this, [this] {
-        if (practising())
+    connect(checkKey, &QShortcut::activated, this, [this, focusedSwitch] {
+        if (QAbstractButton* toggle = focusedSwitch())
+            toggle->click();
+        else if (practising())
             checkAnswer();
     });
     auto* saveKey = new QShortcut(QKeySequence::Save, this);

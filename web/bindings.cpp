@@ -9,6 +9,7 @@
 #include <maze/player.h>
 #include <maze/practice.h>
 #include <maze/session.h>
+#include <maze/step_words.h>
 #include <maze/steps.h>
 #include <maze/wave_view.h>
 #include <picture/lesson_picture.h>
@@ -543,6 +544,17 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
 }
 
 // What is said of editing (maze::EditWords), item i.
+// What the page says after a step of the buttons, as the window says it: 0 a new maze, 1 the
+// marks, 2 the last solve (maze/step_words.h).
+EMSCRIPTEN_KEEPALIVE const char* labStepWords(PageSession* page, int step) {
+    if (step == 0)
+        return maze::CreatedWords.data(); // literals, ended by a NUL
+    if (step == 1)
+        return maze::PlacedWords.data();
+    const auto& solves = page->session.solves();
+    return kept(page, solves.empty() ? std::string() : maze::solvedWords(solves.back()));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* labEditWords(int i) {
     return maze::EditWords[static_cast<std::size_t>(i)].data(); // literals, ended by a NUL
 }

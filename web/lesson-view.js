@@ -12,6 +12,7 @@ import { AccessibleGrid } from "./accessible-grid.js";
 import { LessonField } from "./lesson-field.js";
 import { showLegend } from "./lesson-legend.js";
 import { PracticePanel } from "./practice-panel.js";
+import { switchTakes } from "./switches.js";
 
 const Keys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 const Speeds = [1, 2, 5, 10, 20, 40, 80, 120];
@@ -104,13 +105,13 @@ export class LessonView {
     // its release, which goes too.
     document.addEventListener("keydown", (event) => {
       if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey ||
-          this.grid.takes(event) || (this.practice.active() && event.key !== "Escape"))
+          this.grid.takes(event) || switchTakes(event) || (this.practice.active() && event.key !== "Escape"))
         return;
       event.preventDefault();
       this.press(event.key);
     }, true);
     document.addEventListener("keyup", (event) => {
-      if (this.showing() && event.key === " ")
+      if (this.showing() && event.key === " " && !switchTakes(event))
         event.preventDefault();
     }, true);
     window.addEventListener("resize", () => this.showing() && this.fit());

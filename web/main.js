@@ -16,6 +16,7 @@ import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
 import { WavePlayer } from "./wave-player.js";
+import { connectSwitches } from "./switches.js";
 import { connectSteps } from "./window-steps.js";
 
 const status = document.getElementById("status");
@@ -88,6 +89,7 @@ function replay(maze, field, grid, player, address) {
 
 // The page's script has run: the check in startup-check.js need not speak.
 globalThis.labyrinthPageStarted = true;
+connectSwitches();
 
 async function start() {
   const address = readAddress();

@@ -19,6 +19,7 @@ const CellNames = 4;
 const LessonLegendItems = 7;
 // The keys of the wave view, in the library's order.
 // What is said of editing, in the library's order (maze::EditSaid).
+export const StepSaid = Object.freeze({ Created: 0, Placed: 1, Solved: 2 });
 export const EditSaid = Object.freeze({
   EditingOn: 0, EditingOff: 1, EmptyField: 2, WallField: 3, Undone: 4, Redone: 5, Opened: 6,
 });
@@ -59,6 +60,8 @@ export async function loadMaze(firstSeed) {
     shareLine: () => module.UTF8ToString(module._labShareLine(session)),
     // What is said of editing, in the window's words (maze::EditWords): EditSaid.Undone, …
     editWords: (said) => module.UTF8ToString(module._labEditWords(said)),
+    // What a step of the buttons is said as: StepSaid.Created, .Placed or .Solved (the last solve).
+    stepWords: (step) => module.UTF8ToString(module._labStepWords(session, step)),
     mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
     mayEdit: () => (module._labAllowed(session) & EditAllowed) !== 0,

@@ -6,6 +6,7 @@
 // does is the library's player (maze/player.h), the window's too; this runs its clock.
 
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { switchTakes } from "./switches.js";
 
 const AllCells = [...Array(Size * Size).keys()];
 const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
@@ -59,7 +60,7 @@ export class WavePlayer {
     // the view; its press comes with the release, which goes too), Escape ends the view.
     document.addEventListener("keydown", (event) => {
       if (!this.showing() || !PlayerKeys.includes(event.key) || event.altKey || event.ctrlKey ||
-          event.metaKey || event.shiftKey || this.grid.takes(event))
+          event.metaKey || event.shiftKey || this.grid.takes(event) || switchTakes(event))
         return;
       event.preventDefault();
       if (this.player.press(event.key) === EndAnswer) {
@@ -69,7 +70,7 @@ export class WavePlayer {
       this.follow();
     }, true);
     document.addEventListener("keyup", (event) => {
-      if (this.showing() && event.key === " ")
+      if (this.showing() && event.key === " " && !switchTakes(event))
         event.preventDefault();
     }, true);
   }

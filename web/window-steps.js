@@ -3,6 +3,8 @@
 // Every step ends the wave view, a solve offers its wave, and `afterStep` hears of each.
 // Returns what brings the buttons and `afterStep` up to date, for steps replayed without clicks.
 
+import { StepSaid } from "./maze-module.js";
+
 export function connectSteps({ maze, field, grid, buttons, message, player, afterStep }) {
   const { createLab, createStarFin, workLab } = buttons;
   const show = (codes) => grid.rename(field.show(codes), (k) => field.code(k));
@@ -17,7 +19,7 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     maze.create();
     show(maze.labelCodes());
     followSteps();
-    grid.announce("Neues Labyrinth erzeugt");
+    grid.announce(maze.stepWords(StepSaid.Created));
   });
   createStarFin.addEventListener("click", () => {
     player.offer(null);
@@ -27,7 +29,7 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     followSteps();
     if (hadFocus)
       workLab.focus(); // the next step, not round to a new maze
-    grid.announce("Start und Ziel gesetzt");
+    grid.announce(maze.stepWords(StepSaid.Placed));
   });
   workLab.addEventListener("click", () => {
     const length = maze.solve();
@@ -39,7 +41,7 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     }
     // The path is shown; the wave numbers stay unseen.
     show(maze.labelCodes());
-    grid.announce(`Weg gefunden: ${length} ${length === 1 ? "Feld" : "Felder"}`);
+    grid.announce(maze.stepWords(StepSaid.Solved));
   });
   message.addEventListener("close", () => workLab.focus());
   return followSteps;
