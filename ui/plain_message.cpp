@@ -33,7 +33,9 @@ QString germanReason(const QString& reason) {
         {EPERM, "Die Operation ist nicht erlaubt"},
         {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
         {ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+#ifdef EDQUOT // not on Windows
         {EDQUOT, "Der zugewiesene Plattenplatz (Quota) ist überschritten"},
+#endif
         {EISDIR, "Ist ein Verzeichnis"},
         {ENOTDIR, "Ist kein Verzeichnis"},
         {ENAMETOOLONG, "Der Dateiname ist zu lang"},
