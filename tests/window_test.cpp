@@ -2,14 +2,17 @@
 
 #include "label_reference.h"
 
+#include "focus_ring_style.h"
 #include "screen_fit.h"
 #include "window_support.h"
 #include <maze/window_layout.h>
 
+#include <maze/cell_kinds.h>
 #include <maze/operations.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +24,11 @@
 #include <memory>
 
 namespace {
+
+maze::Rgb rgbOf(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
 
 using window_support::answerNextMessageBox;
 using window_support::labelTexts;
@@ -590,6 +598,79 @@ class WindowTest : public QObject {
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTest::keyClick(window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());
+    }
+
+    // The keyboard's focus on a button or a check box, in a light and a dark palette: a ring
+    // two pixels wide on every side whose colour changes the control at least 3 : 1.
+    void keyboardFocusIsARingOfTwoPixelsAtThreeToOne() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        for (const bool darkPalette : {false, true}) {
+            FocusRingStyle style(QStringLiteral("Fusion"));
+            QPushButton button(QStringLiteral("Labyrinth Erzeugen"));
+            QCheckBox box(QStringLiteral("Feld für Feld"));
+            for (QWidget* control : std::initializer_list<QWidget*>{&button, &box}) {
+                control->setStyle(&style);
+                if (darkPalette)
+                    control->setPalette(dark);
+                control->resize(160, 30);
+                control->show();
+                QVERIFY(QTest::qWaitForWindowExposed(control));
+                control->clearFocus();
+                const QImage plain = control->grab().toImage();
+                QApplication::setActiveWindow(control);
+                control->setAttribute(Qt::WA_KeyboardFocusChange);
+                control->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(control->hasFocus());
+                const QImage focused = control->grab().toImage();
+                // The pixels the focus changes 3 : 1 or more, and the ring's thickness on each
+                // side in them.
+                const auto changes = [&](QPoint p) {
+                    return plain.pixel(p) != focused.pixel(p) &&
+                           maze::contrast(rgbOf(plain.pixelColor(p)),
+                                          rgbOf(focused.pixelColor(p))) >= 3.0;
+                };
+                // Scanned through the middle of what changed, from outside it inwards.
+                QRect ring;
+                for (int y = 0; y < focused.height(); ++y)
+                    for (int x = 0; x < focused.width(); ++x)
+                        if (changes({x, y}))
+                            ring |= QRect(x, y, 1, 1);
+                QVERIFY2(!ring.isEmpty(), control->metaObject()->className());
+
+                // The longest run of such pixels from the edge to the middle (the style's own
+                // one-pixel outline may change a pixel elsewhere alone).
+                const auto thickness = [&](QPoint from, QPoint step) {
+                    QPoint p = from;
+                    int longest = 0;
+                    for (int run = 0;
+                         QRect(QPoint(), focused.size()).contains(p) && p != ring.center();
+                         p += step) {
+                        run = changes(p) ? run + 1 : 0;
+                        longest = std::max(longest, run);
+                    }
+                    return longest;
+                };
+                const QPoint middle = ring.center();
+                const QString what = QString::fromUtf8(control->metaObject()->className()) +
+                                     (darkPalette ? QStringLiteral(", dark") : QString());
+                for (const auto& [from, step] :
+                     {std::pair{QPoint(0, middle.y()), QPoint(1, 0)},
+                      {QPoint(focused.width() - 1, middle.y()), QPoint(-1, 0)},
+                      {QPoint(middle.x(), 0), QPoint(0, 1)},
+                      {QPoint(middle.x(), focused.height() - 1), QPoint(0, -1)}})
+                    QVERIFY2(thickness(from, step) >= FocusRingStyle::RingWidth,
+                             qPrintable(what + QStringLiteral(": %1 pixels from %2,%3")
+                                                   .arg(thickness(from, step))
+                                                   .arg(from.x())
+                                                   .arg(from.y())));
+                control->hide();
+            }
+        }
     }
 
     void formShowRunsOnceAcrossHideMinimiseAndRestore() {

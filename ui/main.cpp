@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "command_line.h"
+#include "focus_ring_style.h"
 #include "maze_file_io.h"
 
 #include <QApplication>
@@ -145,6 +146,8 @@ int main(int argc, char* argv[]) {
     HeldErrors held;
     heldErrors = &held;
     QApplication application(argc, argv);
+    // The style Qt chose (or -style asked for), with a focus ring that is easy to see.
+    application.setStyle(new FocusRingStyle(QApplication::style()->name()));
     held.release(true);
     heldErrors = nullptr;
     qInstallMessageHandler(usual);
