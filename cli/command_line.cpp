@@ -23,7 +23,9 @@ bool isHelpFlag(std::string_view word) {
 // No option is required when the arguments are only read for slips. (A command's positionals
 // stay as they are: CLI11 allows a second open-ended one beside a required one only. What a
 // missing one hides is read from what the parse left over.)
+// Nor is help there to be asked: what is left of it ("-h" run into other letters) is a slip.
 void requireNothing(CLI::App& app) {
+    app.set_help_flag();
     for (CLI::Option* option : app.get_options())
         if (option->nonpositional())
             option->required(false);
@@ -88,6 +90,8 @@ CommandLine parse(int argc, const char* const* argv, bool besideHelp) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        if (besideHelp) // no help flag is left to call it; never asked twice
+            return Printout{};
         std::ostringstream out, err;
         app.exit(e, out, err);
         (void)parseBesideHelp(argc, argv);

@@ -186,6 +186,9 @@ try:
 
     # The player's keys, whichever control has the focus; Escape leaves for the window.
     load("?run=create=5,place=6,solve&step=0")
+    # The skip link to the wave view goes with the window's field it points into.
+    expect("the skip link in the lesson", element("skip").is_displayed() or
+           driver.execute_script("return !document.getElementById('skip').hidden"), False)
     forward, last, first = element("lesson-forward"), element("lesson-last"), element("lesson-first")
     expect("at step 0, Anfang", first.is_enabled(), False)
     def key(k):

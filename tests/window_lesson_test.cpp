@@ -229,7 +229,10 @@ class WindowLessonTest : public QObject {
                 }
                 QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.mid(0, 5).join(", ")));
                 // The lit line is the rule the sentence tells of: a trace test's side.
-                const QString line = lesson->findChild<QListWidget*>()->currentItem()->text();
+                // (Selected, never current: a current line would move a screen reader's focus.)
+                auto* rulesList = lesson->findChild<QListWidget*>();
+                QCOMPARE(rulesList->selectedItems().size(), 1);
+                const QString line = rulesList->selectedItems().front()->text();
                 // The lit line reads, though its list never has the focus.
                 const QPalette rules = lesson->findChild<QListWidget*>()->palette();
                 const auto rgbOf = [](const QColor& c) {
@@ -240,7 +243,7 @@ class WindowLessonTest : public QObject {
                 QVERIFY(maze::contrast(
                             rgbOf(rules.color(QPalette::Inactive, QPalette::HighlightedText)),
                             rgbOf(rules.color(QPalette::Inactive, QPalette::Highlight))) >= 4.5);
-                QCOMPARE(lesson->findChild<QListWidget*>()->currentRow(), lesson->litLine());
+                QCOMPARE(rulesList->row(rulesList->selectedItems().front()), lesson->litLine());
                 if (cli.stepLine.contains("Rückweg bei"))
                     for (const char* side : SideWords)
                         if (cli.stepLine.contains(QStringLiteral(", gesucht ")) &&

@@ -1,6 +1,7 @@
 // The real main window on Qt's offscreen platform, clicked through its buttons.
 
 #include "label_reference.h"
+#include "lesson_window.h"
 
 #include "focus_ring_style.h"
 #include "screen_fit.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +26,13 @@
 #include <memory>
 
 namespace {
+
+// The focus events screen readers are sent: what took the focus, and its child (-1 for none).
+QList<std::pair<QObject*, int>> focusEvents;
+void recordFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        focusEvents.append({event->object(), event->child()});
+}
 
 maze::Rgb rgbOf(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -588,6 +597,52 @@ class WindowTest : public QObject {
             const Buttons b = buttonStates(window);
             QVERIFY(b.create && !b.place && b.solve);
         }
+    }
+
+    // Screen readers hear focus where the keyboard is: Tab into the field ends on the cursor's
+    // cell (after the table's own), the marks placed from the keyboard take the focus straight
+    // to "Labyrinth Lösen", and the lesson's lit rule line is no focus.
+    void focusEventsOnlyWhereTheFocusIs() {
+        const Cycle c = firstCycleWith(maze::SolveResult::Found);
+        TLabyrinth window(seedList({c.create, c.place}));
+        QVERIFY(showExposed(window));
+        QVERIFY(window_support::activate(window));
+        if (!QAccessible::isActive())
+            QSKIP("Qt's offscreen platform sends no accessibility events: run under AT-SPI");
+        focusEvents.clear();
+        const auto previous = QAccessible::installUpdateHandler(recordFocus);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Space); // a new maze
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), window.createStarFinButton());
+        focusEvents.clear();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Space); // the marks
+        QCOMPARE(window.focusWidget(), window.workLabButton());
+        QCOMPARE(focusEvents, (QList<std::pair<QObject*, int>>{{window.workLabButton(), -1}}));
+
+        focusEvents.clear();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        auto* field = const_cast<LabField*>(window.labField());
+        QCOMPARE(window.focusWidget(), field);
+        QTRY_VERIFY(!focusEvents.isEmpty() && focusEvents.back().first == field &&
+                    focusEvents.back().second >= 0);
+        QCOMPARE(focusEvents.back().second, field->cursorCell());
+
+        QTest::keyClick(field, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return); // solved
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        QApplication::setActiveWindow(lesson);
+        QTRY_VERIFY(lesson->isActiveWindow());
+        auto* rules = lesson->findChild<QListWidget*>();
+        QVERIFY(rules);
+        focusEvents.clear();
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(lesson->step(), 10);
+        for (const auto& [object, child] : focusEvents)
+            QVERIFY2(object != rules, "a rule line took the screen reader's focus");
+        lesson->close();
+        QAccessible::installUpdateHandler(previous);
     }
 
     // The desktop's usual Quit key closes the window, from whichever button has the focus.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -226,7 +227,9 @@ void LabField::setCursorCell(int k) {
 void LabField::focusInEvent(QFocusEvent* event) {
     update(cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)));
     QWidget::focusInEvent(event);
-    tellCursor();
+    // Qt tells screen readers of the table's focus after this event; the cell's comes after it,
+    // so that the reader ends on the cursor's cell.
+    QTimer::singleShot(0, this, &LabField::tellCursor);
 }
 
 void LabField::focusOutEvent(QFocusEvent* event) {

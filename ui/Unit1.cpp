@@ -424,12 +424,13 @@ void TLabyrinth::cmd_CreateLabClick() {
 void TLabyrinth::cmd_CreateStarFinClick() {
     session.place();
     ShowAllCells();
-    // A disabled button hands the focus on along the tab chain, which wraps round to
-    // "Labyrinth Erzeugen"; from the keyboard the next step is solving, so the focus goes there.
-    const bool hadFocus = focusWidget() == ui->cmd_CreateStarFin;
-    followSteps();
-    if (hadFocus)
+    // A disabled button hands the focus on along the tab chain, through the field; from the
+    // keyboard the next step is solving, so the focus goes there first, straight.
+    if (focusWidget() == ui->cmd_CreateStarFin && session.allows(maze::StepKind::Solve)) {
+        ui->cmd_WorkLab->setEnabled(true);
         ui->cmd_WorkLab->setFocus(Qt::OtherFocusReason);
+    }
+    followSteps();
     sayStep(maze::PlacedWords);
 }
 

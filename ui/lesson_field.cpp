@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -218,7 +219,11 @@ void LessonField::updateCursor() {
 void LessonField::focusInEvent(QFocusEvent* event) {
     updateCursor();
     QWidget::focusInEvent(event);
-    tellCellFocused(this, cursor);
+    // After Qt's own focus event of the table, as the window's field does.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCellFocused(this, cursor);
+    });
 }
 
 void LessonField::focusOutEvent(QFocusEvent* event) {

@@ -327,7 +327,13 @@ void LessonWindow::showStep() {
     counter_->setText(counterText());
     sentence_->setText(sentenceText());
     counts_->setText(countsText());
-    code_->setCurrentRow(litLine());
+    // Selected, not made current: a current item is a focus event for screen readers, while
+    // the focus stays on the player.
+    if (QListWidgetItem* line = code_->item(litLine())) {
+        code_->selectionModel()->select(code_->model()->index(litLine(), 0),
+                                        QItemSelectionModel::ClearAndSelect);
+        code_->scrollToItem(line);
+    }
     controls_[0]->setEnabled(rules.canGoBack());
     controls_[1]->setEnabled(rules.canGoBack());
     controls_[2]->setEnabled(rules.canPlay());

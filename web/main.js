@@ -122,11 +122,13 @@ async function start() {
     return;
   }
   const frame = byId("frame");
+  const skip = byId("skip");
   const openLesson = byId("lesson-open");
   const lesson = new LessonView({
     maze, elements: lessonElements,
     onLeave: () => {
       frame.hidden = false;
+      skip.hidden = false;
       openLesson.focus();
     },
   });
@@ -137,6 +139,7 @@ async function start() {
   const showLesson = (k, byCell) => {
     player.end();
     frame.hidden = true;
+    skip.hidden = true; // its target, the wave view, is hidden with the window's field
     lesson.open(k, byCell);
   };
   openLesson.addEventListener("click", () => showLesson(0, false));
