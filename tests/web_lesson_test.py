@@ -328,6 +328,22 @@ try:
         return times;""")
     print(f"one step of the long maze's lesson shown at {inner[0]} x {inner[1]} with numbers: "
           f"{statistics.median(times):.2f} ms median over {len(times)} steps")
+    # Reflow: at 400 % of a 1280 x 900 screen (320 x 225) and on a 390 px phone with classic
+    # scroll bars, neither view scrolls sideways, nor the practice's panel.
+    for width, height in ((320, 225), (390, 844)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        for query in ("?run=create=5,place=6,solve", "?run=create=5,place=6,solve&step=3"):
+            load(query)
+            for practising in ((False, True) if "step" in query else (False,)):
+                if practising:
+                    element("lesson-practise").click()
+                wide, room = driver.execute_script(
+                    "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+                if wide > room:
+                    fail(f"{width} x {height}, {query}{', practising' if practising else ''}: "
+                         f"{wide} px of content in {room} px")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     if SHOT:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 1440, "height": 900, "deviceScaleFactor": 1, "mobile": False})

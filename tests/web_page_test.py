@@ -289,6 +289,34 @@ try:
         expect(f"status for ?seed={query}", driver.find_element(By.ID, "status").text, said)
         expect(f"buttons for ?seed={query}", states(), [False, False, False])
 
+    # A notice never hides the focus: on a viewport as short as a page at 400 % (320 x 225),
+    # each control Tab reaches is clear of it.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 320, "height": 225, "deviceScaleFactor": 1, "mobile": False})
+    load("?run=bogus")
+    if not driver.find_element(By.ID, "status").text:
+        fail("no notice for ?run=bogus")
+    hidden = driver.execute_script("""
+        const hidden = [];
+        document.body.focus();
+        const status = document.getElementById("status");
+        const seen = new Set();
+        for (let i = 0; i < 40; ++i) {
+          const focusable = [...document.querySelectorAll("button, input, select, a[href], [tabindex='0']")]
+            .filter((e) => !e.disabled && e.offsetParent !== null && !seen.has(e));
+          if (focusable.length === 0) break;
+          const e = focusable[0];
+          seen.add(e);
+          e.focus();
+          const a = e.getBoundingClientRect(), b = status.getBoundingClientRect();
+          if (a.bottom > b.top && a.top < b.bottom && a.right > b.left && a.left < b.right)
+            hidden.push(e.id || e.textContent);
+        }
+        return hidden;""")
+    if hidden:
+        fail(f"the notice covers the focused {hidden}")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
     # Unseeded steps draw from the clock of the day, not from the milliseconds since the page
     # loaded, which repeat from visit to visit.
     load("?run=create,place,solve")

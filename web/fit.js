@@ -18,9 +18,11 @@ export function fitWindow(frame, field) {
   const WindowWidth = Layout.clientWidth;
   const WindowHeight = Layout.clientHeight + controlsHeight;
   const fit = () => {
-    const flow = window.innerWidth < WindowWidth || window.innerHeight < WindowHeight;
+    // The room inside a classic scroll bar, which the viewport's width counts in.
+    const room = document.documentElement.clientWidth;
+    const flow = room < WindowWidth || window.innerHeight < WindowHeight;
     const zoom = flow
-      ? Math.max(LeastZoom, Math.min(1, (window.innerWidth - Margin) / Layout.fieldWidth,
+      ? Math.max(LeastZoom, Math.min(1, (room - Margin) / Layout.fieldWidth,
                                      (window.innerHeight - Margin) / Layout.fieldHeight))
       : 1;
     frame.classList.toggle("flow", flow);
@@ -37,6 +39,23 @@ export function fitWindow(frame, field) {
     }, { once: true });
   };
   window.addEventListener("resize", fit);
+  // The room changes without a resize where a scroll bar's gutter comes once the page is laid
+  // out; its width is kept from then on (the style sheet's scrollbar-gutter), so this settles.
+  let room = document.documentElement.clientWidth;
+  new ResizeObserver(() => {
+    if (document.documentElement.clientWidth !== room) {
+      room = document.documentElement.clientWidth;
+      fit();
+    }
+  }).observe(document.documentElement);
   fit();
   watchResolution();
+}
+
+// The notice's height, for the style sheet's scroll padding: a control the focus moves to is
+// scrolled clear of the notice that stays at the viewport's foot.
+export function keepFocusClearOf(notice) {
+  new ResizeObserver(() => {
+    document.documentElement.style.setProperty("--notice-height", `${notice.offsetHeight}px`);
+  }).observe(notice);
 }

@@ -9,7 +9,7 @@ import { AccessibleGrid } from "./accessible-grid.js";
 import { Editor } from "./editor.js";
 import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps, visible } from "./address.js";
 import { Field, themeColours } from "./field.js";
-import { fitWindow } from "./fit.js";
+import { fitWindow, keepFocusClearOf } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
 import { connectMazeFiles } from "./maze-files.js";
 import { loadMaze } from "./maze-module.js";
@@ -95,6 +95,7 @@ async function start() {
   const address = readAddress();
   const field = new Field(byId("LabCells"), address);
   fitWindow(byId("frame"), field);
+  keepFocusClearOf(status);
   // A high-contrast theme, now or later: the field in its colours.
   const forced = matchMedia("(forced-colors: active)");
   const followTheme = () => field.setColours(forced.matches ? themeColours() : null);
