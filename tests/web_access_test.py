@@ -345,6 +345,63 @@ try:
     if SHOTS:
         with open(os.path.join(SHOTS, "screenshot-web-forced-colours.png"), "wb") as out:
             out.write(base64.b64decode(shot))
+
+    # Under the dark theme every kind reads at 3 : 1: the front just reached against the
+    # theme's ground, the cursor's ring on a path cell against the path's highlight; the lesson
+    # legend's swatches keep the colours of its field.
+    def luminance(rgb):
+        c = [v / 255 for v in rgb[:3]]
+        c = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+
+    def contrast(a, b):
+        la, lb = sorted((luminance(a), luminance(b)))
+        return (lb + 0.05) / (la + 0.05)
+
+    def system_colour(name):
+        return [int(v) for v in driver.execute_script(
+            "const s = document.createElement('span'); s.style.color = arguments[0];"
+            "document.body.append(s); const c = getComputedStyle(s).color; s.remove(); return c;",
+            name).strip("rgba()").split(",")[:3]]
+
+    def field_pixel(k, dx, dy):
+        return driver.execute_script("""
+            const field = document.getElementById('LabCells'), k = arguments[0];
+            const canvas = document.createElement('canvas');
+            canvas.width = field.width; canvas.height = field.height;
+            const context = canvas.getContext('2d', { willReadFrequently: true });
+            context.drawImage(field, 0, 0);
+            const ratio = canvas.width / parseFloat(field.style.width);
+            const x = (10 + (k % 50) * 10 + arguments[1]) * ratio, y = (10 + Math.floor(k / 50) * 10 + arguments[2]) * ratio;
+            return [...context.getImageData(x, y, 1, 1).data];""", k, dx, dy)
+
+    j = cli_json(f"create={SOLVABLE}", f"place={SOLVABLE + 1}", "solve")
+    cells, numbers, highest = expected_cells.wave_numbers(j)
+    ground = system_colour("Canvas")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+        {"name": "forced-colors", "value": "active"}, {"name": "prefers-color-scheme", "value": "dark"},
+        {"name": "prefers-reduced-motion", "value": "reduce"}]})
+    solved(SOLVABLE)
+    click("wave-shown")
+    front = highest // 2
+    for _ in range(front):
+        driver.execute_script("document.getElementById('wave-forward').click()")
+    k = next(c for c in range(2500) if numbers[c] == front and cells[c] != "X")
+    shown = field_pixel(k, 5, 5)
+    if contrast(shown, ground) < 3:
+        fail(f"the front just reached is {shown} on the ground {ground} under forced colours")
+    driver.execute_script("document.getElementById('wave-shown').click()")
+    highlight = system_colour("Highlight")
+    on_path = next(c for c in range(2500) if cells[c] == "X")
+    driver.execute_script("document.querySelectorAll('#grid [role=gridcell]')[arguments[0]].focus()", on_path)
+    rings = [field_pixel(on_path, 5, 0.5), field_pixel(on_path, 5, 2.5)]
+    if max(contrast(ring, highlight) for ring in rings) < 3:
+        fail(f"the cursor's rings {rings} on a path cell of {highlight}")
+    click("lesson-open")
+    swatches = driver.execute_script(
+        "return [...document.querySelectorAll('#lesson-legend .swatch')].map((s) => getComputedStyle(s).backgroundColor)")
+    if len(set(swatches)) < 5:
+        fail(f"the legend's swatches under forced colours: {swatches}")
     forced_colours(False)
     print(f"forced colours: {forced_ink} of the field's pixels stand out from the background "
           f"{forced_back} ({plain_ink} in ordinary colours)")

@@ -251,6 +251,50 @@ class WindowWaveTest : public QObject {
         }
     }
 
+    // In a dark palette every kind reads: the front just reached stands out from the window's
+    // dark ground, and the path's "X" is dark on its light yellow.
+    void aDarkPaletteShowsTheFrontAndThePath() {
+        TLabyrinth window(seedList({5, 6}));
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        window.setPalette(dark);
+        QVERIFY(window_support::showExposed(window));
+        QVERIFY(window_support::activate(window));
+        walk(window, {"create=5", "place=6", "solve"});
+        const Expected e = fromCli({"create=5", "place=6", "solve"});
+        window.setWaveShown(true);
+        const auto rgbOf = [](const QColor& c) {
+            return maze::Rgb{static_cast<std::uint8_t>(c.red()),
+                             static_cast<std::uint8_t>(c.green()),
+                             static_cast<std::uint8_t>(c.blue())};
+        };
+        const int front = e.highest / 2;
+        window.showWaveFront(front);
+        QImage now = label_reference::onScreen(window);
+        const auto cell = std::find(e.numbers.begin(), e.numbers.end(), front) - e.numbers.begin();
+        const QRect slot =
+            window.labField()->cellSlot(static_cast<int>(cell) / 50, static_cast<int>(cell) % 50);
+        const QColor frontColour = now.pixelColor(slot.center());
+        QVERIFY2(maze::contrast(rgbOf(frontColour), rgbOf(dark.color(QPalette::Window))) >= 3.0,
+                 qPrintable(frontColour.name()));
+        window.showWaveFront(e.highest);
+        now = label_reference::onScreen(window);
+        // The X's darkest pixel in a path square, against the square's colour.
+        for (int k = 0; k < maze::CellCount; ++k) {
+            if (e.texts[k] != "X")
+                continue;
+            const QRect square = window.labField()->cellSlot(k / 50, k % 50);
+            double most = 1;
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    most = std::max(
+                        most, maze::contrast(rgbOf(now.pixelColor(x, y)), maze::Colours.path));
+            QVERIFY2(most >= 4.5, qPrintable(QStringLiteral("path cell %1: %2").arg(k).arg(most)));
+            break;
+        }
+    }
+
     // Unchecking the entry and clicking a button end the view too, mid-play.
     void uncheckingOrAButtonEndsTheView() {
         TLabyrinth window(seedList({1799, 1800}));

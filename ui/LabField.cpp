@@ -160,6 +160,19 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
         if (!dirty.intersects(cell.rect()) || inksNothing(cell.text) ||
             (waveView && hidesLabel(static_cast<int>(k))))
             continue;
+        // On a square of the wave view, the ink that reads on it (the same black as the window's
+        // text in its usual palette).
+        if (const std::optional<QColor> ink =
+                waveView ? overlay.inkOn(waveView->number(static_cast<int>(k)), front,
+                                         waveView->showsPath(front), cell.code)
+                         : std::nullopt;
+            ink && *ink != colours.color(QPalette::WindowText)) {
+            QPalette inked = colours;
+            inked.setColor(QPalette::WindowText, *ink);
+            look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
+                               inked, enabled, cell.text, QPalette::WindowText);
+            continue;
+        }
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
                            colours, enabled, cell.text, QPalette::WindowText);
     }
@@ -260,7 +273,7 @@ void LabField::markCells(std::span<const std::uint16_t> cells) {
 void LabField::showWave(std::shared_ptr<const maze::WaveView> view, int shownFront) {
     if (view != waveView) {
         waveView = std::move(view);
-        overlay.prepare(*waveView);
+        overlay.prepare(*waveView, palette().color(QPalette::Window));
         front = shownFront;
         update();
         return;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 // What the wave view paints under the field's labels: each cell the wave has reached by the
@@ -15,8 +16,14 @@
 // a wave's numbers are made once, when the view begins.
 class WaveOverlay {
   public:
-    // The wave whose numbers the colours are for.
-    void prepare(const maze::WaveView& view);
+    // The wave whose numbers the colours are for, on a field of colour `ground` (the window's
+    // own, dark in a dark palette): the front just reached is black, or white on a dark ground,
+    // so that it stands out from the ground as from the wave.
+    void prepare(const maze::WaveView& view, const QColor& ground);
+
+    // The ink a label's text takes on the square the view paints under it, where that is not
+    // the window's (the path's "X" stays black on its light yellow in a dark palette too).
+    std::optional<QColor> inkOn(int number, int front, bool pathShown, maze::CellCode code) const;
 
     // The squares of the cells whose slot reaches into `dirty`. `slotOf` and `codeOf` give a
     // cell's square and the code its label shows, by display index; a template, since this
@@ -39,4 +46,5 @@ class WaveOverlay {
     const QColor* fillOf(int number, int front, bool pathShown, maze::CellCode code) const;
 
     std::vector<QColor> frontColours; // [number]
+    QColor current;                   // the front just reached
 };

@@ -6,7 +6,8 @@
 // reached are filled under the labels in the colour of their number; in it and in edit mode
 // the " " cells are grey. The grid's cursor is drawn
 // as a ring on its cell. Under forced colours (a high-contrast theme) the labels take the
-// theme's text colour, the path and the cursor its highlight.
+// theme's text colour, the path its highlight, the front just reached and the cursor its text
+// colour (the cursor around its background).
 
 import { BlockColour, Cell, CellKinds, FrontColour, WavePathColour } from "./cell-kinds.js";
 import { Layout } from "./layout.js";
@@ -25,7 +26,7 @@ const PathColour = WavePathColour;
 
 // The labels in black, the path's marks as they are, the cursor dark and light.
 function ordinaryColours() {
-  return { text: "#000", path: null, pathText: null, cursorOuter: "#000", cursorInner: "#fff" };
+  return { text: "#000", path: null, pathText: null, front: null, cursorOuter: "#000", cursorInner: "#fff" };
 }
 
 // A high-contrast theme's system colours, as the browser resolves them under forced colours.
@@ -36,9 +37,12 @@ export function themeColours() {
     probe.style.color = colour;
     return getComputedStyle(probe).color;
   };
+  // The front just reached in the text colour: the ground is the theme's, dark or light, and
+  // black would vanish on a dark one. The cursor in the text colour around the ground's, so
+  // that one of its rings stands out on the path's highlight as on the ground.
   const theme = {
     text: resolve("CanvasText"), path: resolve("Highlight"), pathText: resolve("HighlightText"),
-    cursorOuter: resolve("Highlight"), cursorInner: null,
+    front: resolve("CanvasText"), cursorOuter: resolve("CanvasText"), cursorInner: resolve("Canvas"),
   };
   probe.remove();
   return theme;
@@ -272,7 +276,7 @@ export class Field {
       if (this.shown[k] === Cell.Path && this.wave.showsPath(this.front))
         colour = this.colours.path ?? PathColour;
       else
-        colour = number === this.front ? FrontColour : this.wave.colours[number];
+        colour = number === this.front ? this.colours.front ?? FrontColour : this.wave.colours[number];
     } else if (this.shown[k] === Cell.Block) {
       colour = BlockColour;
     }
