@@ -72,7 +72,7 @@ static_assert(
     "CellKinds[i] is the kind of code -1 - i");
 
 inline constexpr Palette Colours{rgb(0xffffff),
-                                 {rgb(0x8a4cb0), rgb(0x4a5cd0), rgb(0x00798a), rgb(0x2e7d32)},
+                                 {rgb(0x8a4cb0), rgb(0x4a5cd0), rgb(0x007687), rgb(0x2d7a31)},
                                  rgb(0xbabdb6),
                                  rgb(0x000000),
                                  rgb(0xffd84d)};

@@ -279,7 +279,7 @@ TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
             const maze::Rgb wave = maze::lessonWaveColour(n, highest);
             EXPECT_EQ(wave, maze::waveColour(n, highest)); // one palette for every view
             ASSERT_GE(maze::contrast(wave, p.floor), 4.5);
-            ASSERT_GE(maze::contrast(wave, windowGround), 4.4);
+            ASSERT_GE(maze::contrast(wave, windowGround), 4.5);
             ASSERT_GE(maze::contrast(p.path, wave), 3.0);
             // The front just reached against the one before it, and every other.
             ASSERT_GE(maze::contrast(p.front, wave), 3.0);

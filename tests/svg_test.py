@@ -103,7 +103,7 @@ def check_wave(steps):
         if k == 1 and group.get("fill") != "#8a4cb0":
             fail(f"{steps}: front 1 is {group.get('fill')}")
     last = max(fronts, default=0)
-    if last > 1 and root.find(f"{SVG}g[@id='wave']/{SVG}g[@id='front-{last}']").get("fill") != "#2e7d32":
+    if last > 1 and root.find(f"{SVG}g[@id='wave']/{SVG}g[@id='front-{last}']").get("fill") != "#2d7a31":
         fail(f"{steps}: the last front is not the palette's last colour")
     numbered = {}
     for r, row in enumerate(cells):
