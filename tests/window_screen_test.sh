@@ -37,6 +37,15 @@ for _ in $(seq 30); do
   last=$now
 done
 read -r fx fy fw fh <<< "$now"
+# Scaled up (QT_SCALE_FACTOR, for low vision), the window is made as small as the screen holds,
+# so that all of it, "Labyrinth Lösen" at its foot, is in sight.
+if [ -n "${QT_SCALE_FACTOR:-}" ]; then
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] &&
+    [ $((fy + fh)) -le "$screen_height" ] ||
+    fail "scaled by $QT_SCALE_FACTOR, the ${fw}x$fh frame at $fx,$fy leaves the ${screen_width}x$screen_height screen"
+  echo "PASS: scaled by $QT_SCALE_FACTOR, the ${fw}x$fh frame at $fx,$fy lies on the ${screen_width}x$screen_height screen"
+  exit 0
+fi
 
 # Where the frame belongs, worked out for the screen: the designed place, moved in just enough.
 wanted() { # START LENGTH SCREEN

@@ -270,6 +270,58 @@ class WindowTest : public QObject {
         QTEST(static_cast<int>(chain.indexOf(button)), "tabOrder");
     }
 
+    // Made larger, the window shows larger cells, of whole pixels, with their text, and takes
+    // clicks and tells screen readers where they are; at its designed size again it is exactly
+    // as it was.
+    void theFieldGrowsWithTheWindowInWholeCells() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(showExposed(window));
+        generateAndPlace(window, false);
+        auto* field = const_cast<LabField*>(window.labField());
+        const QImage designed = field->grab().toImage();
+        const auto inked = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qGray(image.pixel(x, y)) < 96;
+            return n;
+        };
+        window.resize(2 * 510 + 4, 2 * 510 + 84);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->shownPitch(), 20);
+        QCOMPARE(field->cellSlot(0, 0), QRect(20, 20, 20, 20));
+        QCOMPARE(field->cellSlot(49, 49), QRect(1000, 1000, 20, 20));
+        QVERIFY(field->geometry().right() < window.width());
+        QCOMPARE(window.workLabButton()->geometry(), QRect(16, 560 + 510, 992, 28));
+        QVERIFY(window.workLabButton()->geometry().bottom() < window.height());
+        // The text grows with the cells: about four times the ink.
+        const int big = inked(field->grab().toImage()), small = inked(designed);
+        QVERIFY2(
+            big > 2 * small && big < 6 * small,
+            qPrintable(
+                QStringLiteral("%1 dark pixels, %2 at the designed size").arg(big).arg(small)));
+        // A click edits the cell under it; screen readers find the cell there.
+        window.setEditing(true);
+        const QRect slot = field->cellSlot(3, 4);
+        const QString before = window.labCell(3 * 50 + 4).text;
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, slot.center());
+        QVERIFY(window.labCell(3 * 50 + 4).text != before);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(table->tableInterface()->cellAt(3, 4)->rect(),
+                 QRect(window.mapToGlobal(slot.topLeft()), slot.size()));
+        window.undoEdit();
+        window.setEditing(false);
+        // Smaller than designed: half the pitch at the least.
+        window.resize(300, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->shownPitch(), 5);
+        window.resize(maze::window::ClientWidth, maze::window::ClientHeight);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->shownPitch(), 10);
+        QCOMPARE(field->grab().toImage(), designed);
+        QCOMPARE(window.workLabButton()->geometry(), QRect(8, 560, 496, 28));
+    }
+
     void startsBlankWith2500LightLabelsOnTheGrid() {
         TLabyrinth window;
         QVERIFY(showExposed(window));

@@ -39,7 +39,8 @@ const QString& textOf(maze::CellCode code) {
 } // namespace
 
 LabField::LabField(int rowCount, int columnCount, int cellPitch, QWidget* window)
-    : QWidget(window), rows(rowCount), columns(columnCount), pitch(cellPitch) {
+    : QWidget(window), rows(rowCount), columns(columnCount), pitch(cellPitch),
+      shownPitch_(cellPitch) {
     setObjectName(QStringLiteral("LabCells"));
     setAttribute(Qt::WA_TransparentForMouseEvents); // a picture, not a control
     setFocusPolicy(Qt::TabFocus);
@@ -61,9 +62,11 @@ QSize LabField::measure(const QString& text) {
 
 // The widget grows to hold every label it paints; labels are never clipped.
 void LabField::coverLabel(const QRect& rect) {
-    const QRect needed = geometry().united(QRect(QPoint(0, 0), rect.bottomRight()));
-    if (needed != geometry())
-        setGeometry(needed);
+    const QRect needed = extent.united(QRect(QPoint(0, 0), rect.bottomRight()));
+    if (needed != extent) {
+        extent = needed;
+        setGeometry(shown(extent));
+    }
 }
 
 void LabField::addLabel(QPoint pos) {
@@ -79,7 +82,7 @@ void LabField::setLabel(int k, maze::CellCode code) {
     const QRect before = cell.rect();
     // A " " cell's grey square reaches past its label.
     if (blocksShown && (cell.code == maze::cell::Block || code == maze::cell::Block))
-        changed.push_back(cellSlot(rowOfLabel(k), columnOfLabel(k)));
+        changed.push_back(designedSlot(rowOfLabel(k), columnOfLabel(k)));
     cell.code = code;
     cell.text = text;
     cell.size = measure(text);
@@ -114,13 +117,29 @@ void LabField::updateChanged() {
             rects.emplace_back(left, top, end - left, pitch);
         }
     }
+    if (shownPitch_ != pitch)
+        for (QRect& r : rects)
+            r = shown(r).adjusted(-1, -1, 1, 1);
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     update(region);
 }
 
-QRect LabField::cellSlot(int row, int column) const {
+QRect LabField::designedSlot(int row, int column) const {
     return {label(row * columns + column).pos, QSize(pitch, pitch)};
+}
+
+QRect LabField::shown(const QRect& designed) const {
+    if (shownPitch_ == pitch)
+        return designed;
+    const qreal scale = zoom();
+    return QRectF(designed.x() * scale, designed.y() * scale, designed.width() * scale,
+                  designed.height() * scale)
+        .toAlignedRect();
+}
+
+QRect LabField::cellSlot(int row, int column) const {
+    return shown(designedSlot(row, column));
 }
 
 QRect LabField::slotsRect() const {
@@ -132,12 +151,32 @@ std::optional<std::pair<int, int>> LabField::cellAt(QPoint at) const {
     if (!slotsRect().contains(at))
         return std::nullopt;
     const QPoint from = at - cellSlot(0, 0).topLeft();
-    return std::pair{from.y() / pitch, from.x() / pitch};
+    return std::pair{std::min(from.y() / shownPitch_, rows - 1),
+                     std::min(from.x() / shownPitch_, columns - 1)};
+}
+
+void LabField::setShownPitch(int shownPitch) {
+    if (shownPitch == shownPitch_)
+        return;
+    shownPitch_ = shownPitch;
+    setGeometry(shown(extent));
+    update();
 }
 
 void LabField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paint(painter, event->rect());
+    if (shownPitch_ == pitch) {
+        paint(painter, event->rect());
+        return;
+    }
+    // Drawn at the designed size, scaled: the labels' text grows with their cells.
+    const qreal scale = zoom();
+    painter.scale(scale, scale);
+    const QRectF dirty = event->rect();
+    paint(painter, QRectF(dirty.x() / scale, dirty.y() / scale, dirty.width() / scale,
+                          dirty.height() / scale)
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1));
 }
 
 // Every label that reaches into the dirty rectangle is drawn, in label order, so overlapping
@@ -147,7 +186,7 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
     if (waveView)
         overlay.paint(
             painter, dirty, *waveView, front,
-            [this](int k) { return cellSlot(rowOfLabel(k), columnOfLabel(k)); },
+            [this](int k) { return designedSlot(rowOfLabel(k), columnOfLabel(k)); },
             [this](int k) { return label(k).code; });
     else if (blocksShown)
         paintBlocks(painter, dirty);
@@ -183,7 +222,7 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
 void LabField::paintBlocks(QPainter& painter, const QRect& dirty) const {
     static const QColor grey(maze::Colours.block.r, maze::Colours.block.g, maze::Colours.block.b);
     for (int k = 0; k < labelCount(); ++k) {
-        const QRect square = cellSlot(rowOfLabel(k), columnOfLabel(k));
+        const QRect square = designedSlot(rowOfLabel(k), columnOfLabel(k));
         if (label(k).code == maze::cell::Block && dirty.intersects(square))
             painter.fillRect(square, grey);
     }
@@ -202,7 +241,7 @@ void LabField::setShowsBlocks(bool shown) {
 // The cursor in the text colour with the window's inside: it shows on the floor, on every wave
 // colour and in a high-contrast palette alike.
 void LabField::paintCursor(QPainter& painter) const {
-    field_cursor::paint(painter, cellSlot(rowOfLabel(cursor), columnOfLabel(cursor)),
+    field_cursor::paint(painter, designedSlot(rowOfLabel(cursor), columnOfLabel(cursor)),
                         palette().color(QPalette::WindowText), palette().color(QPalette::Window));
 }
 
@@ -257,7 +296,7 @@ void LabField::tellCursor() {
 }
 
 void LabField::markChanged(int k) {
-    changed.push_back(label(k).rect().united(cellSlot(rowOfLabel(k), columnOfLabel(k))));
+    changed.push_back(label(k).rect().united(designedSlot(rowOfLabel(k), columnOfLabel(k))));
 }
 
 // Until the path is drawn over the wave, its cells show their front's colour and no "X".

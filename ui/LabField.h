@@ -69,6 +69,12 @@ class LabField : public QWidget, public AccessibleField {
     void paint(QPainter& painter, const QRect& dirty) const;
     // Where the label of cell (row, column) stands, one pitch square, in window coordinates.
     QRect cellSlot(int row, int column) const override;
+    // The field shown with cells of `shownPitch` pixels, the window grown (or shrunk) round it:
+    // drawn at its designed size and scaled, so that the labels' text grows with the cells.
+    // At the designed pitch everything is exactly as designed.
+    void setShownPitch(int shownPitch);
+    int shownPitch() const { return shownPitch_; }
+    int designedPitch() const { return pitch; }
     // The squares of all cells together.
     QRect slotsRect() const override;
     // The cell whose square holds `at` (window coordinates), as {row, column}; none outside.
@@ -108,6 +114,10 @@ class LabField : public QWidget, public AccessibleField {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // A cell's square and any rectangle at the designed size, and as shown.
+    QRect designedSlot(int row, int column) const;
+    QRect shown(const QRect& designed) const;
+    qreal zoom() const { return static_cast<qreal>(shownPitch_) / pitch; }
     int rowOfLabel(int k) const { return k / columns; }
     int columnOfLabel(int k) const { return k % columns; }
     QSize measure(const QString& text);
@@ -122,6 +132,8 @@ class LabField : public QWidget, public AccessibleField {
     int rows;
     int columns;
     int pitch;
+    int shownPitch_;
+    QRect extent; // what the labels cover, at the designed size
     std::vector<LabCell> labels;
     QHash<QString, QSize> sizes; // all labels share the font, so a size depends on the text only
     std::vector<QRect> changed;  // what changed labels covered before or cover now

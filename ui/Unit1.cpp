@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -42,6 +43,8 @@ namespace {
 constexpr QPoint DesignedPlace(maze::window::Left, maze::window::Top);
 
 using maze::window::CellPitch;
+// The least pitch the field is shown at, however small the window: half the designed one.
+constexpr int LeastShownPitch = CellPitch / 2;
 using maze::window::FieldOrigin;
 using maze::window::LastLeft; // a row ends when the running left position passes this
 
@@ -336,15 +339,54 @@ void TLabyrinth::moveEvent(QMoveEvent* event) {
 }
 
 void TLabyrinth::fitFrameOnScreen() {
-    const QSize frame = frameGeometry().size();
+    QSize frame = frameGeometry().size();
     const QScreen* here = screen();
     if (frame.width() <= width() || frame.height() <= height() || !here)
         return; // not framed yet
     frameFitted = true;
-    const QPoint place =
-        fittedFramePosition(QRect(DesignedPlace, frame), here->availableGeometry());
+    // Scaled up for low vision (QT_SCALE_FACTOR=2, say), a window too large for the screen is
+    // made as small as fits, its field at the pitch that holds: "Labyrinth Lösen" stays in
+    // sight. At the scale of 1 it keeps its designed size and is only moved.
+    const QRect area = here->availableGeometry();
+    if (devicePixelRatioF() > 1 &&
+        (frame.width() > area.width() || frame.height() > area.height())) {
+        const QSize extra = frame - size();
+        resize(std::min(width(), area.width() - extra.width()),
+               std::min(height(), area.height() - extra.height()));
+        frame = size() + extra;
+    }
+    const QPoint place = fittedFramePosition(QRect(DesignedPlace, frame), area);
     if (place != pos())
         move(place);
+}
+
+void TLabyrinth::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitContentsToSize();
+}
+
+// The field and everything up to its foot are shown scaled from the window's corner (the
+// field's margin too), the buttons' rows below it keep their height: at the designed size
+// exactly as designed, else at the largest whole pitch the client area holds.
+void TLabyrinth::fitContentsToSize() {
+    namespace w = maze::window;
+    if (!LabCells)
+        return;
+    const int reach = w::FieldOrigin + maze::GridSize * CellPitch; // the field's foot: 510
+    const int right = w::ClientWidth - reach;                      // 4 beside it
+    const int below = w::ClientHeight - reach;                     // 84 under it
+    const int perPitch = reach / CellPitch;                        // 51
+    const int pitch = std::max(
+        LeastShownPitch, std::min((width() - right) / perPitch, (height() - below) / perPitch));
+    LabCells->setShownPitch(pitch);
+    const int lower = perPitch * (pitch - CellPitch);
+    const auto place = [&](QPushButton* button, const w::Place& designed) {
+        button->setGeometry(designed.left * pitch / CellPitch, designed.top + lower,
+                            designed.width * pitch / CellPitch, designed.height);
+    };
+    place(ui->cmd_CreateLab, w::CreateLabButton);
+    place(ui->cmd_CreateStarFin, w::CreateStarFinButton);
+    place(ui->cmd_WorkLab, w::WorkLabButton);
 }
 
 // The session's grid is new, all cells empty, until the first click.
@@ -368,6 +410,7 @@ void TLabyrinth::FormShow() {
     stepVoice =
         new CalmVoice([this](const QString& text) { LabCells->announce(text, true); }, this);
     connect(wavePlayer, &WavePlayer::frontShown, this, &TLabyrinth::waveFrontShown);
+    fitContentsToSize();
 }
 
 const LabCell& TLabyrinth::labCell(int k) const {

@@ -120,6 +120,7 @@ class TLabyrinth : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -151,6 +152,9 @@ class TLabyrinth : public QWidget {
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
     CalmVoice* stepVoice = nullptr;   // what each step did, said as the page says it
     void sayStep(std::string_view words);
+    // The field's cells as large as the client area holds them (whole pixels, at least half the
+    // designed ones), the buttons below it: exactly as designed at the designed size.
+    void fitContentsToSize();
     QPointer<LessonWindow> lesson;
     std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
     MazeEditor& editor();
