@@ -50,26 +50,28 @@ message=$(tail -n 1 <<<"$last")
   fail "message is '$message'"
 [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no maze counted before the interruption"
 
-"$cli" stats --seed 9 $count > /dev/null 2> "$work/term.err" &
-pid=$!
-started+=("$pid")
-sleep 0.5
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
+# Runs the tool in the background, its standard error into ERRORS, sends it SIGNAL after SECONDS
+# and sets $status to the status it ended with. Usage: stopped SECONDS SIGNAL ERRORS ARGUMENT...
+stopped() {
+  local seconds=$1 signal=$2 errors=$3 pid
+  shift 3
+  "$cli" "$@" > /dev/null 2> "$errors" &
+  pid=$!
+  started+=("$pid")
+  sleep "$seconds"
+  kill "-$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+}
+
+stopped 0.5 TERM "$work/term.err" stats --seed 9 $count
 [ "$status" -eq 143 ] || fail "status after SIGTERM is $status, not 143"
 grep -q "^labyrinth-cli: interrupted after [0-9]* of $count mazes$" "$work/term.err" ||
   fail "after SIGTERM: $(cat "$work/term.err")"
 
 # A sheet is stopped as well, between its mazes or its pages, and writes nothing.
 if "$cli" help sheet > /dev/null 2>&1; then
-  "$cli" sheet -o "$work/sheet.pdf" --seeds "$(seq -s, 1 2 1000)" 2> "$work/sheet.err" &
-  pid=$!
-  started+=("$pid")
-  sleep 1
-  kill -INT "$pid"
-  status=0
-  wait "$pid" || status=$?
+  stopped 1 INT "$work/sheet.err" sheet -o "$work/sheet.pdf" --seeds "$(seq -s, 1 2 1000)"
   [ "$status" -eq 130 ] || fail "sheet: status after SIGINT is $status, not 130"
   grep -q "^labyrinth-cli: interrupted after [0-9]* of 500 mazes" "$work/sheet.err" ||
     fail "sheet after SIGINT: $(cat "$work/sheet.err")"
