@@ -164,10 +164,6 @@ std::optional<Lesson> lessonOf(const Session& session, LessonPace pace) {
     return Lesson(session.state(), session.wave(), session.timeline(), pace);
 }
 
-std::string fieldCount(int n) {
-    return std::to_string(n) + (n == 1 ? " Feld" : " Felder");
-}
-
 int lessonLine(const TimelineEvent& event) {
     namespace l = lesson_line;
     const auto bySide = [&](int first, const std::array<Side, 4>& order) {
@@ -405,7 +401,7 @@ std::string Lesson::sentence(int k) const {
     case Rule::Outcome:
         break;
     }
-    return e.hit ? "Weg gefunden: " + fieldCount(e.pathCells) : "Keine Lösung möglich!";
+    return solvedWords({e.hit ? SolveResult::Found : SolveResult::NoSolution, e.pathCells});
 }
 
 std::string Lesson::counter(int k) const {

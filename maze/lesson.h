@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_kinds.h"
+#include "step_words.h"
 #include "timeline.h"
 #include "wave_view.h"
 
@@ -245,8 +246,5 @@ std::string_view sideWord(Side side);
 // What a test found in a cell: its number, "frei", "Wand", "gesperrt" or the mark's letter.
 std::string seenWord(CellCode c);
 std::string cellPlace(int k);
-
-// "1 Feld", "2 Felder".
-std::string fieldCount(int n);
 
 } // namespace maze

@@ -17,4 +17,7 @@ inline constexpr std::string_view PlacedWords = "Start und Ziel gesetzt";
 // "Weg gefunden: 1 Feld", "Weg gefunden: 66 Felder"; "Keine Lösung möglich!" without a path.
 std::string solvedWords(const SolveOutcome& outcome);
 
+// "1 Feld", "2 Felder" (and "0 Felder"): every count of cells the editions say.
+std::string fieldCount(int n);
+
 } // namespace maze

@@ -1,6 +1,7 @@
 #include "wave_view.h"
 
 #include "cell_kinds.h"
+#include "step_words.h"
 
 #include <utility>
 
@@ -13,25 +14,16 @@ WaveView::WaveView(WaveRecord record, SolveOutcome outcome)
             numbers_[cell] = static_cast<std::uint16_t>(k);
 }
 
-namespace {
-
-// "1 Feld", "2 Felder" (and "0 Felder").
-std::string fields(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " Feld" : " Felder");
-}
-
-} // namespace
-
 std::string WaveView::announcement(int k) const {
     if (k == frontCount()) {
         if (found())
-            return "Weg gefunden: " + fields(static_cast<std::size_t>(pathCells()));
+            return solvedWords(outcome_);
         return "Keine Lösung möglich: die Welle endet bei " + std::to_string(frontCount());
     }
     if (k == 0)
         return "Welle 0: Start und Ziel";
     const std::size_t cells = front(k).size();
-    return "Welle " + std::to_string(k) + ": " + fields(cells);
+    return "Welle " + std::to_string(k) + ": " + fieldCount(static_cast<int>(cells));
 }
 
 std::string WaveView::counter(int k) const {

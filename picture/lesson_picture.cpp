@@ -3,6 +3,7 @@
 #include "svg_text.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/step_words.h>
 
 #include <algorithm>
 #include <array>
@@ -195,9 +196,7 @@ std::string lessonTitle(const maze::Session& session, std::string_view steps) {
                 (i + 1 == seeds.size() ? ")" : "");
     if (!session.solves().empty()) {
         const maze::SolveOutcome& last = session.solves().back();
-        text += last.result == maze::SolveResult::Found
-                    ? ": Weg gefunden: " + maze::fieldCount(last.pathCells)
-                    : std::string(": Keine Lösung möglich!");
+        text += ": " + maze::solvedWords(last);
     }
     return text;
 }
