@@ -6,6 +6,7 @@
 // a new maze closes it; a large window shows the numbers in cells of 20 pixels or more. The
 // in-place wave view takes the same keys from the buttons without pressing them.
 
+#include "rgb_colour.h"
 #include "window_clicks.h"
 #include "window_support.h"
 
@@ -235,11 +236,6 @@ class WindowLessonTest : public QObject {
                 const QString line = rulesList->selectedItems().front()->text();
                 // The lit line reads, though its list never has the focus.
                 const QPalette rules = lesson->findChild<QListWidget*>()->palette();
-                const auto rgbOf = [](const QColor& c) {
-                    return maze::Rgb{static_cast<std::uint8_t>(c.red()),
-                                     static_cast<std::uint8_t>(c.green()),
-                                     static_cast<std::uint8_t>(c.blue())};
-                };
                 QVERIFY(maze::contrast(
                             rgbOf(rules.color(QPalette::Inactive, QPalette::HighlightedText)),
                             rgbOf(rules.color(QPalette::Inactive, QPalette::Highlight))) >= 4.5);

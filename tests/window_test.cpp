@@ -2,6 +2,7 @@
 
 #include "label_reference.h"
 #include "lesson_window.h"
+#include "rgb_colour.h"
 
 #include "focus_ring_style.h"
 #include "screen_fit.h"
@@ -32,11 +33,6 @@ QList<std::pair<QObject*, int>> focusEvents;
 void recordFocus(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus)
         focusEvents.append({event->object(), event->child()});
-}
-
-maze::Rgb rgbOf(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
 }
 
 using window_support::answerNextMessageBox;

@@ -6,6 +6,7 @@
 
 #include "cli_solve.h"
 #include "label_reference.h"
+#include "rgb_colour.h"
 #include "window_clicks.h"
 #include "window_support.h"
 
@@ -264,11 +265,6 @@ class WindowWaveTest : public QObject {
         walk(window, {"create=5", "place=6", "solve"});
         const Expected e = fromCli({"create=5", "place=6", "solve"});
         window.setWaveShown(true);
-        const auto rgbOf = [](const QColor& c) {
-            return maze::Rgb{static_cast<std::uint8_t>(c.red()),
-                             static_cast<std::uint8_t>(c.green()),
-                             static_cast<std::uint8_t>(c.blue())};
-        };
         const int front = e.highest / 2;
         window.showWaveFront(front);
         QImage now = label_reference::onScreen(window);

@@ -2,6 +2,7 @@
 
 #include "LabFieldAccessible.h"
 #include "field_cursor.h"
+#include "rgb_colour.h"
 
 #include <maze/cell_kinds.h>
 
@@ -220,7 +221,7 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
 }
 
 void LabField::paintBlocks(QPainter& painter, const QRect& dirty) const {
-    static const QColor grey(maze::Colours.block.r, maze::Colours.block.g, maze::Colours.block.b);
+    static const QColor grey = qColour(maze::Colours.block);
     for (int k = 0; k < labelCount(); ++k) {
         const QRect square = designedSlot(rowOfLabel(k), columnOfLabel(k));
         if (label(k).code == maze::cell::Block && dirty.intersects(square))

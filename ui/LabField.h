@@ -74,7 +74,6 @@ class LabField : public QWidget, public AccessibleField {
     // At the designed pitch everything is exactly as designed.
     void setShownPitch(int shownPitch);
     int shownPitch() const { return shownPitch_; }
-    int designedPitch() const { return pitch; }
     // The squares of all cells together.
     QRect slotsRect() const override;
     // The cell whose square holds `at` (window coordinates), as {row, column}; none outside.

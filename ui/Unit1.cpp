@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include "calm_voice.h"
-
 #include "LabField.h"
 #include "LabFieldAccessible.h"
 #include "calm_voice.h"

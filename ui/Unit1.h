@@ -143,6 +143,10 @@ class TLabyrinth : public QWidget {
     void endViews();
     void openMazeFromDialog();
     void saveMazeFromDialog();
+    void sayStep(std::string_view words);
+    // The field's cells as large as the client area holds them (whole pixels, at least half the
+    // designed ones), the buttons below it: exactly as designed at the designed size.
+    void fitContentsToSize();
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
@@ -151,10 +155,6 @@ class TLabyrinth : public QWidget {
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
     CalmVoice* stepVoice = nullptr;   // what each step did, said as the page says it
-    void sayStep(std::string_view words);
-    // The field's cells as large as the client area holds them (whole pixels, at least half the
-    // designed ones), the buttons below it: exactly as designed at the designed size.
-    void fitContentsToSize();
     QPointer<LessonWindow> lesson;
     std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
     MazeEditor& editor();

@@ -1,16 +1,13 @@
 #include "focus_ring_style.h"
 
+#include "rgb_colour.h"
+
 #include <maze/cell_kinds.h>
 
 #include <QPainter>
 #include <QStyleOption>
 
 namespace {
-
-maze::Rgb rgbOf(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
 
 void drawRing(QPainter* painter, const QRect& rect, const QColor& colour) {
     painter->save();

@@ -1,6 +1,7 @@
 #include "lesson_field.h"
 
 #include "lesson_marks.h"
+#include "rgb_colour.h"
 
 #include "field_cursor.h"
 
@@ -18,10 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor qColour(maze::Rgb c) {
-    return {c.r, c.g, c.b};
-}
 
 int cellOf(const QRect& area) {
     return std::min(area.width(), area.height()) / maze::GridSize;

@@ -1,6 +1,7 @@
 #include "lesson_legend.h"
 
 #include "lesson_marks.h"
+#include "rgb_colour.h"
 
 #include <maze/lesson.h>
 
@@ -16,10 +17,6 @@ constexpr int ScaleSwatches = 8;
 
 int marksPerLine(int width) {
     return std::max(width / 200, 1);
-}
-
-QColor qColour(maze::Rgb c) {
-    return {c.r, c.g, c.b};
 }
 
 void swatch(QPainter& painter, const QRect& box, maze::Rgb fill, const QString& inside) {

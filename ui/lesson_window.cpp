@@ -6,6 +6,7 @@
 #include "lesson_legend.h"
 #include "lesson_practice.h"
 #include "picture_file.h"
+#include "rgb_colour.h"
 
 #include <picture/lesson_picture.h>
 
@@ -81,10 +82,6 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     // light grey in Fusion. It keeps the active one where that reads at 4.5 : 1, else the page's
     // dark blue under white.
     QPalette lit = code_->palette();
-    const auto rgbOf = [](const QColor& c) {
-        return maze::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                         static_cast<std::uint8_t>(c.blue())};
-    };
     QColor ground = lit.color(QPalette::Active, QPalette::Highlight);
     QColor ink = lit.color(QPalette::Active, QPalette::HighlightedText);
     if (maze::contrast(rgbOf(ink), rgbOf(ground)) < 4.5) {

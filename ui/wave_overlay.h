@@ -36,15 +36,20 @@ class WaveOverlay {
             const QRect slot = slotOf(k);
             if (!dirty.intersects(slot))
                 continue;
-            if (const QColor* fill = fillOf(view.number(k), front, pathShown, codeOf(k)))
-                painter.fillRect(slot, *fill);
+            if (const Square* square = squareAt(view.number(k), front, pathShown, codeOf(k)))
+                painter.fillRect(slot, square->fill);
         }
     }
 
-  private:
-    // The square's colour of a cell with this wave number and label, or none.
-    const QColor* fillOf(int number, int front, bool pathShown, maze::CellCode code) const;
+    // A square the view fills, and the ink that reads on it.
+    struct Square {
+        QColor fill, ink;
+    };
 
-    std::vector<QColor> frontColours; // [number]
-    QColor current;                   // the front just reached
+  private:
+    // The square of a cell with this wave number and label, or none.
+    const Square* squareAt(int number, int front, bool pathShown, maze::CellCode code) const;
+
+    std::vector<Square> frontSquares; // [number]
+    Square current;                   // the front just reached
 };
