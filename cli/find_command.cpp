@@ -106,16 +106,15 @@ FindReport runFind(const FindOptions& options, unsigned threads, const std::atom
                         for (auto it = waiting.begin();
                              !over && it != waiting.end() && it->first == prefix;
                              it = waiting.erase(it), ++prefix) {
+                            report.tried = std::min(seeds, (prefix + 1) * BlockSeeds);
                             for (const FoundMaze& maze : it->second) {
                                 take(maze);
-                                report.tried = maze.seed - first + 1;
                                 if (++report.count == options.count) {
+                                    report.tried = maze.seed - first + 1;
                                     over = true;
                                     break;
                                 }
                             }
-                            if (!over)
-                                report.tried = std::min(seeds, (prefix + 1) * BlockSeeds);
                         }
                     } catch (...) {
                         const std::lock_guard lock(guard);
@@ -202,13 +201,6 @@ std::string toLine(const FoundMaze& found) {
            std::to_string(m.flooded) + ", fronts " + std::to_string(m.fronts) + ", dead ends " +
            std::to_string(m.deadEnds) + ", shortest paths " + std::to_string(m.shortestPaths) +
            "\n";
-}
-
-std::string toLines(const FindReport& report) {
-    std::string text;
-    for (const FoundMaze& found : report.found)
-        text += toLine(found);
-    return text;
 }
 
 std::string shortfall(const FindReport& report, const FindOptions& options) {

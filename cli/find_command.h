@@ -66,6 +66,5 @@ class FoundJsonWriter {
 std::string shortfall(const FindReport& report, const FindOptions& options);
 // A line each: "17: path 64, flooded 912, fronts 65, dead ends 118, shortest paths 4".
 std::string toLine(const FoundMaze& found);
-std::string toLines(const FindReport& report);
 
 } // namespace cli

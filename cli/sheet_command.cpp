@@ -47,7 +47,6 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
     if (options.find) {
         const FindReport report =
             runFind(options.search, options.search.threads.value_or(usableCpus()), stop);
-        result.found = report.count;
         if (report.interrupted) {
             result.interrupted = true;
             result.made = report.count;
@@ -60,7 +59,6 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
         }
         result.shortfall = shortfall(report, options.search);
     }
-    (void)stopped();
     return result;
 }
 

@@ -16,7 +16,6 @@ struct SheetMazes {
     std::vector<picture::SheetMaze> mazes;
     std::string shortfall; // empty, or the line find prints where it found fewer
     bool interrupted = false;
-    std::size_t found = 0; // by --find
     // Where a stop came: the mazes made of those asked for (a search's count).
     std::size_t made = 0, asked = 0;
 };
