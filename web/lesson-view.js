@@ -11,6 +11,7 @@ import { addressFor, download, fileName, copyText } from "./share.js";
 import { AccessibleGrid } from "./accessible-grid.js";
 import { LessonField } from "./lesson-field.js";
 import { showLegend } from "./lesson-legend.js";
+import { enableEnds } from "./player-controls.js";
 import { PracticePanel } from "./practice-panel.js";
 import { switchTakes } from "./switches.js";
 
@@ -249,13 +250,7 @@ export class LessonView {
       this.keepInAddress();
       this.say(`${lesson.counter(k)}: ${lesson.sentence(k)}`);
     }
-    // A control about to be disabled hands the focus to "Abspielen", which stays usable.
-    const ends = [[e.first, this.player.canGoBack()], [e.back, this.player.canGoBack()],
-                  [e.forward, this.player.canGoForward()], [e.last, this.player.canGoForward()]];
-    if (ends.some(([control, can]) => !can && document.activeElement === control))
-      e.play.focus();
-    for (const [control, can] of ends)
-      control.disabled = !can;
+    enableEnds(e, this.player);
     e.play.disabled = !this.player.canPlay();
     this.follow();
   }

@@ -6,6 +6,7 @@
 // does is the library's player (maze/player.h), the window's too; this runs its clock.
 
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { enableEnds } from "./player-controls.js";
 import { switchTakes } from "./switches.js";
 
 const AllCells = [...Array(Size * Size).keys()];
@@ -173,14 +174,8 @@ export class WavePlayer {
     if (position !== this.front)
       this.show(position, []);
     this.stopClock();
-    const { first, back, play, forward, last } = this.controls;
-    const ends = [[first, this.player.canGoBack()], [back, this.player.canGoBack()],
-                  [forward, this.player.canGoForward()], [last, this.player.canGoForward()]];
-    if (ends.some(([control, can]) => !can && document.activeElement === control))
-      play.focus();
-    for (const [control, can] of ends)
-      control.disabled = !can;
-    play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
+    enableEnds(this.controls, this.player);
+    this.controls.play.textContent = this.player.playing() ? "Anhalten" : "Abspielen";
     if (this.player.playing())
       this.timer = setTimeout(() => {
         this.timer = null;
