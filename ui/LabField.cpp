@@ -194,27 +194,26 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
+    // On a square of the wave view a label takes the ink that reads on it (the same black as
+    // the window's text in its usual palette).
+    const bool pathShown = waveView && waveView->showsPath(front);
+    QPalette inked = colours;
     for (std::size_t k = 0; k < labels.size(); ++k) {
         const LabCell& cell = labels[k];
         // The cheap test first: most labels lie outside a small dirty region.
         if (!dirty.intersects(cell.rect()) || inksNothing(cell.text) ||
             (waveView && hidesLabel(static_cast<int>(k))))
             continue;
-        // On a square of the wave view, the ink that reads on it (the same black as the window's
-        // text in its usual palette).
-        if (const std::optional<QColor> ink =
-                waveView ? overlay.inkOn(waveView->number(static_cast<int>(k)), front,
-                                         waveView->showsPath(front), cell.code)
-                         : std::nullopt;
-            ink && *ink != colours.color(QPalette::WindowText)) {
-            QPalette inked = colours;
-            inked.setColor(QPalette::WindowText, *ink);
-            look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
-                               inked, enabled, cell.text, QPalette::WindowText);
-            continue;
-        }
-        look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight,
-                           colours, enabled, cell.text, QPalette::WindowText);
+        const QPalette* used = &colours;
+        if (waveView)
+            if (const std::optional<QColor> ink = overlay.inkOn(
+                    waveView->number(static_cast<int>(k)), front, pathShown, cell.code);
+                ink && *ink != colours.color(QPalette::WindowText)) {
+                inked.setColor(QPalette::WindowText, *ink);
+                used = &inked;
+            }
+        look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight, *used,
+                           enabled, cell.text, QPalette::WindowText);
     }
     if (hasFocus())
         paintCursor(painter);
