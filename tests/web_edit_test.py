@@ -164,6 +164,18 @@ kept = urllib.parse.urlparse(driver.current_url).query
 load_page(driver, site_address, "?" + kept)
 shows_the_address_maze("the address opened again")
 
+# A fast drag is seen every few cells: a stroke seen at one end of row 20, then at the other,
+# then back, walls the whole row, and the finish in row 16 is cut off from the start in row 43.
+load_page(driver, site_address, "?run=create=5,place=6")
+by_id("edit-mode").click()
+first = next(c for c in range(1, 49) if cell_text(20, c) == "")
+mouse_drag([(20, first), (20, 48), (20, 1)])
+for col in range(1, 49):
+    expect(f"cell 20:{col} after the fast drag", cell_text(20, col), "#")
+shows_the_address_maze("after the fast drag")
+expect("the solve after the fast drag",
+       expected_cells.cli_json(CLI, *address_steps(), "solve")["solves"], ["no solution"])
+
 # With the wave view on, an edit solves again and shows the new wave at its last front: a wall
 # on the path of create=5 place=6 (66 cells) sends the wave round it.
 load_page(driver, site_address, "?run=create=5,place=6,solve")

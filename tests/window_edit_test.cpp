@@ -118,6 +118,38 @@ class WindowEditTest : public QObject {
         QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(Marked)));
     }
 
+    // A fast drag is seen only every few cells, and a busy window's moves are merged: a stroke
+    // seen at one end of row 20, then at the other, then back at the first, walls the whole
+    // row, and the finish in row 16 can no longer be reached from the start in row 43.
+    void aFastDragPaintsEveryCellItPasses() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        int first = 1;
+        while (!cellText(w, 20, first).isEmpty())
+            ++first;
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 20, first));
+        QTest::mouseMove(&w, centre(w, 20, 48));
+        QTest::mouseMove(&w, centre(w, 20, 1));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 20, 1));
+        for (int col = 1; col <= 48; ++col)
+            QCOMPARE(cellText(w, 20, col), QStringLiteral("#"));
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+        QCOMPARE(cliJson(copiedSteps(w) << QStringLiteral("solve"))["solves"].toArray(),
+                 QJsonArray{"no solution"});
+        // On a field of walls a slanting drag, seen at its ends only, paints a passage of floor
+        // from 10:10 to 30:40 that a wave takes without a detour: 20 + 30 cells after the start.
+        w.newField(maze::StepKind::WallField);
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 10, 10));
+        QTest::mouseMove(&w, centre(w, 30, 40));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 30, 40));
+        const QJsonObject solved =
+            cliJson(copiedSteps(w) << QStringLiteral("start=10:10")
+                                   << QStringLiteral("finish=30:40") << QStringLiteral("solve"));
+        QCOMPARE(solved["solves"].toArray(), QJsonArray{"found"});
+        QCOMPARE(solved["path_cells"].toArray(), QJsonArray{20 + 30 - 1});
+    }
+
     void aMarkIsCarriedToFloorOnly() {
         Editing e;
         QVERIFY(e.ok);

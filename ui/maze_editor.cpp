@@ -3,6 +3,7 @@
 #include "LabField.h"
 
 #include <maze/edit_words.h>
+#include <maze/stroke.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -123,17 +124,24 @@ bool MazeEditor::press(const QMouseEvent* event) {
     }
     const auto kind = maze::toggledCell(here);
     stroke_ = *kind;
+    strokeAt_ = *cell;
     if (window_.session.setCell(row, col, *kind))
         window_.edited({}, cell);
     return true;
 }
 
+// The window system reports a fast drag every few cells and merges moves when the window is
+// busy: the cells between the last one seen and this one are painted too, shown at once.
 bool MazeEditor::move(const QMouseEvent* event) {
     if (!stroke_ || *stroke_ == maze::cell::Start || *stroke_ == maze::cell::Finish)
         return false;
-    if (const auto cell = editableCellAt(event->position().toPoint()))
-        if (window_.session.setCell(cell->first, cell->second, *stroke_, maze::Undo::Join))
-            window_.edited({}, cell);
+    const auto cell = editableCellAt(event->position().toPoint());
+    if (!cell || *cell == strokeAt_)
+        return true;
+    const int changed = maze::paintStroke(window_.session, *stroke_, strokeAt_, *cell);
+    strokeAt_ = *cell;
+    if (changed > 0)
+        window_.edited({}, cell);
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // Edit mode of the main window ("Bearbeiten"): a click or a drag on a cell inside the ring
-// toggles wall and floor (a drag paints the kind its first cell was given), S and F are carried
-// to a floor cell, and at the field's cursor Space toggles the cell and S and F put the marks;
-// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
-// the window is told of each (`edited`) and shows it. The window makes one when first asked.
+// toggles wall and floor (a drag paints the kind its first cell was given, on every cell it
+// passes, however fast), S and F are carried to a floor cell, and at the field's cursor Space
+// toggles the cell and S and F put the marks; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+// Every edit is a step of the window's session; the window is told of each (`edited`) and
+// shows it. The window makes one when first asked.
 
 #include <maze/session.h>
 
@@ -68,5 +69,6 @@ class MazeEditor : public QObject {
     bool on_ = false;
     // A stroke of the pointer: cell::Wall or cell::Empty painted, or cell::Start/Finish carried.
     std::optional<maze::CellCode> stroke_;
+    Cell strokeAt_;                // the last cell a painting stroke was seen on
     std::vector<QShortcut*> keys_; // undo and redo, on while editing
 };

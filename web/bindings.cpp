@@ -11,6 +11,7 @@
 #include <maze/session.h>
 #include <maze/step_words.h>
 #include <maze/steps.h>
+#include <maze/stroke.h>
 #include <maze/wave_view.h>
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
@@ -217,6 +218,17 @@ EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, 
     default:
         return 0;
     }
+}
+
+// A stroke of the pointer seen at one cell and then another: wall (0) or floor (1) painted on
+// every cell between them (maze::paintStroke), joined to the stroke's undo point. How many
+// cells changed.
+EMSCRIPTEN_KEEPALIVE int labStroke(PageSession* page, int what, int fromRow, int fromCol, int toRow,
+                                   int toCol) {
+    if (what != 0 && what != 1)
+        return 0;
+    return maze::paintStroke(page->session, what == 0 ? maze::cell::Wall : maze::cell::Empty,
+                             {fromRow, fromCol}, {toRow, toCol});
 }
 
 // What a click makes of a cell of this code (maze::toggledCell): 0 a wall, 1 floor, -1 nothing

@@ -1,5 +1,6 @@
 // Edit mode on the page, as in the window ("Bearbeiten"): a click, a tap or a drag on a cell
-// inside the ring toggles wall and floor (a stroke paints the kind its first cell was given),
+// inside the ring toggles wall and floor (a stroke paints the kind its first cell was given on
+// every cell it passes, however fast),
 // S and F are carried to a floor cell; on the grid's cursor Space toggles the cell and S and F
 // put the marks there; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. " " cells are shown grey.
 // "Leeres Feld" and "Feld aus Wänden" start a maze of one's own. With the wave view on, every
@@ -119,16 +120,24 @@ export class Editor {
       return;
     }
     const kind = this.maze.toggled(code);
-    this.stroke = { kind };
+    this.stroke = { kind, at };
     this.editAt(kind, k);
   }
 
+  // Pointer moves come every few cells in a fast drag: the cells between the last one seen and
+  // this one are painted too, in one paint.
   move(event) {
     if (this.stroke === null || this.stroke.kind === undefined)
       return;
     const at = cellAt(this.field.canvas, event);
-    if (at !== null && Interior(at.row, at.col))
-      this.editAt(this.stroke.kind, at.row * Size + at.col, true);
+    if (at === null || !Interior(at.row, at.col))
+      return;
+    const from = this.stroke.at;
+    if (at.row === from.row && at.col === from.col)
+      return;
+    this.stroke.at = at;
+    if (this.maze.stroke(this.stroke.kind, from, at) > 0)
+      this.afterEdit(at.row * Size + at.col);
   }
 
   // A mark carried is put where the pointer lets it go, if that is floor.

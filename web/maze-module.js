@@ -70,6 +70,9 @@ export async function loadMaze(firstSeed) {
     // An edit ("wall", "floor", "start", "finish") of cell row, col; `join`: the same undo point
     // as the edit before (one stroke). True where it changed the maze.
     edit: (what, row, col, join = false) => module._labEdit(session, Edits[what], row, col, join ? 1 : 0) === 1,
+    // "wall" or "floor" painted on every cell from `from` (left out) to `to`, each { row, col },
+    // in the stroke's undo point. How many cells changed.
+    stroke: (what, from, to) => module._labStroke(session, Edits[what], from.row, from.col, to.row, to.col),
     // What a click makes of a cell of this code: "wall", "floor", or null for a mark.
     toggled: (code) => [null, "wall", "floor"][module._labToggled(code) + 1],
     newField: (walls) => module._labNewField(session, walls ? 1 : 0),
