@@ -35,7 +35,8 @@ std::string hex(Rgb colour);
 struct Palette {
     Rgb ground;              // behind the field
     std::array<Rgb, 4> wave; // the wave by its number, first to last front
-    Rgb block;               // " " cells where the wave is shown: never flooded
+    Rgb block;               // " " cells where the wave is shown: never flooded, a mid grey
+                             // at least 3 : 1 from the floor and from the walls
     Rgb front;               // the front just reached, while stepping through
     Rgb path;                // the path's squares over the wave
 };
@@ -73,7 +74,7 @@ static_assert(
 
 inline constexpr Palette Colours{rgb(0xffffff),
                                  {rgb(0x8a4cb0), rgb(0x4a5cd0), rgb(0x007687), rgb(0x2d7a31)},
-                                 rgb(0xbabdb6),
+                                 rgb(0x858585),
                                  rgb(0x000000),
                                  rgb(0xffd84d)};
 
@@ -82,7 +83,10 @@ inline constexpr Palette Colours{rgb(0xffffff),
 Rgb waveColour(int number, int highest);
 
 // The lesson's colours: the wave views' (Colours), and the squares it fills besides: walls,
-// S and F, whose letters are white.
+// S and F, whose letters are white. Every colour of the lesson stands at least 3 : 1 from the
+// walls beside it and from the floor, so the walls are black, the one thing darker than every
+// wave colour and the marks; the front, as black, is told from them by a margin of floor
+// (lessonFront).
 struct LessonPalette {
     Rgb floor;
     std::array<Rgb, 4> wave;
@@ -94,7 +98,7 @@ struct LessonPalette {
     Rgb finish;
 };
 inline constexpr LessonPalette LessonColours{Colours.ground, Colours.wave,  Colours.front,
-                                             Colours.path,   Colours.block, rgb(0x2e3436),
+                                             Colours.path,   Colours.block, rgb(0x000000),
                                              rgb(0x2f6b0a),  rgb(0xb80000)};
 Rgb lessonWaveColour(int number, int highest);
 

@@ -57,6 +57,11 @@ Rgb lessonOutline(const LessonBoard& board, int k, int highest) {
     return inkOn(lessonFill(board, k, highest).value_or(LessonColours.floor));
 }
 
+bool lessonFront(const LessonBoard& board, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    return board.fresh[at] && board.numbers[at] != 0 && board.marks[at] == cell::Empty;
+}
+
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     const auto at = static_cast<std::size_t>(k);
     const LessonPalette& p = LessonColours;
@@ -76,7 +81,7 @@ std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest) {
     }
     if (board.numbers[at] == 0)
         return std::nullopt;
-    return board.fresh[at] ? p.front : lessonWaveColour(board.numbers[at], highest);
+    return lessonFront(board, k) ? p.front : lessonWaveColour(board.numbers[at], highest);
 }
 
 std::uint64_t lessonCellKey(const LessonBoard& board, int k) {

@@ -93,6 +93,15 @@ int lessonDigitSize(int cell, int digits);
 // The colour of cell k on the board (LessonColours), the same in every edition; none for floor
 // the wave has not reached. The cells the step wrote show as the front just reached.
 std::optional<Rgb> lessonFill(const LessonBoard& board, int k, int highest);
+// Whether cell k shows as the front just reached: black, as black as the walls, and told from
+// them by a margin of floor around its square, lessonFrontMargin(cell) pixels wide in a cell of
+// `cell` pixels (1, from 20 pixels 2), so that it stands apart from a wall beside it as much as
+// from the floor (21 : 1). Every edition paints it so, its legend's swatch too.
+bool lessonFront(const LessonBoard& board, int k);
+constexpr int lessonFrontMargin(int cell) {
+    return cell >= 20 ? 2 : 1;
+}
+
 // The colour of the outline the step draws on cell k (where it stands, what it tests): black or
 // white, whichever reads better on the cell's fill, so that it shows on the black front too.
 Rgb lessonOutline(const LessonBoard& board, int k, int highest);
@@ -103,9 +112,10 @@ struct LessonLegendItem {
     Rgb fill;
     std::string_view inside;
     std::string_view words;
+    bool front = false; // painted as the front is, inside a margin of floor
 };
 inline constexpr std::array<LessonLegendItem, 7> LessonLegend{{
-    {LessonColours.front, "", "eben erreicht"},
+    {LessonColours.front, "", "eben erreicht", true},
     {LessonColours.floor, "", "nicht erreicht"},
     {LessonColours.block, "", "gesperrt (\" \")"},
     {LessonColours.path, "X", "Weg"},

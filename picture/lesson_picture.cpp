@@ -36,6 +36,14 @@ std::string cellRect(int k) {
                 CaptionHeight + maze::rowOfDisplayIndex(k) * Unit, Unit, Unit);
 }
 
+// A cell of the front just reached: within a margin of floor, which tells it from a wall.
+std::string frontRect(int k) {
+    const int margin = maze::lessonFrontMargin(Unit);
+    return rect(maze::colOfDisplayIndex(k) * Unit + margin,
+                CaptionHeight + maze::rowOfDisplayIndex(k) * Unit + margin, Unit - 2 * margin,
+                Unit - 2 * margin);
+}
+
 std::string text(int x, int y, std::string_view words) {
     return "<text x=\"" + num(x) + "\" y=\"" + num(y) + "\">" + escaped(words) + "</text>\n";
 }
@@ -57,7 +65,7 @@ std::string squares(const maze::Lesson& lesson, const maze::LessonBoard& board) 
                                   [&](const auto& g) { return g.first == *fill; });
         if (group == groups.end())
             group = groups.insert(groups.end(), {*fill, std::string()});
-        group->second += cellRect(k);
+        group->second += maze::lessonFront(board, k) ? frontRect(k) : cellRect(k);
     }
     std::string out = "<g id=\"field\">\n";
     for (const auto& [fill, rects] : groups)
@@ -118,10 +126,19 @@ std::string outlines(const maze::LessonBoard& board, int highest) {
 }
 
 // A swatch with its words, or with a number in it.
-std::string swatch(int x, int y, maze::Rgb fill, std::string_view inside, std::string_view words) {
+// The front's swatch is its colour within a margin of floor, as on the field.
+std::string swatch(int x, int y, maze::Rgb fill, std::string_view inside, std::string_view words,
+                   bool front = false) {
     std::string out = "<rect x=\"" + num(x) + "\" y=\"" + num(y) +
-                      "\" width=\"36\" height=\"24\" fill=\"" + maze::hex(fill) +
+                      "\" width=\"36\" height=\"24\" fill=\"" +
+                      maze::hex(front ? maze::LessonColours.floor : fill) +
                       "\" stroke=\"#555753\" stroke-width=\"1\"/>\n";
+    if (front) {
+        const int margin = maze::lessonFrontMargin(24) + 1;
+        out += "<rect x=\"" + num(x + margin) + "\" y=\"" + num(y + margin) + "\" width=\"" +
+               num(36 - 2 * margin) + "\" height=\"" + num(24 - 2 * margin) + "\" fill=\"" +
+               maze::hex(fill) + "\"/>\n";
+    }
     if (!inside.empty())
         out += "<text x=\"" + num(x + 18) + "\" y=\"" + num(y + 17) +
                "\" text-anchor=\"middle\" fill=\"" + maze::hex(maze::inkOn(fill)) + "\">" +
@@ -146,7 +163,7 @@ std::string legend(const maze::Lesson& lesson) {
     constexpr std::array<int, maze::LessonLegend.size()> Left{0, 160, 330, 510, 610, 720, 840};
     for (std::size_t i = 0; i < maze::LessonLegend.size(); ++i) {
         const maze::LessonLegendItem& item = maze::LessonLegend[i];
-        out += swatch(Left[i], top + 40, item.fill, item.inside, item.words);
+        out += swatch(Left[i], top + 40, item.fill, item.inside, item.words, item.front);
     }
     // The marks the picture draws over a cell: where the step stands, what it tests.
     const std::string ink = maze::hex(maze::inkOn(maze::LessonColours.floor));

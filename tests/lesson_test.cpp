@@ -280,6 +280,7 @@ TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
             EXPECT_EQ(wave, maze::waveColour(n, highest)); // one palette for every view
             ASSERT_GE(maze::contrast(wave, p.floor), 4.5);
             ASSERT_GE(maze::contrast(wave, windowGround), 4.5);
+            ASSERT_GE(maze::contrast(wave, p.wall), 3.0);
             ASSERT_GE(maze::contrast(p.path, wave), 3.0);
             // The front just reached against the one before it, and every other.
             ASSERT_GE(maze::contrast(p.front, wave), 3.0);
@@ -287,6 +288,16 @@ TEST(LessonColours, StandApartWhereTheLessonNeedsThem) {
         }
     }
     EXPECT_GE(maze::contrast(p.front, p.floor), 3.0);
+    // The marks and " " cells against the walls beside them and the floor, the page's and the
+    // window's; the path lies inside the wave, beside walls but never beside unreached floor.
+    for (const maze::Rgb fill : {p.start, p.finish, p.block}) {
+        EXPECT_GE(maze::contrast(fill, p.wall), 3.0) << maze::hex(fill);
+        EXPECT_GE(maze::contrast(fill, p.floor), 3.0) << maze::hex(fill);
+        EXPECT_GE(maze::contrast(fill, windowGround), 3.0) << maze::hex(fill);
+    }
+    EXPECT_GE(maze::contrast(p.path, p.wall), 3.0);
+    // The front is as black as the walls: its margin of floor stands apart from both.
+    EXPECT_GE(maze::contrast(p.floor, p.wall), 3.0);
     EXPECT_GE(maze::contrast(p.path, p.front), 3.0);
     // The window's "X" (its text colour, black) on the path's square in the in-place view.
     EXPECT_GE(maze::contrast({0, 0, 0}, maze::Colours.path), 4.5);

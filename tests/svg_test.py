@@ -185,8 +185,8 @@ def check_lesson(steps):
     if sorted(n for c, n in shown.items() if c in path) != list(range(1, len(path) + 1)):
         fail(f"{' '.join(steps)}: the path's numbers are not 1 to {len(path)}")
     walls = {((int(r.get("y")) - 60) // 20, int(r.get("x")) // 20)
-             for g in last.find(f"{SVG}g[@id='field']") if g.get("fill") == "#2e3436"
-             for r in g.iter(SVG + "rect")}
+             for g in last.find(f"{SVG}g[@id='field']") if g.get("fill") == "#000000"
+             for r in g.iter(SVG + "rect") if r.get("width") == "20"}  # the front is inset
     if walls != {(r, c) for r, row in enumerate(cells) for c, t in enumerate(row) if t == "#"}:
         fail(f"{' '.join(steps)}: the lesson's walls are not the maze's")
     before = {}

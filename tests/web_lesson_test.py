@@ -62,7 +62,7 @@ def cli_lesson(steps, k, by_cell):
         if c in numbers:
             names.append(("Weg, " if fill == "#ffd84d" else "") + f"Welle {numbers[c]}")
         else:
-            names.append({"#2e3436": "Wand", "#2f6b0a": "Start", "#b80000": "Ziel"}.get(fill, "leer"))
+            names.append({"#000000": "Wand", "#2f6b0a": "Start", "#b80000": "Ziel"}.get(fill, "leer"))
     return svg, line, fills, outlined, names
 
 

@@ -360,7 +360,7 @@ class WindowEditTest : public QObject {
             return fieldOf(e.window)->grab().toImage().pixelColor(square.center() -
                                                                   e.window.labField()->pos());
         };
-        QCOMPARE(colourThere(), QColor(0xba, 0xbd, 0xb6));
+        QCOMPARE(colourThere(), QColor(0x85, 0x85, 0x85));
         const int row = maze::rowOfDisplayIndex(block), col = maze::colOfDisplayIndex(block);
         QCOMPARE(e.window.labField()->cellName(row, col), QStringLiteral("gesperrt"));
         e.window.setEditing(false);

@@ -127,6 +127,40 @@ LessonWindow* openFromMenu(TLabyrinth& window) {
 
 const char* SideWords[] = {"unten", "oben", "rechts", "links"};
 
+// The cells of the front just reached with a wall to their right on the painted field, each
+// told from the wall: at their edge the front's pixel against the wall's at least 3 : 1, and
+// against its own square's. Where one is not, the test fails with its colours.
+int frontsApartFromWalls(const LessonField& field, const QImage& painted) {
+    const maze::LessonBoard& board = *field.board();
+    const int cell = field.cellSize();
+    const QPoint origin((painted.width() - 50 * cell) / 2, (painted.height() - 50 * cell) / 2);
+    int seen = 0;
+    for (int c = 0; c < maze::CellCount; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        const bool outlined =
+            c == board.at || c == board.tested || c + 1 == board.at || c + 1 == board.tested;
+        if (c % 50 == 49 || outlined || !board.fresh[at] || board.numbers[at] == 0 ||
+            board.marks[at] != maze::cell::Empty || board.marks[at + 1] != maze::cell::Wall)
+            continue;
+        const QPoint edge = origin + QPoint(c % 50 * cell + cell - 1, c / 50 * cell + 2);
+        const maze::Rgb square = rgbOf(painted.pixelColor(edge - QPoint(cell / 2, 0)));
+        const maze::Rgb front = rgbOf(painted.pixelColor(edge));
+        const maze::Rgb wall = rgbOf(painted.pixelColor(edge + QPoint(1, 0)));
+        if (maze::contrast(front, wall) < 3.0 || maze::contrast(front, square) < 3.0) {
+            QTest::qFail(qPrintable(QStringLiteral("cell %1: its edge %2 beside the wall %3, "
+                                                   "its square %4")
+                                        .arg(c)
+                                        .arg(QString::fromStdString(maze::hex(front)),
+                                             QString::fromStdString(maze::hex(wall)),
+                                             QString::fromStdString(maze::hex(square)))),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+        ++seen;
+    }
+    return seen;
+}
+
 } // namespace
 
 class WindowLessonTest : public QObject {
@@ -220,7 +254,7 @@ class WindowLessonTest : public QObject {
                     const QString wanted = number != cli.numbers.end()
                                                ? (fill == QColor("#ffd84d") ? "Weg, " : "") +
                                                      QStringLiteral("Welle %1").arg(number->second)
-                                           : fill == QColor("#2e3436") ? "Wand"
+                                           : fill == QColor("#000000") ? "Wand"
                                            : fill == QColor("#2f6b0a") ? "Start"
                                            : fill == QColor("#b80000") ? "Ziel"
                                                                        : "leer";
@@ -271,6 +305,31 @@ class WindowLessonTest : public QObject {
         // A new maze ends the lesson.
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QTRY_VERIFY(!window.lessonWindow());
+    }
+
+    // The front is as black as the walls: its margin of floor tells it from a wall beside it,
+    // at the size the lesson opens with (no numbers) and at a size that shows them.
+    void theFrontStandsApartFromTheWallsBesideIt() {
+        const QStringList steps{"create=5", "place=6", "solve"};
+        TLabyrinth window(seedList(seedsOf(steps)));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, steps);
+        LessonWindow* lesson = openFromMenu(window);
+        QVERIFY(lesson);
+        for (const QSize size : {QSize(1100, 720), QSize(1600, 1100)}) {
+            lesson->resize(size);
+            QCoreApplication::processEvents();
+            int seen = 0;
+            for (int k = 1; k <= 30; ++k) {
+                lesson->stepTo(k);
+                QCoreApplication::processEvents();
+                const QImage painted = const_cast<LessonField*>(lesson->field())->grab().toImage();
+                const int here = frontsApartFromWalls(*lesson->field(), painted);
+                QVERIFY(here >= 0);
+                seen += here;
+            }
+            QVERIFY2(seen > 10, qPrintable(QString::number(seen)));
+        }
     }
 
     void keysDriveThePlayerWhicheverControlHasTheFocus() {

@@ -45,7 +45,13 @@ class BoardPainter {
         const QRect r = square(k);
         const auto fill = maze::lessonFill(board, k, highest);
         const maze::Rgb shown = fill.value_or(maze::LessonColours.floor);
-        painter.fillRect(r, qColour(shown));
+        if (maze::lessonFront(board, k)) {
+            const int margin = maze::lessonFrontMargin(cell);
+            painter.fillRect(r, qColour(maze::LessonColours.floor));
+            painter.fillRect(r.adjusted(margin, margin, -margin, -margin), qColour(shown));
+        } else {
+            painter.fillRect(r, qColour(shown));
+        }
         const maze::CellCode mark = board.marks[static_cast<std::size_t>(k)];
         const int number = board.numbers[static_cast<std::size_t>(k)];
         if (mark == maze::cell::Start || mark == maze::cell::Finish) {

@@ -19,8 +19,16 @@ int marksPerLine(int width) {
     return std::max(width / 200, 1);
 }
 
-void swatch(QPainter& painter, const QRect& box, maze::Rgb fill, const QString& inside) {
-    painter.fillRect(box, qColour(fill));
+// A kind's square in its colour, framed; the front's within a margin of floor, as on the field.
+void swatch(QPainter& painter, const QRect& box, maze::Rgb fill, const QString& inside,
+            bool front = false) {
+    if (front) {
+        const int margin = 1 + maze::lessonFrontMargin(Swatch);
+        painter.fillRect(box, qColour(maze::LessonColours.floor));
+        painter.fillRect(box.adjusted(margin, margin, -margin, -margin), qColour(fill));
+    } else {
+        painter.fillRect(box, qColour(fill));
+    }
     painter.setPen(QColor(0x55, 0x57, 0x53));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (!inside.isEmpty()) {
@@ -80,7 +88,7 @@ void LessonLegend::paint(QPainter& painter, const QRect& area, int highest) {
         const QPoint at(area.left() + (i % perLine) * itemWidth,
                         area.top() + Line * (1 + i / perLine));
         swatch(painter, QRect(at, QSize(Swatch + 8, Swatch)), item.fill,
-               QString::fromUtf8(item.inside.data(), item.inside.size()));
+               QString::fromUtf8(item.inside.data(), item.inside.size()), item.front);
         painter.setPen(text);
         painter.drawText(QRect(at + QPoint(Swatch + 14, 0), QSize(itemWidth - Swatch - 14, Swatch)),
                          Qt::AlignVCenter, QString::fromUtf8(item.words.data(), item.words.size()));

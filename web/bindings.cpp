@@ -44,6 +44,7 @@ struct PageSession {
     std::optional<maze::ShortestPaths> paths;   // of the lesson's maze, once asked for
     std::array<std::uint8_t, maze::CellCount> others{}; // of the board: 1 on another one
     std::array<std::int32_t, maze::CellCount> fills{};
+    std::array<std::uint8_t, maze::CellCount> fronts{}; // of the board: 1 the front just reached
     bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
 };
 
@@ -420,8 +421,18 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* labLessonFills(PageSession* page, int k
         const auto fill = maze::lessonFill(page->board, c, page->lesson->highest());
         page->fills[static_cast<std::size_t>(c)] =
             fill ? (fill->r << 16) | (fill->g << 8) | fill->b : -1;
+        page->fronts[static_cast<std::size_t>(c)] = maze::lessonFront(page->board, c) ? 1 : 0;
     }
     return page->fills.data();
+}
+
+// Of that field: the cells of the front just reached (1), painted within a margin of floor
+// maze::lessonFrontMargin(cell) pixels wide.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* labLessonFronts(PageSession* page) {
+    return page->fronts.data();
+}
+EMSCRIPTEN_KEEPALIVE int labLessonFrontMargin(int cell) {
+    return maze::lessonFrontMargin(cell);
 }
 
 // Of that field: each cell's number (0 none) and mark, and where the step stands and tests.
@@ -552,7 +563,7 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonWaveColour(PageSession* page, int n) {
 EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
     const maze::LessonLegendItem& item = maze::LessonLegend[static_cast<std::size_t>(i)];
     return kept(page, maze::hex(item.fill) + '\t' + std::string(item.inside) + '\t' +
-                          std::string(item.words));
+                          std::string(item.words) + '\t' + (item.front ? "1" : "0"));
 }
 
 // What is said of editing (maze::EditWords), item i.

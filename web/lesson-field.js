@@ -22,6 +22,8 @@ export class LessonField {
     this.legible = lesson.legibleCell();
     this.digitSizes = new Map(); // digits → pixels, at the cell size painted
     this.sizedFor = 0;
+    this.margin = 1; // of a cell of the front, at the cell size `marginFor`
+    this.marginFor = 0;
   }
 
   // The field as large as `side` pixels allows, in whole pixels a cell.
@@ -53,6 +55,14 @@ export class LessonField {
       this.digitSizes.set(digits, size);
     }
     return size;
+  }
+
+  frontMargin() {
+    if (this.marginFor !== this.cell) {
+      this.margin = this.lesson.frontMargin(this.cell);
+      this.marginFor = this.cell;
+    }
+    return this.margin;
   }
 
   ink(fill) {
@@ -115,8 +125,17 @@ export class LessonField {
     const cell = this.cell;
     const x = (k % Size) * cell, y = Math.floor(k / Size) * cell;
     const fill = board.fills[k];
-    context.fillStyle = fill < 0 ? Floor : colour(fill);
-    context.fillRect(x, y, cell, cell);
+    if (board.fronts[k]) {
+      // As black as the walls, told from them by a margin of floor.
+      const margin = this.frontMargin();
+      context.fillStyle = Floor;
+      context.fillRect(x, y, cell, cell);
+      context.fillStyle = colour(fill);
+      context.fillRect(x + margin, y + margin, cell - 2 * margin, cell - 2 * margin);
+    } else {
+      context.fillStyle = fill < 0 ? Floor : colour(fill);
+      context.fillRect(x, y, cell, cell);
+    }
     const mark = board.marks[k];
     const letter = mark === Cell.Start ? "S" : mark === Cell.Finish ? "F" : null;
     // A typed number is the learner's, in italics, until it is checked.

@@ -5,11 +5,16 @@
 import { paintMark } from "./lesson-marks.js";
 
 const ScaleSwatches = 8;
+const Floor = "#ffffff";
+const SwatchSide = 22;
 
-function swatch(fill, ink, inside) {
+// A kind's square in its colour; the front's within a margin of floor, as on the field.
+function swatch(fill, ink, inside, frontMargin = 0) {
   const box = document.createElement("span");
   box.className = "swatch";
   box.style.background = fill;
+  if (frontMargin > 0)
+    box.style.boxShadow = `inset 0 0 0 ${frontMargin}px ${Floor}`;
   box.style.color = ink;
   box.textContent = inside;
   box.setAttribute("aria-hidden", "true");
@@ -32,9 +37,9 @@ export function showLegend(list, lesson) {
   words.textContent = `1 bis ${Math.max(lesson.highest(), 1)}, von Violett über Blau zu Grün`;
   scale.append(words);
   list.append(scale);
-  for (const { fill, inside, words: name } of lesson.legend()) {
+  for (const { fill, inside, words: name, front } of lesson.legend()) {
     const item = document.createElement("li");
-    item.append(swatch(fill, ink(fill), inside), name);
+    item.append(swatch(fill, ink(fill), inside, front ? lesson.frontMargin(SwatchSide) : 0), name);
     list.append(item);
   }
   lesson.marks().forEach(({ words: name, practice }, mark) => {

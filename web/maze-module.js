@@ -152,7 +152,8 @@ export async function loadMaze(firstSeed) {
         // The field at step k: each cell's fill (0xRRGGBB, -1 unreached floor), number and mark,
         // and where the step stands and what it tests (-1 none).
         // Step -1: the practice's board. Of each: the learner's answers (0 none, 1 picked, 2 right,
-        // 3 missed, 4 wrong), typed numbers, and the cells of the other shortest paths (1).
+        // 3 missed, 4 wrong), typed numbers, the cells of the other shortest paths (1) and
+        // those of the front just reached (1).
         board: (k) => {
           const fills = new Int32Array(module.HEAP32.buffer, module._labLessonFills(session, k), Size * Size).slice();
           const numbers = new Uint16Array(module.HEAP16.buffer, module._labLessonNumbers(session), Size * Size).slice();
@@ -160,11 +161,12 @@ export async function loadMaze(firstSeed) {
           const answers = new Uint8Array(module.HEAPU8.buffer, module._labLessonAnswers(session), Size * Size).slice();
           const typed = new Uint16Array(module.HEAP16.buffer, module._labLessonTyped(session), Size * Size).slice();
           const others = new Uint8Array(module.HEAPU8.buffer, module._labLessonOthers(session), Size * Size).slice();
+          const fronts = new Uint8Array(module.HEAPU8.buffer, module._labLessonFronts(session), Size * Size).slice();
           // What each cell shows, as one number: where it changed, the cell is painted and named
           // again (maze::lessonCellKey).
           const keys = new Float64Array(module.HEAPF64.buffer, module._labLessonKeys(session), Size * Size).slice();
           return {
-            fills, numbers, marks, answers, typed, others, keys,
+            fills, numbers, marks, answers, typed, others, fronts, keys,
             at: module._labLessonAt(session, 0), tested: module._labLessonAt(session, 1),
             // What a screen reader calls cell k of this board; ask before the next board.
             cellName: (k) => module.UTF8ToString(module._labLessonCellName(session, k)),
@@ -184,8 +186,8 @@ export async function loadMaze(firstSeed) {
         waveColour: (n) => module.UTF8ToString(module._labLessonWaveColour(session, n)),
         // The legend beside the scale: each kind's fill, the letter on its swatch, its words.
         legend: () => Array.from({ length: LessonLegendItems }, (_, i) => {
-          const [fill, inside, words] = module.UTF8ToString(module._labLessonLegend(session, i)).split("\t");
-          return { fill, inside, words };
+          const [fill, inside, words, front] = module.UTF8ToString(module._labLessonLegend(session, i)).split("\t");
+          return { fill, inside, words, front: front === "1" };
         }),
         // The marks over a cell, in the library's order (maze::LessonMarks): their words, and
         // whether they are practice's.
@@ -193,6 +195,8 @@ export async function loadMaze(firstSeed) {
           words: module.UTF8ToString(module._labLessonMarkWords(session, i)),
           practice: i >= module._labLessonStepMarkCount(),
         })),
+        // The margin of floor round a cell of the front just reached, in a cell of `cell` pixels.
+        frontMargin: (cell) => module._labLessonFrontMargin(cell),
         // The smallest cell that shows its number, and a number's size in a cell (pixels).
         legibleCell: () => module._labLessonLegibleCell(),
         digitSize: (cell, digits) => module._labLessonDigitSize(cell, digits),
