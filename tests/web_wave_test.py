@@ -102,9 +102,11 @@ try:
         svg = saved(named(steps, "svg"), element("save-svg").click).decode()
         expect(f"{what}: the saved SVG", svg, expected_cells.cli_output(CLI, "--svg", *steps))
 
-        # The toggle starts the player; "Erste" holds it at front 0; the arrow keys step.
+        # The toggle starts the player; Home holds it at front 0 (where "Erste" is disabled, so
+        # a click on it could come while the player is still there and do nothing); the arrow
+        # keys step.
         element("wave-shown").click()
-        element("wave-first").click()
+        element("wave-play").send_keys(Keys.HOME)
         expect(f"{what}: the counter", text("wave-counter"), f"Welle 0 von {highest}")
         forward = element("wave-forward")
         at = 0
@@ -149,7 +151,7 @@ try:
             # The time to paint one front, every front of a long maze in turn.
             step_times = driver.execute_script("""
                 const forward = document.getElementById('wave-forward'), times = [];
-                document.getElementById('wave-first').click();
+                document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Home' }));
                 for (let k = 1; k <= arguments[0]; ++k) {
                   const start = performance.now();
                   forward.click();
@@ -164,7 +166,8 @@ try:
                 return driver.execute_async_script("""
                     const [path, done] = [arguments[0], arguments[arguments.length - 1]];
                     const byId = (id) => document.getElementById(id);
-                    byId('wave-first').click();
+                    // Home, as "Erste" is disabled while the player is still at front 0.
+                    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Home' }));
                     for (const step of path) byId(step).click();
                     const canvas = byId('LabCells');
                     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -298,7 +301,7 @@ try:
     # the view ends.
     load("?run=create=5,place=6,solve")
     element("wave-shown").click()
-    element("wave-first").click()
+    element("wave-play").send_keys(Keys.HOME)
     j = expected_cells.cli_json(CLI, "create=5", "place=6", "solve")
     _, numbers, _ = expected_cells.wave_numbers(j)
     cell = numbers.index(1)
