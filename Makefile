@@ -19,7 +19,7 @@ WEB_ZIP := $(DIST_DIR)/labyrinth-$(VERSION)-web.zip
 # Debian's emscripten finds its JavaScript tools here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: help all build run install test asan soak fuzz bench package windows windows-test web web-run web-test clean
+.PHONY: help all build run install test asan soak fuzz bench bench-phone package windows windows-test web web-run web-test clean
 
 all: build
 
@@ -83,6 +83,9 @@ bench: ## benchmarks in a Release build, then the speed table with today's figur
 	cmake --preset release > /dev/null
 	cmake --build --preset release
 	scripts/bench-report.sh build-release
+
+bench-phone: web ## the page on a simulated phone over http: Lighthouse's mobile scores, 5 runs
+	scripts/bench-lighthouse.sh build-web 5
 
 package: ## the Debian package, dist/labyrinth_VERSION_amd64.deb
 	@scripts/install-deps.sh package

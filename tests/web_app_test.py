@@ -249,6 +249,36 @@ try:
     print("screens: the whole window and its controls at its own size where they fit; elsewhere "
           "the field in sight and the page flowing, nothing wider than the screen, from 320 x 480 to 1280 x 800")
 
+    # The first paint is laid out as the page stays, before the page's scripts have come: with
+    # labyrinth.js held back, on a phone the frame already flows and its field is scaled to the
+    # room. And the library's larger file is asked for only once the page has painted.
+    screen(driver, 390, 844, mobile=True)
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/labyrinth.js"]})
+    driver.get(page)
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script("return document.readyState") == "complete")
+    flows, zoom, started = driver.execute_script("""
+        const frame = document.getElementById("frame");
+        return [frame.classList.contains("flow"), getComputedStyle(frame).getPropertyValue("--field-zoom"),
+                globalThis.labyrinthPageStarted === true];""")
+    expect("the page's script held back", started, False)
+    expect("flowing before the page's script", flows, True)
+    wanted_zoom = min(1, (390 - 16) / _number("fieldWidth"), (844 - 16) / _number("fieldHeight"))
+    if abs(float(zoom) - wanted_zoom) > 1e-9:
+        fail(f"the field's scale before the page's script: {zoom} instead of {wanted_zoom}")
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+    console_problems(driver)  # the file held back, said so
+    open_page(driver, page)
+    painted, asked = driver.execute_script("""
+        const paint = performance.getEntriesByName("first-contentful-paint")[0];
+        const library = performance.getEntriesByType("resource")
+                          .find((entry) => entry.name.endsWith("/labyrinth-maze.js"));
+        return [paint?.startTime ?? null, library?.startTime ?? null];""")
+    if painted is None or asked is None or asked < painted:
+        fail(f"the library's file asked for at {asked} ms, the page first painted at {painted} ms")
+    print(f"first paint: laid out before the page's script, the library asked for after it "
+          f"({asked - painted:.0f} ms later)")
+
     # Touch: a finger's tap on each button, on a phone's screen.
     screen(driver, 390, 844, ratio=3, mobile=True)
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})

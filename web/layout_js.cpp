@@ -36,8 +36,10 @@ void module() {
 void styleSheet() {
     std::printf("/* Made from maze/window_layout.h when the page is built; do not edit. */\n"
                 ":root {\n  --client-width: %dpx;\n  --client-height: %dpx;\n"
-                "  --field-origin: %dpx;\n  --field-side: %dpx;\n",
-                w::ClientWidth, w::ClientHeight, w::FieldOrigin, 50 * w::CellPitch);
+                "  --field-origin: %dpx;\n  --field-side: %dpx;\n"
+                "  --field-width: %dpx;\n  --field-height: %dpx;\n",
+                w::ClientWidth, w::ClientHeight, w::FieldOrigin, 50 * w::CellPitch, w::FieldWidth,
+                w::FieldHeight);
     for (const Named& b : Buttons)
         std::printf("  --%s-left: %dpx;\n  --%s-top: %dpx;\n  --%s-width: %dpx;\n"
                     "  --%s-height: %dpx;\n",

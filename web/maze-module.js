@@ -25,9 +25,42 @@ export const EditSaid = Object.freeze({
 });
 const PlayerKeys = ["ArrowLeft", "ArrowRight", "Home", "End", " ", "Escape"];
 
+// After the page's first paint of its content, so that the page shows before the library's
+// larger file (the WebAssembly inlined, for pages opened as files) has come. Where the browser
+// tells no paints, at once.
+function firstContentPaint() {
+  const FirstContent = "first-contentful-paint";
+  const painted = (entries) => entries.some((entry) => entry.name === FirstContent);
+  if (painted(performance.getEntriesByType("paint")) ||
+      !PerformanceObserver.supportedEntryTypes?.includes("paint"))
+    return Promise.resolve();
+  return new Promise((resolve) => {
+    new PerformanceObserver((entries, observer) => {
+      if (painted(entries.getEntries())) {
+        observer.disconnect();
+        resolve();
+      }
+    }).observe({ type: "paint", buffered: true });
+  });
+}
+
+// The library's loader, labyrinth-maze.js, a classic script beside the page's.
+async function libraryLoader() {
+  if (globalThis.createLabyrinthMaze === undefined) {
+    await firstContentPaint();
+    await new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "labyrinth-maze.js";
+      script.addEventListener("load", resolve);
+      script.addEventListener("error", reject);
+      document.head.append(script);
+    });
+  }
+  return globalThis.createLabyrinthMaze;
+}
+
 export async function loadMaze(firstSeed) {
-  // createLabyrinthMaze is the module's loader, a classic script of the page.
-  const module = await globalThis.createLabyrinthMaze();
+  const module = await (await libraryLoader())();
   const session = module._labNewSession(firstSeed === null ? 0 : 1, firstSeed ?? 0);
   const waveText = (what, k, cell = 0) => module.UTF8ToString(module._labWaveText(session, what, k, cell));
   return {
