@@ -182,6 +182,15 @@ TEST_F(CliMazeFile, ABadFileIsNamedWithItsLineAndColumnAndNothingIsPrinted) {
     };
     if (::geteuid() != 0) // root reads it all the same
         unreadable.emplace_back(denied, "cannot read it: Permission denied");
+    // A pipe no one writes to, a link to it, and a device are refused before they are opened:
+    // the pipe would keep the tool waiting for ever, the device give bytes without end.
+    const std::string pipe = (folder / "pipe.labyrinth").string();
+    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string link = (folder / "link.labyrinth").string();
+    EXPECT_EQ(::symlink(pipe.c_str(), link.c_str()), 0);
+    for (const std::string& path : {pipe, link, std::string("/dev/zero")})
+        unreadable.emplace_back(path, "is not a regular file (a pipe, a device or a socket), so "
+                                      "it is not read");
     for (const auto& [path, says] : unreadable) {
         const ProcessResult r = cli({"run", "open=" + path});
         EXPECT_EQ(r.exitStatus, 2);

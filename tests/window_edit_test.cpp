@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList Marked{"create=5", "place=6"};
@@ -342,6 +344,14 @@ class WindowEditTest : public QObject {
         QVERIFY(e.window.openMazeFile(gone).startsWith(
             QStringLiteral("„%1“ kann nicht gelesen").arg(gone)));
         QVERIFY(e.window.openMazeFile(folder.path()).contains(QStringLiteral("ist ein Ordner")));
+        // A pipe no one writes to is refused at once, not waited on; a device is not read.
+        const QString pipe = folder.filePath(QStringLiteral("pipe.labyrinth"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString& path : {pipe, QStringLiteral("/dev/zero")})
+            QCOMPARE(e.window.openMazeFile(path),
+                     QStringLiteral("„%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder "
+                                    "ein Socket) und wird nicht gelesen")
+                         .arg(path));
         QCOMPARE(window_support::labelTexts(e.window), before);
         QCOMPARE(e.window.stepsCommand(), steps);
     }

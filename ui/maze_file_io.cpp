@@ -17,13 +17,19 @@ const QString AllFiles = QStringLiteral("Alle Dateien (*)");
 
 std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path) {
     QFile file(path);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return QStringLiteral("%1 ist ein Ordner, keine Datei").arg(shownPath(path));
+    // A pipe, a device or a socket is not opened: opening a pipe waits for a writer, and the
+    // window with it.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein "
+                              "Socket) und wird nicht gelesen")
+            .arg(shownPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
             .arg(shownPath(path), file.errorString());
-    // One byte more than any maze file has tells a file that is too large; a device or a pipe
-    // is read no further either.
+    // One byte more than any maze file has tells a file that is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maze::MazeFileMostBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
