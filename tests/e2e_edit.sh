@@ -33,7 +33,9 @@ print(*maze["start"], *floor)')
 start_window_manager
 "$labyrinth" "$work/mine.labyrinth" &
 app=$!
-window=$(wait_for_window Labyrinth 300 "$app") || fail "no window titled Labyrinth"
+# The window is titled after the file it holds.
+window=$(wait_for_window "mine.labyrinth – Labyrinth" 300 "$app") ||
+  fail "no window titled mine.labyrinth – Labyrinth"
 read -r left top _ _ < <(client_geometry "$window")
 xdotool windowactivate --sync "$window"
 
@@ -94,8 +96,12 @@ done
 press_keys Down Right Right Right space Right space ctrl+z
 sleep 0.5
 
-# Saved through the dialog: the entry above the worksheets' two at the end of the menu, a name
-# typed in.
+# Edited, the title marks the changes.
+title=$(xdotool getwindowname "$window")
+[ "$title" = "mine.labyrinth* – Labyrinth" ] || fail "the title does not mark the edits: $title"
+
+# Saved through "Speichern unter…", the entry above the worksheets' two at the end of the
+# menu, a name typed in.
 field_menu
 press_keys Up Up Up Return
 dialog=$(wait_for_window "Labyrinth speichern" 100 "$app") || fail "no save dialog"
@@ -109,6 +115,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -s "$work/saved.labyrinth" ] || fail "nothing was saved"
+wait_for_window "saved.labyrinth – Labyrinth" 50 "$app" > /dev/null ||
+  fail "the title does not name the file saved, without a mark of changes"
 
 walls=()
 for col in $(seq 3 10); do walls+=("wall=1:$col"); done

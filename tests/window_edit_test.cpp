@@ -18,8 +18,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -141,6 +143,8 @@ class WindowEditTest : public QObject {
                  QJsonArray{"no solution"});
         // On a field of walls a slanting drag, seen at its ends only, paints a passage of floor
         // from 10:10 to 30:40 that a wave takes without a detour: 20 + 30 cells after the start.
+        window_support::answerNextMessageBox(
+            w, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
         w.newField(maze::StepKind::WallField);
         QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 10, 10));
         QTest::mouseMove(&w, centre(w, 30, 40));
@@ -150,6 +154,85 @@ class WindowEditTest : public QObject {
                                    << QStringLiteral("finish=30:40") << QStringLiteral("solve"));
         QCOMPARE(solved["solves"].toArray(), QJsonArray{"found"});
         QCOMPARE(solved["path_cells"].toArray(), QJsonArray{20 + 30 - 1});
+    }
+
+    // Edits are a document's changes: the title marks them, and what would lose them (closing,
+    // a new maze, a new field, another file) asks first; "Abbrechen" changes nothing,
+    // "Speichern" saves to the maze's file. A maze of the buttons alone asks nothing.
+    void unsavedEditsAreAskedAboutBeforeTheyAreLost() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Labyrinth"));
+        QVERIFY(!w.isWindowModified());
+        int asked = 0;
+        const auto answer = [&](QMessageBox::StandardButton button) {
+            window_support::answerNextMessageBox(w, [&asked, button](QMessageBox& box) {
+                ++asked;
+                QCOMPARE(box.text(), QStringLiteral("Änderungen speichern?"));
+                box.button(button)->click();
+            });
+        };
+        w.toggleCell(1, 3);
+        QVERIFY(w.isWindowModified());
+        const QStringList edited = window_support::labelTexts(w);
+
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("other.labyrinth"));
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.write(cliOutput({"--maze", "create=9"}));
+        otherFile.close();
+        const std::function<void()> losing[] = {
+            [&] { QVERIFY(!w.close()); },
+            [&] { QTest::mouseClick(w.createLabButton(), Qt::LeftButton); },
+            [&] { w.newField(maze::StepKind::EmptyField); },
+            [&] { QCOMPARE(w.openMazeFile(other), QString()); },
+        };
+        for (const auto& lose : losing) {
+            answer(QMessageBox::Cancel);
+            lose();
+            QCOMPARE(window_support::labelTexts(w), edited);
+            QVERIFY(w.isWindowModified());
+        }
+        QCOMPARE(asked, 4);
+
+        // Saved, the maze is the file's: its name in the title, Ctrl+S writes there at once.
+        const QString path = folder.filePath(QStringLiteral("mine.labyrinth"));
+        QCOMPARE(w.saveMazeFile(path), QString());
+        QCOMPARE(w.windowTitle(), QStringLiteral("mine.labyrinth[*] – Labyrinth"));
+        QVERIFY(!w.isWindowModified());
+        w.toggleCell(1, 4);
+        QVERIFY(w.isWindowModified());
+        // The questions took the window's activation with them; the keys need it back.
+        QVERIFY(window_support::activate(w));
+        QTest::keyClick(w.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!w.isWindowModified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), cliOutput(QStringList{"--maze"} << copiedSteps(w)));
+        saved.close();
+
+        // "Speichern" in the question saves, then the window closes.
+        w.toggleCell(1, 5);
+        answer(QMessageBox::Save);
+        QVERIFY(w.close());
+        QCOMPARE(asked, 5);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), cliOutput(QStringList{"--maze"} << copiedSteps(w)));
+
+        // Nothing edited since: a new maze, another file and closing ask nothing, and a new
+        // maze of the buttons has neither file nor changes.
+        QVERIFY(window_support::showExposed(w));
+        answer(QMessageBox::Cancel);
+        QCOMPARE(w.openMazeFile(other), QString());
+        QCOMPARE(w.windowTitle(), QStringLiteral("other.labyrinth[*] – Labyrinth"));
+        answer(QMessageBox::Cancel);
+        QTest::mouseClick(w.createLabButton(), Qt::LeftButton);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Labyrinth"));
+        answer(QMessageBox::Cancel);
+        QVERIFY(w.close());
+        QCOMPARE(asked, 5);
     }
 
     void aMarkIsCarriedToFloorOnly() {

@@ -1,6 +1,6 @@
 // The field's menu of the real window on Qt's offscreen platform: opened by a right click, the
 // Menu key and Shift+F10 from a button; "Schritte kopieren" puts the labyrinth-cli line of the
-// maze on the screen on the clipboard; "Bild speichern…" (and Ctrl+S) writes, through the real
+// maze on the screen on the clipboard; "Bild speichern…" (and Ctrl+E) writes, through the real
 // file dialog, the SVG labyrinth-cli prints for the same steps or the field as it is painted,
 // and a failed write leaves no file and a message naming the reason.
 
@@ -139,7 +139,8 @@ class WindowMenuTest : public QObject {
                             "Leeres Feld",
                             QStringLiteral("Feld aus Wänden"),
                             QStringLiteral("Labyrinth öffnen…"),
-                            QStringLiteral("Labyrinth speichern…"),
+                            QStringLiteral("Labyrinth speichern"),
+                            QStringLiteral("Speichern unter…"),
                             ""};
 #ifdef LABYRINTH_PRINTING
         entries << QStringLiteral("Drucken…");
@@ -148,7 +149,13 @@ class WindowMenuTest : public QObject {
         QCOMPARE(actionTexts(*menu), entries);
         QVERIFY(!action(*menu, QStringLiteral("Arbeitsblatt als PDF…"))->isEnabled()); // no marks
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
-        QVERIFY(!action(*menu, QStringLiteral("Labyrinth speichern…"))->isEnabled()); // no maze
+        QVERIFY(!action(*menu, QStringLiteral("Labyrinth speichern"))->isEnabled()); // no maze
+        QCOMPARE(action(*menu, QStringLiteral("Labyrinth speichern"))->shortcut(),
+                 QKeySequence(QKeySequence::Save));
+        QCOMPARE(action(*menu, QStringLiteral("Speichern unter…"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QCOMPARE(action(*menu, QStringLiteral("Bild speichern…"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_E));
         action(*menu, "Bearbeiten")->trigger();
         QVERIFY(window.editing());
         window.setEditing(false);
@@ -186,7 +193,7 @@ class WindowMenuTest : public QObject {
 
         const QString svg = folder.filePath("maze.svg");
         answerNextFileDialog(window, svg);
-        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QFile saved(svg);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), cliOutput({"--svg", "create=5", "place=6", "solve"}));
@@ -195,7 +202,7 @@ class WindowMenuTest : public QObject {
         // The offscreen platform does not hand activation back when a dialog closes.
         QVERIFY(window_support::activate(window));
         answerNextFileDialog(window, folder.filePath("maze"));
-        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         const QImage png(folder.filePath("maze.png"));
         QVERIFY2(!png.isNull(), qPrintable(QDir(folder.path()).entryList().join(' ')));
         const QImage screen = window.grab(QRect(QPoint(0, 0), png.size())).toImage();
@@ -228,7 +235,7 @@ class WindowMenuTest : public QObject {
             dialog->selectFile(gone);
             static_cast<QDialog*>(dialog)->accept(); // the file dialog's own, as its Save button
         });
-        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY2(message.startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden: ")),
                  qPrintable(message));
         QVERIFY(message.size() > 45); // the reason follows
@@ -258,7 +265,7 @@ class WindowMenuTest : public QObject {
                 });
             });
             answerNextFileDialog(window, folder.filePath("noconf"));
-            QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
             QVERIFY2(question.contains("noconf.png"), qPrintable(question));
             if (answer == QMessageBox::No)
                 QCOMPARE(readFile(existing), QByteArray("keep"));
@@ -320,7 +327,7 @@ class WindowMenuTest : public QObject {
             replace.button(QMessageBox::Yes)->click();
         });
         answerNextFileDialog(window, dir.filePath("keep"));
-        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(readFile(dir.filePath("keep.png")).isEmpty(), false);
         QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: Kein freier "
                                          "Speicherplatz auf dem Gerät vorhanden"));
@@ -339,7 +346,7 @@ class WindowMenuTest : public QObject {
             box.accept();
         });
         answerNextFileDialog(window, QDir(disk).filePath("bild.png"));
-        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY2(message.startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden: ")),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Dateisystem nur lesbar")), qPrintable(message));

@@ -46,33 +46,52 @@ constexpr int LeastShownPitch = CellPitch / 2;
 using maze::window::FieldOrigin;
 using maze::window::LastLeft; // a row ends when the running left position passes this
 
+// Save As is Ctrl+Shift+S on every platform (Windows names no standard key for it); the
+// picture, which Ctrl+S saved before the maze had a file of its own, is Ctrl+E.
+const QKeySequence SaveAsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence PictureKeys(Qt::CTRL | Qt::Key_E);
+
 } // namespace
 
 TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()), session(std::move(seeds)) {
+    : QWidget(parent), ui(std::make_unique<Ui::TLabyrinth>()), session(std::move(seeds)),
+      document(this) {
     session.keepWaves(); // for the wave view
     ui->setupUi(this);
     move(DesignedPlace); // placed as designed, not centred
 
     // Any button ends the wave view and the lesson before its step, so that the step changes
     // the plain picture. While the wave view is on, the buttons leave the player's keys to it.
-    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
+    // A new maze over unsaved edits asks first (createClicked).
+    for (QPushButton* button : {ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
         connect(button, &QPushButton::clicked, this, [this] {
             setWaveShown(false);
             if (lesson)
                 lesson->close();
         });
-        button->installEventFilter(this);
     }
-    connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::cmd_CreateLabClick);
+    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab})
+        button->installEventFilter(this);
+    connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::createClicked);
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
             &TLabyrinth::cmd_CreateStarFinClick);
     connect(ui->cmd_WorkLab, &QPushButton::clicked, this, &TLabyrinth::cmd_WorkLabClick);
     // The desktop's usual Quit key, on every platform (Windows names no standard Quit key).
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    // The maze is saved by the desktop's Save and Save As keys, the picture by Ctrl+E.
     auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, &TLabyrinth::savePictureAs);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (session.phase() != maze::Phase::Empty)
+            saveMaze();
+    });
+    auto* saveAs = new QShortcut(SaveAsKeys, this);
+    connect(saveAs, &QShortcut::activated, this, [this] {
+        if (session.phase() != maze::Phase::Empty)
+            saveMazeAs();
+    });
+    auto* picture = new QShortcut(PictureKeys, this);
+    connect(picture, &QShortcut::activated, this, &TLabyrinth::savePictureAs);
     // The field's menu from the keyboard, whichever button has the focus; the Menu key comes
     // as a context menu event of its own.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
@@ -201,7 +220,7 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     steps->setEnabled(mayShowWave());
     QAction* save =
         menu->addAction(QStringLiteral("Bild speichern…"), this, &TLabyrinth::savePictureAs);
-    save->setShortcut(QKeySequence::Save);
+    save->setShortcut(PictureKeys);
     QAction* copy =
         menu->addAction(QStringLiteral("Schritte kopieren"), this, &TLabyrinth::copySteps);
     copy->setEnabled(!session.stepsLine().empty());
@@ -226,9 +245,14 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* open =
         menu->addAction(QStringLiteral("Labyrinth öffnen…"), this, &TLabyrinth::openMazeFromDialog);
     open->setShortcut(QKeySequence::Open);
-    QAction* keep = menu->addAction(QStringLiteral("Labyrinth speichern…"), this,
-                                    &TLabyrinth::saveMazeFromDialog);
+    QAction* keep =
+        menu->addAction(QStringLiteral("Labyrinth speichern"), this, &TLabyrinth::saveMaze);
+    keep->setShortcut(QKeySequence::Save);
     keep->setEnabled(session.phase() != maze::Phase::Empty);
+    QAction* keepAs =
+        menu->addAction(QStringLiteral("Speichern unter…"), this, &TLabyrinth::saveMazeAs);
+    keepAs->setShortcut(SaveAsKeys);
+    keepAs->setEnabled(session.phase() != maze::Phase::Empty);
 
     menu->addSeparator();
 #ifdef LABYRINTH_PRINTING

@@ -4,6 +4,8 @@
 #include <maze/session.h>
 #include <maze/wave_view.h>
 
+#include "maze_document.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -91,10 +93,21 @@ class TLabyrinth : public QWidget {
     const maze::Session& labSession() const { return session; }
 
     // The maze as a maze file: "Labyrinth öffnen…" (Ctrl+O), a file dropped on the window,
-    // `labyrinth FILE`; "Labyrinth speichern…" writes the maze without its solve. Each returns
-    // why it failed (German, naming the file), or an empty text; a failure changes nothing.
+    // `labyrinth FILE`; saving writes the maze without its solve. Each returns why it failed
+    // (German, naming the file), or an empty text; a failure changes nothing. Opening over
+    // unsaved edits asks first (mayDiscardEdits); declined, nothing changes and nothing failed.
+    // A maze opened or saved is the window's document (ui/maze_document.h): its file is where
+    // "Labyrinth speichern" (Ctrl+S) writes, its name and unsaved edits are in the title.
     QString openMazeFile(const QString& path);
-    QString saveMazeFile(const QString& path) const;
+    QString saveMazeFile(const QString& path);
+    const MazeDocument& mazeDocument() const { return document; }
+    // Unsaved edits asked about: "Änderungen speichern?" with Speichern, Verwerfen and
+    // Abbrechen. Whether the window may go on (saved, or discarded; or nothing unsaved).
+    bool mayDiscardEdits();
+    // "Labyrinth speichern": to the document's file, or where "Speichern unter…" asks.
+    // Whether it was saved.
+    bool saveMaze();
+    bool saveMazeAs();
 
     // Worksheets of the maze shown (it needs S and F): the maze page and its key, as
     // labyrinth-cli sheet writes them for the same steps. "Drucken…" (Ctrl+P) shows Qt's print
@@ -114,6 +127,7 @@ class TLabyrinth : public QWidget {
     void cmd_WorkLabClick();
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
@@ -142,7 +156,7 @@ class TLabyrinth : public QWidget {
     void solveLive();
     void endViews();
     void openMazeFromDialog();
-    void saveMazeFromDialog();
+    void createClicked(); // "Labyrinth Erzeugen": asks first over unsaved edits
     void sayStep(std::string_view words);
     // The field's cells as large as the client area holds them (whole pixels, at least half the
     // designed ones), the buttons below it: exactly as designed at the designed size.
@@ -150,6 +164,7 @@ class TLabyrinth : public QWidget {
 
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
+    MazeDocument document; // the maze's file and its unsaved edits
     bool formShown = false;
     bool frameFitted = false;         // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow

@@ -8,6 +8,7 @@
 #include "maze_editor.h"
 #include "maze_file_io.h"
 #include "picture_file.h"
+#include "plain_message.h"
 #include "wave_player.h"
 
 #include <maze/edit_words.h>
@@ -15,11 +16,16 @@
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
 
@@ -71,7 +77,8 @@ void TLabyrinth::putMark(maze::CellCode mark, int row, int col) {
 }
 
 void TLabyrinth::newField(maze::StepKind kind) {
-    editor().newField(kind);
+    if (mayDiscardEdits())
+        editor().newField(kind);
 }
 
 void TLabyrinth::undoEdit() {
@@ -86,6 +93,7 @@ void TLabyrinth::redoEdit() {
 // view the new solve. Screen readers hear what changed: `said`, or the edited cell's place and
 // what it is now.
 void TLabyrinth::afterEdit(const QString& said, std::optional<std::pair<int, int>> cell) {
+    document.edited();
     solveLive();
     ShowAllCells();
     followSteps();
@@ -161,33 +169,105 @@ QString TLabyrinth::openMazeFile(const QString& path) {
     auto read = readMazeFileAt(path);
     if (const auto* failure = std::get_if<QString>(&read))
         return *failure;
+    if (!mayDiscardEdits())
+        return {};
     const maze::MazeFile& file = std::get<maze::MazeFile>(read);
     endViews();
     session.loadMaze(file.grid, file.start, file.finish);
     afterEdit(said(maze::EditSaid::Opened));
+    document.opened(path);
     return {};
 }
 
-QString TLabyrinth::saveMazeFile(const QString& path) const {
+QString TLabyrinth::saveMazeFile(const QString& path) {
     maze::MazeGrid grid = labState().LabGrid;
     maze::clearSolve(grid);
-    return writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid)));
+    const QString failure =
+        writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid)));
+    if (failure.isEmpty())
+        document.opened(path);
+    return failure;
 }
 
 void TLabyrinth::openMazeFromDialog() {
-    const QString path = askMazeToOpen(this);
+    const QString path = askMazeToOpen(this, document.folder());
     if (path.isEmpty())
         return;
+    document.usedFolderOf(path);
     if (const QString failure = openMazeFile(path); !failure.isEmpty())
         tellMazeFileFailed(this, false, failure);
 }
 
-void TLabyrinth::saveMazeFromDialog() {
+bool TLabyrinth::saveMaze() {
     if (session.phase() == maze::Phase::Empty)
-        return;
-    const QString path = askMazeToSave(this);
-    if (path.isEmpty())
-        return;
-    if (const QString failure = saveMazeFile(path); !failure.isEmpty())
+        return false;
+    if (document.path().isEmpty())
+        return saveMazeAs();
+    if (const QString failure = saveMazeFile(document.path()); !failure.isEmpty()) {
         tellMazeFileFailed(this, true, failure);
+        return false;
+    }
+    return true;
+}
+
+bool TLabyrinth::saveMazeAs() {
+    if (session.phase() == maze::Phase::Empty)
+        return false;
+    const QString suggested =
+        document.path().isEmpty()
+            ? QDir(document.folder()).filePath(QStringLiteral("labyrinth.labyrinth"))
+            : document.path();
+    const QString path = askMazeToSave(this, suggested);
+    if (path.isEmpty())
+        return false;
+    document.usedFolderOf(path);
+    if (const QString failure = saveMazeFile(path); !failure.isEmpty()) {
+        tellMazeFileFailed(this, true, failure);
+        return false;
+    }
+    return true;
+}
+
+bool TLabyrinth::mayDiscardEdits() {
+    if (!document.unsaved())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Labyrinth"),
+                    QStringLiteral("Änderungen speichern?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        document.path().isEmpty()
+            ? QStringLiteral("Das bearbeitete Labyrinth ist noch nicht gespeichert.")
+            : QStringLiteral("%1 hat Änderungen, die noch nicht gespeichert sind.")
+                  .arg(shownPath(QFileInfo(document.path()).fileName())));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveMaze();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TLabyrinth::closeEvent(QCloseEvent* event) {
+    if (mayDiscardEdits())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TLabyrinth::createClicked() {
+    if (!mayDiscardEdits())
+        return;
+    setWaveShown(false);
+    if (lesson)
+        lesson->close();
+    cmd_CreateLabClick();
+    document.replaced();
 }

@@ -41,20 +41,21 @@ std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path) {
     return std::get<maze::MazeFile>(std::move(read));
 }
 
-QString askMazeToOpen(QWidget* parent) {
+QString askMazeToOpen(QWidget* parent, const QString& folder) {
     loadQtTranslation();
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Labyrinth öffnen"), QString(),
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Labyrinth öffnen"), folder,
                                         Filter + QStringLiteral(";;") + AllFiles);
 }
 
-QString askMazeToSave(QWidget* parent) {
+QString askMazeToSave(QWidget* parent, const QString& suggested) {
     loadQtTranslation();
     QFileDialog dialog(parent, QStringLiteral("Labyrinth speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({Filter});
     dialog.setDefaultSuffix(QStringLiteral("labyrinth"));
-    dialog.selectFile(QStringLiteral("labyrinth.labyrinth"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString path = dialog.selectedFiles().front();

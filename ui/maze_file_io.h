@@ -16,10 +16,11 @@ class QWidget;
 // Zeichen „?“ (…)". A file that is not there, cannot be read or is too large says so.
 std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path);
 
-// The file dialogs, with Qt's German texts: a maze file to open, or where to save one (".labyrinth"
-// added to a name typed without an ending). Empty when cancelled.
-QString askMazeToOpen(QWidget* parent);
-QString askMazeToSave(QWidget* parent);
+// The file dialogs, with Qt's German texts: a maze file to open, starting in `folder`, or where
+// to save one, starting at `suggested` (".labyrinth" added to a name typed without an ending).
+// Empty when cancelled.
+QString askMazeToOpen(QWidget* parent, const QString& folder);
+QString askMazeToSave(QWidget* parent, const QString& suggested);
 
 // The message box for a file that did not open or save.
 void tellMazeFileFailed(QWidget* parent, bool saving, const QString& why);
