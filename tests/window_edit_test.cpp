@@ -79,6 +79,9 @@ struct Editing {
         : window(window_support::seedList(window_clicks::seedsOf(steps))) {
         ok = window_support::showExposed(window) && window_support::activate(window);
         window_clicks::walk(window, steps);
+        // An answer walk() left for a message box no step opened is spent here, not on a
+        // question of the test's.
+        QCoreApplication::processEvents();
         window.setEditing(true);
     }
     TLabyrinth window;
@@ -322,6 +325,20 @@ class WindowEditTest : public QObject {
         QCOMPARE(w.lessonWindow(), lesson);
         QCOMPARE(lesson->step(), lesson->lesson().last());
         QCOMPARE(lesson->lesson().last(), maze::lessonOf(w.labSession())->last());
+
+        // A maze opened meanwhile ends the lesson and is shown as its file has it, unsolved.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("other.labyrinth"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cliOutput({"--maze", "create=9", "place=10"}));
+        file.close();
+        window_support::answerNextMessageBox(
+            w, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
+        QCOMPARE(w.openMazeFile(path), QString());
+        QTRY_VERIFY(!w.lessonWindow());
+        QVERIFY2(!copiedSteps(w).endsWith(QStringLiteral("solve")), qPrintable(w.stepsCommand()));
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"open=" + path})));
     }
 
     void aSavedMazeOpensAsItWasAndMatchesTheCli() {

@@ -57,22 +57,6 @@ QByteArray cliOutput(const QStringList& arguments) {
     return cli.readAllStandardOutput();
 }
 
-// Runs `answer` on the first message box that opens within two seconds, from inside its own
-// event loop, however many other dialogs come and go before it.
-void answerMessageBoxWhenOpen(QObject& context, std::function<void(QMessageBox&)> answer) {
-    auto* poll = new QTimer(&context);
-    auto tries = std::make_shared<int>(200);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer = std::move(answer)] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            answer(*box);
-        } else if (--*tries == 0) {
-            poll->stop();
-        }
-    });
-    poll->start(10);
-}
-
 // Answers the next file dialog with `path`, from inside its own event loop, as a person types a
 // name and presses Save.
 void answerNextFileDialog(QObject& context, const QString& path) {
@@ -148,7 +132,7 @@ class WindowMenuTest : public QObject {
         entries << QStringLiteral("Arbeitsblatt als PDF…");
         QCOMPARE(actionTexts(*menu), entries);
         QVERIFY(!action(*menu, QStringLiteral("Arbeitsblatt als PDF…"))->isEnabled()); // no marks
-        QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled()); // no steps yet
+        QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled());                   // no steps yet
         QVERIFY(!action(*menu, QStringLiteral("Labyrinth speichern"))->isEnabled()); // no maze
         QCOMPARE(action(*menu, QStringLiteral("Labyrinth speichern"))->shortcut(),
                  QKeySequence(QKeySequence::Save));
@@ -223,7 +207,7 @@ class WindowMenuTest : public QObject {
         // Through the dialog: the folder vanishes once the name is chosen, before the write.
         QDir(folder.path()).mkdir("vanished");
         QString message;
-        answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+        window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
             message = box.text();
             box.accept();
         });
@@ -254,7 +238,7 @@ class WindowMenuTest : public QObject {
         for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
             QVERIFY(window_support::activate(window));
             QString question;
-            answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+            window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
                 question = box.text();
                 box.button(answer)->click();
                 // After "No" the file dialog stays open for another name; it is cancelled.
@@ -319,8 +303,8 @@ class WindowMenuTest : public QObject {
         // Through the menu's dialog ("replace keep.png?" answered yes), the message names the
         // reason, in German as the dialog speaks it.
         QString message;
-        answerMessageBoxWhenOpen(window, [&](QMessageBox& replace) {
-            answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+        window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& replace) {
+            window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
                 message = box.text();
                 box.accept();
             });
@@ -341,7 +325,7 @@ class WindowMenuTest : public QObject {
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(shownAfterSteps(window, 3));
         QString message;
-        answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+        window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
             message = box.text();
             box.accept();
         });
@@ -364,7 +348,7 @@ class WindowMenuTest : public QObject {
                         "<img src=\"/usr/share/pixmaps/debian-logo.png\">\x1b]0;PWNED\x07\n");
         QString message;
         Qt::TextFormat format = Qt::RichText;
-        answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
+        window_support::answerMessageBoxWhenOpen(window, [&](QMessageBox& box) {
             message = box.text();
             format = box.textFormat();
             box.accept();

@@ -67,4 +67,20 @@ inline void answerNextMessageBox(QObject& context, std::function<void(QMessageBo
     });
 }
 
+// Runs `answer` on the first message box that opens within two seconds, from inside its own
+// event loop, however many other dialogs come and go before it.
+inline void answerMessageBoxWhenOpen(QObject& context, std::function<void(QMessageBox&)> answer) {
+    auto* poll = new QTimer(&context);
+    auto tries = std::make_shared<int>(200);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer = std::move(answer)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            answer(*box);
+        } else if (--*tries == 0) {
+            poll->stop();
+        }
+    });
+    poll->start(10);
+}
+
 } // namespace window_support

@@ -64,11 +64,7 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     // the plain picture. While the wave view is on, the buttons leave the player's keys to it.
     // A new maze over unsaved edits asks first (createClicked).
     for (QPushButton* button : {ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
-        connect(button, &QPushButton::clicked, this, [this] {
-            setWaveShown(false);
-            if (lesson)
-                lesson->close();
-        });
+        connect(button, &QPushButton::clicked, this, &TLabyrinth::endViews);
     }
     for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab})
         button->installEventFilter(this);
@@ -325,8 +321,7 @@ LessonWindow* TLabyrinth::openLesson() {
     const std::optional<maze::Lesson> taught = maze::lessonOf(session);
     if (!taught)
         return nullptr;
-    if (lesson)
-        lesson->close();
+    endViews();
     loadQtTranslation(); // its file dialog speaks German
     lesson = new LessonWindow(
         *taught, QString::fromStdString(picture::lessonTitle(session, session.shareLine())), this);

@@ -130,10 +130,14 @@ void TLabyrinth::solveLive() {
     }
 }
 
+// The lesson window is deleted only once the event loop comes round; it is forgotten at once,
+// so that what follows (an opened maze, say) is no longer solved for it.
 void TLabyrinth::endViews() {
     setWaveShown(false);
-    if (lesson)
+    if (lesson) {
         lesson->close();
+        lesson = nullptr;
+    }
 }
 
 void TLabyrinth::mousePressEvent(QMouseEvent* event) {
@@ -265,9 +269,7 @@ void TLabyrinth::closeEvent(QCloseEvent* event) {
 void TLabyrinth::createClicked() {
     if (!mayDiscardEdits())
         return;
-    setWaveShown(false);
-    if (lesson)
-        lesson->close();
+    endViews();
     cmd_CreateLabClick();
     document.replaced();
 }
