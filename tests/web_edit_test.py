@@ -241,6 +241,48 @@ shows_the_address_maze("the opened maze's address")
 if by_id("cmd_WorkLab").get_attribute("disabled") is not None:
     fail("the opened maze's marks do not allow a solve")
 
+
+# The opened maze is the file's document: its name in the title and beside "Labyrinth
+# speichern", an edit marked there, and leaving the page over it asks first; saved, under the
+# file's own name, the mark is gone and leaving asks nothing.
+def held():
+    return driver.execute_script("""
+        const leaving = new Event("beforeunload", { cancelable: true });
+        dispatchEvent(leaving);
+        return [document.title, document.getElementById("maze-file-name").textContent,
+                leaving.defaultPrevented];""")
+
+
+def set_editing(on):
+    if by_id("edit-mode").is_selected() != on:
+        by_id("edit-mode").click()
+
+
+expect("the opened file held", held(), ["mine.labyrinth – Labyrinth", "mine.labyrinth", False])
+set_editing(True)
+mouse_drag([(5, 5)])
+expect("the file edited", held(), ["mine.labyrinth* – Labyrinth", "mine.labyrinth (geändert)", True])
+by_id("maze-save").click()
+saved_mine = os.path.join(downloads.name, "mine.labyrinth")
+for _ in range(100):
+    if os.path.exists(saved_mine):
+        break
+    time.sleep(0.05)
+with open(saved_mine, encoding="utf-8") as file:
+    expect("the file saved under its name", file.read(),
+           expected_cells.cli_output(CLI, "--maze", *address_steps()))
+expect("the file saved", held(), ["mine.labyrinth – Labyrinth", "mine.labyrinth", False])
+set_editing(False)
+
+# Edit mode shows as a frame round the field (and a cross); "Leeres Feld" brings it on with a new
+# field, a new document of no file.
+outline = "return getComputedStyle(document.getElementById('LabCells')).outlineStyle"
+expect("the field's frame with edit mode off", driver.execute_script(outline), "none")
+by_id("edit-empty").click()
+expect("edit mode after Leeres Feld", by_id("edit-mode").is_selected(), True)
+expect("the field's frame in edit mode", driver.execute_script(outline), "solid")
+expect("the new field held", held(), ["Labyrinth", "", False])
+
 # Bad files: named with their line and column, and the maze stays.
 good = expected_cells.cli_output(CLI, "--maze", "create=5", "place=6")
 row4 = 17 + 51 * 3

@@ -7,6 +7,7 @@
 #include "LabField.h"
 #include "Unit1.h"
 #include "lesson_window.h"
+#include "rgb_colour.h"
 #include "wave_player.h"
 #include "window_clicks.h"
 #include "window_support.h"
@@ -236,6 +237,46 @@ class WindowEditTest : public QObject {
         answer(QMessageBox::Cancel);
         QVERIFY(w.close());
         QCOMPARE(asked, 5);
+    }
+
+    // Edit mode shows: a frame in the highlight colour round the field on all four sides and a
+    // cross over the window; Ctrl+B switches it, and a new field comes with it on.
+    void editModeShowsAndANewFieldSwitchesItOn() {
+        TLabyrinth w(window_support::seedList({5}));
+        QVERIFY(window_support::showExposed(w) && window_support::activate(w));
+        window_clicks::walk(w, {"create=5"});
+        QCoreApplication::processEvents();
+        const QRect field = w.labField()->slotsRect().translated(w.labField()->pos());
+        const int out = TLabyrinth::EditFrameWidth; // in the frame, outside the cells
+        const QPoint sides[] = {{field.left() - out, field.center().y()},
+                                {field.right() + out, field.center().y()},
+                                {field.center().x(), field.top() - out},
+                                {field.center().x(), field.bottom() + out}};
+        const maze::Rgb ground = rgbOf(w.palette().color(QPalette::Window));
+        const auto frameShown = [&] {
+            const QImage shot = w.grab().toImage();
+            int shown = 0;
+            for (const QPoint& at : sides)
+                shown += maze::contrast(rgbOf(shot.pixelColor(at)), ground) >= 3.0;
+            return shown;
+        };
+        QVERIFY(!w.editing());
+        QCOMPARE(frameShown(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        QTest::keyClick(w.focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(w.editing());
+        QCOMPARE(frameShown(), 4);
+        QCOMPARE(w.cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(w.createLabButton()->cursor().shape(), Qt::ArrowCursor);
+        QTest::keyClick(w.focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!w.editing());
+        QCOMPARE(frameShown(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        for (const maze::StepKind kind : {maze::StepKind::EmptyField, maze::StepKind::WallField}) {
+            w.setEditing(false);
+            w.newField(kind);
+            QVERIFY(w.editing());
+        }
     }
 
     void aMarkIsCarriedToFloorOnly() {

@@ -50,6 +50,8 @@ using maze::window::LastLeft; // a row ends when the running left position passe
 // picture, which Ctrl+S saved before the maze had a file of its own, is Ctrl+E.
 const QKeySequence SaveAsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 const QKeySequence PictureKeys(Qt::CTRL | Qt::Key_E);
+// Edit mode on and off ("Bearbeiten").
+const QKeySequence EditKeys(Qt::CTRL | Qt::Key_B);
 
 } // namespace
 
@@ -66,8 +68,10 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
     for (QPushButton* button : {ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
         connect(button, &QPushButton::clicked, this, &TLabyrinth::endViews);
     }
-    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab})
+    for (QPushButton* button : {ui->cmd_CreateLab, ui->cmd_CreateStarFin, ui->cmd_WorkLab}) {
         button->installEventFilter(this);
+        button->setCursor(Qt::ArrowCursor); // the window's cross while editing is the field's
+    }
     connect(ui->cmd_CreateLab, &QPushButton::clicked, this, &TLabyrinth::createClicked);
     connect(ui->cmd_CreateStarFin, &QPushButton::clicked, this,
             &TLabyrinth::cmd_CreateStarFinClick);
@@ -86,6 +90,8 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
         if (session.phase() != maze::Phase::Empty)
             saveMazeAs();
     });
+    auto* editKeys = new QShortcut(EditKeys, this);
+    connect(editKeys, &QShortcut::activated, this, [this] { setEditing(!editing()); });
     auto* picture = new QShortcut(PictureKeys, this);
     connect(picture, &QShortcut::activated, this, &TLabyrinth::savePictureAs);
     // The field's menu from the keyboard, whichever button has the focus; the Menu key comes
@@ -223,6 +229,7 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
 
     menu->addSeparator();
     QAction* edit = menu->addAction(QStringLiteral("Bearbeiten"));
+    edit->setShortcut(EditKeys);
     edit->setCheckable(true);
     edit->setChecked(editing());
     connect(edit, &QAction::toggled, this, &TLabyrinth::setEditing);

@@ -82,6 +82,7 @@ class TLabyrinth : public QWidget {
     // shown grey. With the wave view or the lesson open, every edit solves again at once.
     bool editing() const;
     void setEditing(bool on);
+    static constexpr int EditFrameWidth = 2; // the frame round the field while editing
     // The edits as the pointer and the keys make them; each does nothing where the session
     // refuses it.
     void toggleCell(int row, int col);
@@ -120,6 +121,8 @@ class TLabyrinth : public QWidget {
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
     void waveFrontShown(int k);
+    // Edit mode came on or went off ("Bearbeiten", Ctrl+B, or a new field).
+    void editingChanged(bool on);
 
   public slots:
     void cmd_CreateLabClick();
@@ -128,6 +131,7 @@ class TLabyrinth : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;

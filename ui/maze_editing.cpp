@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
@@ -61,6 +62,8 @@ void TLabyrinth::setEditing(bool on) {
     if (on == editing())
         return;
     editor().setOn(on);
+    update(); // the frame round the field (paintEvent)
+    emit editingChanged(on);
     if (LabCells) {
         LabCells->setShowsBlocks(on);
         announceNewPicture(); // the " " cells are named otherwise now
@@ -76,9 +79,30 @@ void TLabyrinth::putMark(maze::CellCode mark, int row, int col) {
     editor().putMark(mark, row, col);
 }
 
+// A new field is made to be drawn on: edit mode comes on with it.
 void TLabyrinth::newField(maze::StepKind kind) {
-    if (mayDiscardEdits())
-        editor().newField(kind);
+    if (!mayDiscardEdits())
+        return;
+    editor().newField(kind);
+    document.replaced(); // a new, blank document: nothing to save until it is drawn on
+    setEditing(true);
+}
+
+// While editing, a frame in the highlight colour round the field says so (at least 3 : 1
+// against the window's ground in the desktop's palettes), as the cross over the window does.
+void TLabyrinth::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!editing() || !LabCells)
+        return;
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Highlight), EditFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const int out = EditFrameWidth + 1; // clear of the outermost labels' text
+    const QRect cells = LabCells->slotsRect().translated(LabCells->pos());
+    painter.drawRect(QRectF(cells.adjusted(-out, -out, out - 1, out - 1))
+                         .adjusted(0.5 * EditFrameWidth, 0.5 * EditFrameWidth,
+                                   -0.5 * EditFrameWidth, -0.5 * EditFrameWidth));
 }
 
 void TLabyrinth::undoEdit() {

@@ -34,10 +34,18 @@ MazeEditor::MazeEditor(Window window) : window_(std::move(window)) {
     }
 }
 
+// While editing the window shows a cross, as drawing programs do (its buttons keep the arrow).
+void MazeEditor::restCursor() const {
+    if (on_)
+        window_.widget->setCursor(Qt::CrossCursor);
+    else
+        window_.widget->unsetCursor();
+}
+
 void MazeEditor::setOn(bool on) {
     on_ = on;
     stroke_.reset();
-    window_.widget->unsetCursor();
+    restCursor();
     for (QShortcut* keys : keys_)
         keys->setEnabled(on);
 }
@@ -151,7 +159,7 @@ bool MazeEditor::release(const QMouseEvent* event) {
         return false;
     const maze::CellCode carried = *stroke_;
     stroke_.reset();
-    window_.widget->unsetCursor();
+    restCursor();
     if (carried != maze::cell::Start && carried != maze::cell::Finish)
         return true;
     if (const auto cell = editableCellAt(event->position().toPoint()))

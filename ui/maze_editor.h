@@ -64,6 +64,7 @@ class MazeEditor : public QObject {
 
   private:
     std::optional<Cell> editableCellAt(QPoint at) const;
+    void restCursor() const;
 
     Window window_;
     bool on_ = false;

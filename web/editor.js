@@ -24,8 +24,9 @@ export function cellAt(canvas, event) {
 
 export class Editor {
   // `followSteps`: brings the window's buttons and the address up to date after a step.
-  constructor({ maze, field, grid, player, controls, followSteps }) {
-    Object.assign(this, { maze, field, grid, player, controls, followSteps });
+  // `mazeDocument`: the maze as a document (maze-document.js), told of every edit.
+  constructor({ maze, field, grid, player, controls, followSteps, mazeDocument }) {
+    Object.assign(this, { maze, field, grid, player, controls, followSteps, mazeDocument });
     this.editing = false;
     this.stroke = null; // { kind: "wall" | "floor" } painting, or { mark: "start" | "finish" }
     const { mode, undo, redo, empty, walls } = controls;
@@ -151,10 +152,14 @@ export class Editor {
       this.editAt(stroke.mark, at.row * Size + at.col);
   }
 
+  // A new field is made to be drawn on: edit mode comes on with it, and it is a new document.
   newField(walls) {
     this.player.offer(null);
     this.maze.newField(walls);
+    if (!this.editing)
+      this.setEditing(true);
     this.afterEdit(null, this.maze.editWords(walls ? EditSaid.WallField : EditSaid.EmptyField));
+    this.mazeDocument.replaced();
   }
 
   undo(redo) {
@@ -171,6 +176,7 @@ export class Editor {
   // The field shows the maze, the buttons and the address follow, an open wave view shows the
   // new solve, and screen readers hear what changed: the cell k and what it is now, or `said`.
   afterEdit(k, said = "") {
+    this.mazeDocument.edited();
     const live = this.player.showing();
     if (live && this.maze.maySolve())
       this.maze.solve();

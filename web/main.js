@@ -11,6 +11,7 @@ import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps
 import { Field, themeColours } from "./field.js";
 import { fitWindow, keepFocusClearOf } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
+import { MazeDocument } from "./maze-document.js";
 import { connectMazeFiles } from "./maze-files.js";
 import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
@@ -159,10 +160,12 @@ async function start() {
     followFiles();
   };
   const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
-  editor = new Editor({ maze, field, grid, player, controls: editControls, followSteps });
+  const mazeDocument = new MazeDocument(byId("maze-file-name"));
+  editor = new Editor({ maze, field, grid, player, controls: editControls, followSteps, mazeDocument });
   followFiles = connectMazeFiles({
-    maze, editor, controls: fileControls, status, onOpened: () => lesson.close(),
+    maze, editor, mazeDocument, controls: fileControls, status, onOpened: () => lesson.close(),
   });
+  buttons.createLab.addEventListener("click", () => mazeDocument.replaced());
   status.textContent = "";
   const lessonStep = replay(maze, field, grid, player, address);
   // What the address's replay said is over once the user takes a step.

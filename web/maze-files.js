@@ -11,10 +11,12 @@ export const MazeFileType = "application/x-labyrinth-maze";
 
 // onOpened: a maze file has replaced the maze shown, before the page shows it; the views of the
 // old maze (the lesson) close there.
-export function connectMazeFiles({ maze, editor, controls, status, onOpened = () => {} }) {
+// `mazeDocument` (maze-document.js) holds the file's name.
+export function connectMazeFiles({ maze, editor, mazeDocument: held, controls, status, onOpened = () => {} }) {
   const { open, save, file } = controls;
 
-  const opened = (name, bytes) => {
+  // `fromFile`: the maze is that file's from now on; pasted text is a new maze of no file.
+  const opened = (name, bytes, fromFile = true) => {
     const why = maze.openMazeFile(bytes);
     if (why !== null) {
       status.textContent = `Das Labyrinth konnte nicht geöffnet werden: „${visible(name)}“, ${why}`;
@@ -24,6 +26,10 @@ export function connectMazeFiles({ maze, editor, controls, status, onOpened = ()
     onOpened();
     status.textContent = "";
     editor.opened();
+    if (fromFile)
+      held.opened(name);
+    else
+      held.replaced();
   };
   // A file, read no further than a maze file can be long (the library tells one too large).
   const readFile = async (chosen) => {
@@ -65,7 +71,7 @@ export function connectMazeFiles({ maze, editor, controls, status, onOpened = ()
     if (!/^\ufeff?labyrinth-maze /.test(text))
       return;
     event.preventDefault();
-    opened("eingefügter Text", new TextEncoder().encode(text));
+    opened("eingefügter Text", new TextEncoder().encode(text), false);
   });
   // The installed app opened with a maze file (file_handlers).
   if ("launchQueue" in globalThis)
@@ -74,8 +80,11 @@ export function connectMazeFiles({ maze, editor, controls, status, onOpened = ()
         await readFile(await handle.getFile());
     });
 
+  // Saved under the name of the file it came from, if any.
   save.addEventListener("click", () => {
-    download(new Blob([maze.mazeFile()], { type: MazeFileType }), `labyrinth${MazeFileEnding}`);
+    const name = held.fileName(MazeFileEnding);
+    download(new Blob([maze.mazeFile()], { type: MazeFileType }), name);
+    held.opened(name);
   });
   return () => {
     open.disabled = false;
