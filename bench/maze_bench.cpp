@@ -5,6 +5,7 @@
 #include <maze/measures.h>
 #include <maze/operations.h>
 #include <maze/path_count.h>
+#include <maze/perfect_maze.h>
 #include <maze/practice.h>
 #include <maze/rules/text_maze.h>
 #include <maze/session.h>
@@ -141,6 +142,17 @@ void BM_CreateLab(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_CreateLab);
+
+// A perfect maze (the step perfect), beside the random fill above; goal: at most 1 ms.
+void BM_CreatePerfectLab(benchmark::State& s) {
+    maze::LabState state;
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        maze::CreatePerfectLab(state, seed++);
+        benchmark::DoNotOptimize(state);
+    }
+}
+BENCHMARK(BM_CreatePerfectLab);
 
 void BM_CreateStarFin(benchmark::State& s) {
     maze::LabState state = closedRing();

@@ -21,9 +21,10 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                     Step step{};
                     const auto parse = parsedInto(
                         step, parseStep,
-                        "a step (create, create=SEED, place, place=SEED, solve, empty, walls, "
-                        "maze=CODE, open=FILE, wall=ROW:COL, floor=ROW:COL, start=ROW:COL or "
-                        "finish=ROW:COL; SEED from 0 to 4294967295, ROW and COL from 0 to 49)");
+                        "a step (create, create=SEED, place, place=SEED, solve, perfect, "
+                        "perfect=SEED, empty, walls, maze=CODE, open=FILE, wall=ROW:COL, "
+                        "floor=ROW:COL, start=ROW:COL or finish=ROW:COL; SEED from 0 to "
+                        "4294967295, ROW and COL from 0 to 49)");
                     for (const std::string& text : texts) {
                         if (text.starts_with(OpenWord))
                             step = openStep(text);
@@ -35,7 +36,9 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                 "create, create=SEED, place, place=SEED or solve, in\n"
                 "the window's order: create first, place once on each\n"
                 "new maze, solve after place; SEED is 0 to 4294967295,\n"
-                "the tick counter without one. A maze of one's own:\n"
+                "the tick counter without one. perfect or\n"
+                "perfect=SEED in place of create: a perfect maze, one\n"
+                "way between any two floor cells. A maze of one's own:\n"
                 "empty (the ring alone), walls (walls everywhere),\n"
                 "maze=CODE (a whole maze, as Schritte kopieren gives\n"
                 "it), open=FILE (a maze file, its marks too);\n"

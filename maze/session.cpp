@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "maze_code.h"
+#include "perfect_maze.h"
 #include "tick_count.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace maze {
 std::string_view refusal(Phase phase, StepKind step) {
     switch (step) {
     case StepKind::Create:
+    case StepKind::Perfect:
     case StepKind::EmptyField:
     case StepKind::WallField:
     case StepKind::Maze:
@@ -42,6 +44,7 @@ Phase phaseAfter(Phase phase, StepKind step) {
         return phase;
     switch (step) {
     case StepKind::Create:
+    case StepKind::Perfect:
     case StepKind::EmptyField:
     case StepKind::WallField:
     case StepKind::Maze:
@@ -148,6 +151,16 @@ std::uint32_t Session::create(std::optional<std::uint32_t> seed) {
     seeds_.push_back(used);
     note("create=" + std::to_string(used));
     phase_ = phaseAfter(phase_, StepKind::Create);
+    return used;
+}
+
+std::uint32_t Session::createPerfect(std::optional<std::uint32_t> seed) {
+    beginStep(Undo::NewPoint);
+    const std::uint32_t used = seedFor(seed);
+    CreatePerfectLab(state_, used);
+    seeds_.push_back(used);
+    note("perfect=" + std::to_string(used));
+    phase_ = phaseAfter(phase_, StepKind::Perfect);
     return used;
 }
 

@@ -21,6 +21,7 @@ namespace maze {
 // and Floor set one interior cell, Start and Finish put a mark on a floor cell, moving it.
 enum class StepKind {
     Create,
+    Perfect, // a perfect maze (perfect_maze.h): one way between any two floor cells
     Place,
     Solve,
     EmptyField,
@@ -81,6 +82,7 @@ class Session {
 
     // Each returns the seed it used.
     std::uint32_t create(std::optional<std::uint32_t> seed = std::nullopt);
+    std::uint32_t createPerfect(std::optional<std::uint32_t> seed = std::nullopt);
     std::uint32_t place(std::optional<std::uint32_t> seed = std::nullopt);
     // Where solves keep their wave (as the window, the page and --svg --wave need it), each
     // solve notes its fronts and its path, and the session holds them with the solve's timeline

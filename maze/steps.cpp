@@ -42,10 +42,10 @@ constexpr struct {
     std::string_view name;
     StepKind kind;
 } Names[] = {
-    {"create", StepKind::Create},    {"place", StepKind::Place},     {"solve", StepKind::Solve},
-    {"empty", StepKind::EmptyField}, {"walls", StepKind::WallField}, {"maze", StepKind::Maze},
-    {"wall", StepKind::Wall},        {"floor", StepKind::Floor},     {"start", StepKind::Start},
-    {"finish", StepKind::Finish},
+    {"create", StepKind::Create},   {"place", StepKind::Place},      {"solve", StepKind::Solve},
+    {"perfect", StepKind::Perfect}, {"empty", StepKind::EmptyField}, {"walls", StepKind::WallField},
+    {"maze", StepKind::Maze},       {"wall", StepKind::Wall},        {"floor", StepKind::Floor},
+    {"start", StepKind::Start},     {"finish", StepKind::Finish},
 };
 
 } // namespace
@@ -68,6 +68,7 @@ std::optional<Step> parseStep(std::string_view text) {
 
     switch (step.kind) {
     case StepKind::Create:
+    case StepKind::Perfect:
     case StepKind::Place:
         if (valued && !(step.seed = parseSeed(value)))
             return std::nullopt;
@@ -104,6 +105,9 @@ std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& s
         switch (step.kind) {
         case StepKind::Create:
             session.create(step.seed);
+            break;
+        case StepKind::Perfect:
+            session.createPerfect(step.seed);
             break;
         case StepKind::Place:
             session.place(step.seed);

@@ -29,17 +29,18 @@ check "stats " labyrinth-cli st
 check "find help run ${sheet}stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
-check "create create= empty maze= open= walls " labyrinth-cli run ""
-check "create create= empty finish= floor= maze= open= place place= start= wall= walls " labyrinth-cli run create ""
+check "create create= empty maze= open= perfect perfect= walls " labyrinth-cli run ""
+check "create create= empty finish= floor= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create ""
 check "place place= " labyrinth-cli run create=1 pl
-check "create create= empty finish= floor= maze= open= solve start= wall= walls " labyrinth-cli run create = 1 place ""
-check "create create= empty finish= floor= maze= open= solve start= wall= walls " labyrinth-cli run create place solve ""
-check "create create= empty finish= floor= maze= open= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
+check "create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create = 1 place ""
+check "create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create place solve ""
+check "create create= empty finish= floor= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
 # Marks put by hand allow solving as placed ones do.
 check "solve start= " labyrinth-cli run empty start = 1 : 1 finish = 2 : 2 s
 check "start= " labyrinth-cli run empty start = 1 : 1 st
 check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
+check "place place= " labyrinth-cli run perfect = 3 pl
 check "" labyrinth-cli run empty wall = ""
 check "--cells --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --

@@ -283,6 +283,20 @@ expect("edit mode after Leeres Feld", by_id("edit-mode").is_selected(), True)
 expect("the field's frame in edit mode", driver.execute_script(outline), "solid")
 expect("the new field held", held(), ["Labyrinth", "", False])
 
+# "Perfektes Labyrinth": the maze labyrinth-cli makes of perfect=SEED, and the marks placed at
+# random on it are always joined.
+load_page(driver, site_address)
+by_id("perfect-maze").click()
+made = address_steps()
+if len(made) != 1 or not made[0].startswith("perfect="):
+    fail(f"the perfect maze's steps: {made}")
+shows_the_address_maze("the perfect maze")
+by_id("cmd_CreateStarFin").click()
+by_id("cmd_WorkLab").click()
+expect("the perfect maze solved", expected_cells.cli_json(CLI, *address_steps())["solves"], ["found"])
+expect("the status after solving it", by_id("status").text, "")
+shows_the_address_maze("the perfect maze solved")
+
 # Bad files: named with their line and column, and the maze stays.
 good = expected_cells.cli_output(CLI, "--maze", "create=5", "place=6")
 row4 = 17 + 51 * 3

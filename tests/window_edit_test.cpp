@@ -279,6 +279,28 @@ class WindowEditTest : public QObject {
         }
     }
 
+    // "Perfektes Labyrinth" makes the maze labyrinth-cli makes of perfect=SEED; placed at random
+    // on it, the marks are always joined by its one way.
+    void aPerfectMazeIsTheCliOnesAndAlwaysSolved() {
+        for (const std::uint32_t seed : {7u, 21u, 40u}) {
+            TLabyrinth w(window_support::seedList({seed, seed + 1}));
+            QVERIFY(window_support::showExposed(w));
+            w.createPerfectLab();
+            QCOMPARE(copiedSteps(w), QStringList{QStringLiteral("perfect=%1").arg(seed)});
+            QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+            QTest::mouseClick(w.createStarFinButton(), Qt::LeftButton);
+            // (Were there no way, its message box is answered, and the solve below says so.)
+            window_support::answerNextMessageBox(w, [](QMessageBox& box) { box.accept(); });
+            QTest::mouseClick(w.workLabButton(), Qt::LeftButton);
+            QVERIFY2(
+                copiedSteps(w).join(' ').endsWith(QStringLiteral("place=%1 solve").arg(seed + 1)),
+                qPrintable(w.stepsCommand()));
+            const QJsonObject solved = cliJson(copiedSteps(w));
+            QCOMPARE(solved["solves"].toArray(), QJsonArray{"found"});
+            QCOMPARE(window_support::labelTexts(w), cliLabels(solved));
+        }
+    }
+
     void aMarkIsCarriedToFloorOnly() {
         Editing e;
         QVERIFY(e.ok);

@@ -120,6 +120,7 @@ class WindowMenuTest : public QObject {
                             "Schritte kopieren",
                             "",
                             "Bearbeiten",
+                            "Perfektes Labyrinth",
                             "Leeres Feld",
                             QStringLiteral("Feld aus Wänden"),
                             QStringLiteral("Labyrinth öffnen…"),

@@ -241,6 +241,7 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
         redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         redo->setEnabled(session.canRedo());
     }
+    menu->addAction(QStringLiteral("Perfektes Labyrinth"), this, &TLabyrinth::createPerfectLab);
     menu->addAction(QStringLiteral("Leeres Feld"), this,
                     [this] { newField(maze::StepKind::EmptyField); });
     menu->addAction(QStringLiteral("Feld aus Wänden"), this,

@@ -87,6 +87,9 @@ class TLabyrinth : public QWidget {
     // refuses it.
     void toggleCell(int row, int col);
     void putMark(maze::CellCode mark, int row, int col);
+    // "Perfektes Labyrinth": a maze with exactly one way between any two floor cells, made as
+    // "Labyrinth Erzeugen" makes its own (asking first over unsaved edits).
+    void createPerfectLab();
     // "Leeres Feld" and "Feld aus Wänden": maze::StepKind::EmptyField or WallField.
     void newField(maze::StepKind kind);
     void undoEdit();

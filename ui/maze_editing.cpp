@@ -13,6 +13,7 @@
 
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
+#include <maze/step_words.h>
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
@@ -288,6 +289,17 @@ void TLabyrinth::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void TLabyrinth::createPerfectLab() {
+    if (!mayDiscardEdits())
+        return;
+    endViews();
+    session.createPerfect();
+    ShowAllCells();
+    followSteps();
+    sayStep(maze::CreatedWords);
+    document.replaced();
 }
 
 void TLabyrinth::createClicked() {

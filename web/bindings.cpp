@@ -79,6 +79,11 @@ EMSCRIPTEN_KEEPALIVE void labCreate(PageSession* page) {
     page->session.create();
 }
 
+// A perfect maze (maze/perfect_maze.h), as the step perfect makes it.
+EMSCRIPTEN_KEEPALIVE void labCreatePerfect(PageSession* page) {
+    page->session.createPerfect();
+}
+
 EMSCRIPTEN_KEEPALIVE void labPlace(PageSession* page) {
     page->session.place();
 }

@@ -26,6 +26,7 @@ const buttons = {
   createLab: byId("cmd_CreateLab"),
   createStarFin: byId("cmd_CreateStarFin"),
   workLab: byId("cmd_WorkLab"),
+  perfect: byId("perfect-maze"),
 };
 const controls = {
   shown: byId("wave-shown"), first: byId("wave-first"), back: byId("wave-back"),
@@ -165,13 +166,15 @@ async function start() {
   followFiles = connectMazeFiles({
     maze, editor, mazeDocument, controls: fileControls, status, onOpened: () => lesson.close(),
   });
-  buttons.createLab.addEventListener("click", () => mazeDocument.replaced());
+  for (const button of [buttons.createLab, buttons.perfect])
+    button.addEventListener("click", () => mazeDocument.replaced());
   status.textContent = "";
   const lessonStep = replay(maze, field, grid, player, address);
   // What the address's replay said is over once the user takes a step.
   for (const button of Object.values(buttons))
     button.addEventListener("click", () => (status.textContent = ""));
   buttons.createLab.disabled = false;
+  buttons.perfect.disabled = false;
   editor.enable();
   followSteps();
   caption();

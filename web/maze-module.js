@@ -65,6 +65,8 @@ export async function loadMaze(firstSeed) {
   const waveText = (what, k, cell = 0) => module.UTF8ToString(module._labWaveText(session, what, k, cell));
   return {
     create: () => module._labCreate(session),
+    // A maze with exactly one way between any two floor cells (the step perfect).
+    createPerfect: () => module._labCreatePerfect(session),
     place: () => module._labPlace(session),
     // The path's length, or null when the finish cannot be reached.
     solve: () => {

@@ -6,7 +6,7 @@
 import { StepSaid } from "./maze-module.js";
 
 export function connectSteps({ maze, field, grid, buttons, message, player, afterStep }) {
-  const { createLab, createStarFin, workLab } = buttons;
+  const { createLab, createStarFin, workLab, perfect } = buttons;
   const show = (codes) => grid.rename(field.show(codes), (k) => field.code(k));
   const followSteps = () => {
     createStarFin.disabled = !maze.mayPlace();
@@ -14,13 +14,16 @@ export function connectSteps({ maze, field, grid, buttons, message, player, afte
     afterStep();
   };
 
-  createLab.addEventListener("click", () => {
-    player.offer(null);
-    maze.create();
-    show(maze.labelCodes());
-    followSteps();
-    grid.announce(maze.stepWords(StepSaid.Created));
-  });
+  // "Labyrinth Erzeugen", and "Perfektes Labyrinth" beside the edit controls: one way
+  // between any two floor cells.
+  for (const [button, make] of [[createLab, () => maze.create()], [perfect, () => maze.createPerfect()]])
+    button.addEventListener("click", () => {
+      player.offer(null);
+      make();
+      show(maze.labelCodes());
+      followSteps();
+      grid.announce(maze.stepWords(StepSaid.Created));
+    });
   createStarFin.addEventListener("click", () => {
     player.offer(null);
     maze.place();
