@@ -5,7 +5,21 @@
 #include "open_step.h"
 #include "parsed_into.h"
 
+#include <maze/maze_code.h>
+
 namespace cli {
+
+namespace {
+
+constexpr std::string_view MazeWord = "maze=";
+
+// A long step as a message shows it: its first 20 characters, then "…" (a maze step has 773).
+std::string shortened(const std::string& text) {
+    constexpr std::size_t Shown = 20;
+    return text.size() <= Shown ? printable(text) : printable(text.substr(0, Shown)) + "…";
+}
+
+} // namespace
 
 namespace {
 constexpr const char* LessonOptions = "Lesson options, with --svg --wave";
@@ -28,6 +42,11 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                     for (const std::string& text : texts) {
                         if (text.starts_with(OpenWord))
                             step = openStep(text);
+                        else if (text.starts_with(MazeWord) &&
+                                 !maze::mazeCodeFault(text.substr(MazeWord.size())).empty())
+                            throw CLI::ValidationError(
+                                "'" + shortened(text) +
+                                "': " + maze::mazeCodeFault(text.substr(MazeWord.size())));
                         else
                             parse(text);
                         steps.push_back(step);

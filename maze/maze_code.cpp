@@ -1,6 +1,7 @@
 #include "maze_code.h"
 
 #include <array>
+#include <cstdio>
 
 namespace maze {
 
@@ -70,6 +71,78 @@ std::optional<MazeGrid> gridOfMazeCode(std::string_view code) {
     if (!valid)
         return std::nullopt;
     return grid;
+}
+
+namespace {
+
+// The first fault of a text that is no code: its length, or the first character outside the
+// alphabet, or the first that stands for no three cells (a value with 3 in it).
+struct CodeFault {
+    enum class Kind { None, Length, Character, NoCells } kind = Kind::None;
+    std::size_t at = 0; // the character, counted from 1
+};
+
+CodeFault faultOf(std::string_view code) {
+    if (code.size() != MazeCodeLength)
+        return {CodeFault::Kind::Length, 0};
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const std::size_t found = Alphabet.find(code[i]);
+        if (found == std::string_view::npos)
+            return {CodeFault::Kind::Character, i + 1};
+        for (int cellOf = 0; cellOf < 3; ++cellOf)
+            if (((found >> (2 * cellOf)) & 3) == 3)
+                return {CodeFault::Kind::NoCells, i + 1};
+    }
+    return {};
+}
+
+std::string characterShown(std::string_view code, std::size_t at) {
+    const char c = code[at - 1];
+    if (c >= 0x20 && c < 0x7f)
+        return std::string(1, c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+    return hex;
+}
+
+} // namespace
+
+std::string mazeCodeFault(std::string_view code) {
+    const CodeFault fault = faultOf(code);
+    const std::string whole = std::to_string(MazeCodeLength);
+    switch (fault.kind) {
+    case CodeFault::Kind::None:
+        return {};
+    case CodeFault::Kind::Length:
+        return "the maze code is damaged: it has " + std::to_string(code.size()) +
+               " characters, a whole code " + whole;
+    case CodeFault::Kind::Character:
+        return "the maze code is damaged: character " + std::to_string(fault.at) + " ('" +
+               characterShown(code, fault.at) + "') is none of a code";
+    case CodeFault::Kind::NoCells:
+        return "the maze code is damaged: character " + std::to_string(fault.at) + " ('" +
+               characterShown(code, fault.at) + "') stands for no cells";
+    }
+    return {};
+}
+
+std::string mazeCodeFaultGerman(std::string_view code) {
+    const CodeFault fault = faultOf(code);
+    const std::string whole = std::to_string(MazeCodeLength);
+    switch (fault.kind) {
+    case CodeFault::Kind::None:
+        return {};
+    case CodeFault::Kind::Length:
+        return "der Labyrinth-Code ist beschädigt: er hat " + std::to_string(code.size()) +
+               " Zeichen, ein ganzer " + whole;
+    case CodeFault::Kind::Character:
+        return "der Labyrinth-Code ist beschädigt: Zeichen " + std::to_string(fault.at) + " („" +
+               characterShown(code, fault.at) + "“) kommt in keinem Code vor";
+    case CodeFault::Kind::NoCells:
+        return "der Labyrinth-Code ist beschädigt: Zeichen " + std::to_string(fault.at) + " („" +
+               characterShown(code, fault.at) + "“) steht für keine Felder";
+    }
+    return {};
 }
 
 } // namespace maze

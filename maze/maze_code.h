@@ -26,4 +26,10 @@ std::string mazeCode(const MazeGrid& grid);
 // alphabet or one that stands for no three cells.
 std::optional<MazeGrid> gridOfMazeCode(std::string_view code);
 
+// Why a text is no maze code, in a message's words, English and German: "it has 700
+// characters, a whole code 768" / "Zeichen 12 („=“) gehört zu keinem Code"; empty for a code.
+// A code cut short (a link copied in part, say) is said to be damaged, and by how much.
+std::string mazeCodeFault(std::string_view code);
+std::string mazeCodeFaultGerman(std::string_view code);
+
 } // namespace maze

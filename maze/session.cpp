@@ -8,7 +8,14 @@
 
 namespace maze {
 
-std::string_view refusal(Phase phase, StepKind step) {
+namespace {
+
+// What the order of steps asks before `step`, in both languages' words.
+struct OrderNeed {
+    std::string_view english, german;
+};
+
+OrderNeed orderNeed(Phase phase, StepKind step) {
     switch (step) {
     case StepKind::Create:
     case StepKind::Perfect:
@@ -21,22 +28,31 @@ std::string_view refusal(Phase phase, StepKind step) {
     case StepKind::Start:
     case StepKind::Finish:
         if (phase == Phase::Empty)
-            return "a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it";
+            return {"a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it",
+                    "ein Labyrinth: erst create, empty, walls oder maze=CODE"};
         return {};
     case StepKind::Place:
         if (phase == Phase::Empty)
-            return "a maze: put 'create' before it";
+            return {"a maze: put 'create' before it", "ein Labyrinth: erst create"};
         if (phase == Phase::Marked)
-            return "a new maze: put 'create' before it";
+            return {"a new maze: put 'create' before it", "ein neues Labyrinth: erst create"};
         return {};
     case StepKind::Solve:
         if (phase == Phase::Empty)
-            return "a maze and marks: put 'create' and 'place' before it";
+            return {"a maze and marks: put 'create' and 'place' before it",
+                    "ein Labyrinth und seine Marken: erst create, dann place"};
         if (phase == Phase::Generated)
-            return "marks: put 'place' after the last 'create'";
+            return {"marks: put 'place' after the last 'create'",
+                    "Start und Ziel: erst place nach dem letzten create"};
         return {};
     }
     return {};
+}
+
+} // namespace
+
+std::string_view refusal(Phase phase, StepKind step) {
+    return orderNeed(phase, step).english;
 }
 
 Phase phaseAfter(Phase phase, StepKind step) {
@@ -76,37 +92,63 @@ std::optional<CellCode> toggledCell(CellCode c) {
 }
 
 std::string Session::refusal(StepKind step, int row, int col) const {
-    if (const std::string_view order = maze::refusal(phase_, step); !order.empty()) {
+    return needs(step, row, col, false);
+}
+
+std::string Session::refusalGerman(StepKind step, int row, int col) const {
+    return needs(step, row, col, true);
+}
+
+std::string Session::needs(StepKind step, int row, int col, bool german) const {
+    const auto say = [german](std::string english, std::string inGerman) {
+        return german ? std::move(inGerman) : std::move(english);
+    };
+    if (const OrderNeed order = orderNeed(phase_, step); !order.english.empty()) {
         // A maze edited by hand may lack one mark only: it needs that one.
         if (step == StepKind::Solve && phase_ == Phase::Generated && (hasStart() || hasFinish()))
-            return hasStart() ? "a finish: put 'finish=ROW:COL' before it"
-                              : "a start: put 'start=ROW:COL' before it";
-        return std::string(order);
+            return hasStart() ? say("a finish: put 'finish=ROW:COL' before it",
+                                    "ein Ziel: erst finish=ZEILE:SPALTE")
+                              : say("a start: put 'start=ROW:COL' before it",
+                                    "einen Start: erst start=ZEILE:SPALTE");
+        return std::string(german ? order.german : order.english);
     }
     const MazeGrid& grid = state_.LabGrid;
     switch (step) {
     case StepKind::Place:
         if (PlaceableCells(state_, 2) < 2)
-            return "two floor cells inside the ring to put the marks on";
+            return say("two floor cells inside the ring to put the marks on",
+                       "zwei Bodenfelder innerhalb des Rings für Start und Ziel");
         return {};
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
     case StepKind::Finish: {
+        const std::string place = cellPlace(row, col);
         if (!isInterior(row, col))
-            return "a cell inside the ring: rows and columns 1 to 48, not " + cellPlace(row, col);
+            return say("a cell inside the ring: rows and columns 1 to 48, not " + place,
+                       "ein Feld innerhalb des Rings: Zeilen und Spalten 1 bis 48, nicht " + place);
         const CellCode here = grid.at(row, col);
         const bool mark = step == StepKind::Start || step == StepKind::Finish;
         if (!mark && (here == cell::Start || here == cell::Finish))
-            return std::string("a cell without a mark: ") + cellPlace(row, col) + " holds the " +
-                   (here == cell::Start ? "start" : "finish") + "; move it first";
+            return here == cell::Start
+                       ? say("a cell without a mark: " + place + " holds the start; move it first",
+                             "ein Feld ohne Marke: auf " + place +
+                                 " steht der Start; erst ihn versetzen")
+                       : say("a cell without a mark: " + place + " holds the finish; move it first",
+                             "ein Feld ohne Marke: auf " + place +
+                                 " steht das Ziel; erst es versetzen");
         const CellCode own = step == StepKind::Start ? cell::Start : cell::Finish;
         if (mark && here != own && !cell::isFloor(here))
-            return "a floor cell: " + cellPlace(row, col) + " holds " +
-                   (here == cell::Start    ? "the start"
-                    : here == cell::Finish ? "the finish"
-                    : here == cell::Wall   ? "a wall"
-                                           : "a \" \" cell");
+            return say("a floor cell: " + place + " holds " +
+                           (here == cell::Start    ? "the start"
+                            : here == cell::Finish ? "the finish"
+                            : here == cell::Wall   ? "a wall"
+                                                   : "a \" \" cell"),
+                       "ein Bodenfeld: auf " + place + " steht " +
+                           (here == cell::Start    ? "der Start"
+                            : here == cell::Finish ? "das Ziel"
+                            : here == cell::Wall   ? "eine Wand"
+                                                   : "ein „ “-Feld"));
         return {};
     }
     default:

@@ -76,6 +76,8 @@ class Session {
     // cells: placing needs two floor cells, an edit a cell inside the ring (row, col), a mark a
     // floor cell, a wall or floor cell no mark.
     std::string refusal(StepKind step, int row = 0, int col = 0) const;
+    // The same in German, as the page says it ("einen Start: erst start=ZEILE:SPALTE").
+    std::string refusalGerman(StepKind step, int row = 0, int col = 0) const;
     bool allows(StepKind step, int row = 0, int col = 0) const {
         return refusal(step, row, col).empty();
     }
@@ -132,6 +134,7 @@ class Session {
     const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
 
   private:
+    std::string needs(StepKind step, int row, int col, bool german) const;
     // All that undo takes back. Steps only ever add to the steps' line, the seeds and the
     // solves, so an undo point keeps how long they were, not a copy; what redo brings back
     // again is kept whole (Undone), and only until the next step. A solve's wave is made again

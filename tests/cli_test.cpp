@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RunWithoutSteps", {"run"}, "run needs at least one STEP"},
         BadInput{"UnknownStep", {"run", "jump"}, "'jump' is not a step"},
         BadInput{"StepInGerman", {"run", "create", "lösen"}, "'lösen' is not a step"},
+        // A maze code cut short, as a link copied in part gives it, or with a wrong character:
+        // said to be damaged and how, shown by its first characters only.
+        BadInput{"MazeCodeCutShort",
+                 {"run", "maze=" + std::string(700, 'A')},
+                 "'maze=AAAAAAAAAAAAAAA…': the maze code is damaged: it has 700 characters, a "
+                 "whole code 768 (see 'labyrinth-cli run --help')"},
+        BadInput{"MazeCodeWrongCharacter",
+                 {"run", "maze=" + std::string(10, 'A') + "=" + std::string(757, 'A')},
+                 "'maze=AAAAAAAAAA=AAAA…': the maze code is damaged: character 11 ('=') is none "
+                 "of a code"},
+        BadInput{"MazeCodeForNoCells",
+                 {"run", "maze=" + std::string(767, 'A') + "_"},
+                 "character 768 ('_') stands for no cells"},
         BadInput{"ControlCharacter", {"run", "create\x1b[2J"}, "'create\\x1b[2J' is not a step"},
         BadInput{"UnknownOption",
                  {"run", "--fast", "create"},

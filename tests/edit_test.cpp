@@ -161,8 +161,32 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
         {startOnly, StepKind::Place, 0, 0, ""},
         {fresh, StepKind::EmptyField, 0, 0, ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(c.session.refusal(c.step, c.row, c.col), c.needs)
+            << static_cast<int>(c.step) << " at " << c.row << "," << c.col;
+        // The page's German says the same, where there is anything to say.
+        EXPECT_EQ(c.session.refusalGerman(c.step, c.row, c.col).empty(), c.needs.empty())
+            << static_cast<int>(c.step) << " at " << c.row << "," << c.col;
+    }
+    const struct {
+        const maze::Session& session;
+        StepKind step;
+        int row, col;
+        std::string needs;
+    } german[] = {
+        {fresh, StepKind::Wall, 3, 3, "ein Labyrinth: erst create, empty, walls oder maze=CODE"},
+        {finishOnly, StepKind::Solve, 0, 0, "einen Start: erst start=ZEILE:SPALTE"},
+        {startOnly, StepKind::Solve, 0, 0, "ein Ziel: erst finish=ZEILE:SPALTE"},
+        {marked, StepKind::Place, 0, 0, "ein neues Labyrinth: erst create"},
+        {marked, StepKind::Wall, 0, 3,
+         "ein Feld innerhalb des Rings: Zeilen und Spalten 1 bis 48, nicht 0:3"},
+        {marked, StepKind::Wall, 43, 46,
+         "ein Feld ohne Marke: auf 43:46 steht der Start; erst ihn versetzen"},
+        {marked, StepKind::Finish, 1, 1, "ein Bodenfeld: auf 1:1 steht eine Wand"},
+        {blocked, StepKind::Place, 0, 0, "zwei Bodenfelder innerhalb des Rings für Start und Ziel"},
+    };
+    for (const auto& c : german)
+        EXPECT_EQ(c.session.refusalGerman(c.step, c.row, c.col), c.needs)
             << static_cast<int>(c.step) << " at " << c.row << "," << c.col;
 
     // A " " cell is no floor for a mark, and is set as wall or floor like any other.

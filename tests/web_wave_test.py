@@ -287,6 +287,17 @@ try:
                          ("create,pl%E2%80%8Bace", "„pl\\u200bace“ (mit dem unsichtbaren Zeichen U+200B) als Schritt 2"),
                          # A long wrong step is quoted in part.
                          ("create,x" + "y" * 1000, "„x" + "y" * 39 + "…“ als Schritt 2"),
+                         # What a step refused needs, as labyrinth-cli says it, in German.
+                         ("empty,finish=5:5,solve", "Schritt 3 „solve“ der Adresse kommt zu früh: er braucht "
+                          "einen Start: erst start=ZEILE:SPALTE."),
+                         ("empty,wall=0:3", "Schritt 2 „wall=0:3“ der Adresse passt nicht auf dieses Feld: er "
+                          "braucht ein Feld innerhalb des Rings: Zeilen und Spalten 1 bis 48, nicht 0:3."),
+                         # A maze code cut short or changed is damaged, and said so.
+                         ("maze=" + "A" * 700, "Schritt 1 „maze=" + "A" * 35 + "…“ der Adresse: der "
+                          "Labyrinth-Code ist beschädigt: er hat 700 Zeichen, ein ganzer 768."),
+                         ("maze=" + "A" * 10 + "." + "A" * 757, "Schritt 1 „maze=AAAAAAAAAA." + "A" * 24 +
+                          "…“ der Adresse: der Labyrinth-Code ist beschädigt: Zeichen 11 („.“) kommt in "
+                          "keinem Code vor."),
                          # More than a replay takes: too many steps, or too long a text.
                          ("create" + ",solve" * 16384, "Die Adresse nennt 16.385 Schritte; nachgespielt werden höchstens 1.000."),
                          ("create=" + "1" * 130000, "Die Schritte der Adresse sind 130.007 Zeichen lang; nachgespielt werden höchstens 18.000.")):

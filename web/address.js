@@ -101,22 +101,26 @@ export function unseenInSteps(steps) {
 // the steps may be or what it needs first.
 export function replayRefusal(steps, refused) {
   const step = visible(steps[refused.step - 1]);
+  if (refused.notAStep && refused.codeFault)
+    return `Schritt ${refused.step} „${step}“ der Adresse: ${refused.codeFault}. ` +
+      "Nichts wurde nachgespielt.";
   if (refused.notAStep) {
     const unseen = refused.unseen ? ` (${refused.unseen})` : "";
     return `Die Adresse nennt „${step}“${unseen} als Schritt ${refused.step}; ein Schritt ist create, ` +
-      "create=STARTWERT, place, place=STARTWERT oder solve (ein Startwert ist eine Zahl von 0 " +
-      "bis 4294967295), oder für ein eigenes Labyrinth empty, walls, maze=CODE, wall=Z:S, " +
+      "create=STARTWERT, perfect, perfect=STARTWERT, place, place=STARTWERT oder solve (ein " +
+      "Startwert ist eine Zahl von 0 bis 4294967295), oder für ein eigenes Labyrinth empty, " +
+      "walls, maze=CODE, wall=Z:S, " +
       "floor=Z:S, start=Z:S oder finish=Z:S (Zeile und Spalte von 0 bis 49). Nichts wurde nachgespielt.";
   }
   if (refused.onCell && /^place(=|$)/.test(steps[refused.step - 1]))
     return `Schritt ${refused.step} „${step}“ der Adresse findet keinen freien Boden für S und F: ` +
       "das Feld braucht mindestens zwei Bodenfelder innerhalb des Rings. Nichts wurde nachgespielt.";
+  // What the step needs, as labyrinth-cli says it, in German.
   if (refused.onCell)
-    return `Schritt ${refused.step} „${step}“ der Adresse passt nicht auf dieses Feld: eine Änderung ` +
-      "braucht ein Feld innerhalb des Rings, eine Wand kein S oder F, ein S oder F freien Boden. " +
-      "Nichts wurde nachgespielt.";
-  return `Schritt ${refused.step} „${step}“ der Adresse kommt zu früh: erst create, dann place ` +
-    "auf jedem neuen Labyrinth, dann solve. Nichts wurde nachgespielt.";
+    return `Schritt ${refused.step} „${step}“ der Adresse passt nicht auf dieses Feld: er braucht ` +
+      `${refused.needs}. Nichts wurde nachgespielt.`;
+  return `Schritt ${refused.step} „${step}“ der Adresse kommt zu früh: er braucht ${refused.needs}. ` +
+    "Nichts wurde nachgespielt.";
 }
 
 // Why an address too long to replay was not.

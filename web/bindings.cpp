@@ -5,6 +5,7 @@
 #include <maze/cell_kinds.h>
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
+#include <maze/maze_code.h>
 #include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/practice.h>
@@ -110,8 +111,15 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
     std::vector<maze::Step> steps;
     for (const std::string& text : texts) {
         const auto step = maze::parseStep(text);
-        if (!step)
+        if (!step) {
+            // A maze code cut short or changed is said to be damaged, and how (labText).
+            constexpr std::string_view MazeWord = "maze=";
+            page->text =
+                text.starts_with(MazeWord)
+                    ? maze::mazeCodeFaultGerman(std::string_view(text).substr(MazeWord.size()))
+                    : std::string();
             return static_cast<int>(steps.size()) + 1;
+        }
         steps.push_back(*step);
     }
     // The steps run on a copy, which takes the session's place once all have run. The session
@@ -119,7 +127,8 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
     maze::Session run = page->seeded ? page->session : maze::Session::countingOn();
     run.keepWaves();
     if (const auto refused = maze::runSteps(run, steps)) {
-        page->text = refused->needs;
+        const maze::Step& step = steps[refused->index];
+        page->text = run.refusalGerman(step.kind, step.row, step.col); // labText
         page->refusedOnCell = maze::refusal(run.phase(), steps[refused->index].kind).empty();
         return -static_cast<int>(refused->index) - 1;
     }

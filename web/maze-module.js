@@ -88,7 +88,14 @@ export async function loadMaze(firstSeed) {
       const answer = module._labReplayRun(session);
       if (answer === 0)
         return null;
-      return { step: Math.abs(answer), notAStep: answer > 0, onCell: answer < 0 && module._labReplayOnCell(session) === 1 };
+      // Of a step that is none: why its maze code is damaged, where it is maze=CODE; of a step
+      // refused: what it needs, in German ("einen Start: erst start=ZEILE:SPALTE").
+      const said = module.UTF8ToString(module._labText(session));
+      return {
+        step: Math.abs(answer), notAStep: answer > 0, codeFault: answer > 0 ? said : "",
+        needs: answer < 0 ? said : "",
+        onCell: answer < 0 && module._labReplayOnCell(session) === 1,
+      };
     },
     stepsLine: () => module.UTF8ToString(module._labStepsLine(session)),
     // The fewest steps that make the maze shown again, an edited one as maze=CODE with its marks.
