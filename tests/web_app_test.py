@@ -30,7 +30,10 @@ SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
 _layout = open(os.path.join(SITE, "modules", "layout.js"), encoding="utf-8").read()
 _number = lambda name: int(re.search(rf"\b{name}: (\d+)", _layout).group(1))
 WINDOW = (_number("clientWidth"), _number("clientHeight"))
-FRAME = (WINDOW[0], WINDOW[1] + 168)  # the style sheet's --controls-height
+# The style sheet's --controls-height.
+_controls = int(re.search(r"--controls-height: (\d+)px",
+                          open(os.path.join(SITE, "labyrinth.css"), encoding="utf-8").read()).group(1))
+FRAME = (WINDOW[0], WINDOW[1] + _controls)
 
 
 def expect(what, got, wanted):
@@ -235,6 +238,14 @@ try:
             left, top, right, bottom = rect(driver, part)
             if left < 0 or right > width + 0.01:
                 fail(f"{part} at {width} x {height} is cut off: {left, right}")
+        # Every control's text on one line inside its button, every button inside the controls.
+        overrun = driver.execute_script("""
+            const wave = document.getElementById("wave").getBoundingClientRect();
+            return [...document.querySelectorAll("#wave button")]
+              .filter((b) => b.scrollWidth > b.clientWidth || b.scrollHeight > b.clientHeight ||
+                             b.getBoundingClientRect().right > wave.right + 0.5)
+              .map((b) => b.id);""")
+        expect(f"buttons whose text runs over at {width} x {height}", overrun, [])
         extent = driver.execute_script(
             "return [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]")
         if extent[0] > width or (not flows and extent[1] > height):
