@@ -193,7 +193,9 @@ try:
     if plain[fr * 50 + fc] != "Ziel":
         fail(f"F's cell is named {plain[fr * 50 + fc]!r}")
 
-    # Drawn: a dark ring with a light one inside on the cursor's cell, gone with the focus.
+    # Drawn: a dark ring with a light one inside on the cursor's cell (read at its foot, right,
+    # where the F has no stroke), gone with the focus; the F drawn over it, every pixel it inks
+    # still dark.
     def ring(k):
         return driver.execute_script("""
             const field = document.getElementById('LabCells'), k = arguments[0];
@@ -204,13 +206,24 @@ try:
             const ratio = canvas.width / parseFloat(field.style.width);
             const x = (10 + (k % 50) * 10) * ratio, y = (10 + Math.floor(k / 50) * 10) * ratio;
             const at = (dx, dy) => [...canvas.getContext('2d').getImageData(x + dx * ratio, y + dy * ratio, 1, 1).data];
-            return [at(5, 0.5), at(5, 2.5)];""", k)
+            const cell = [];
+            for (let dy = 0; dy < 10 * ratio; ++dy)
+              for (let dx = 0; dx < 10 * ratio; ++dx)
+                cell.push([...canvas.getContext('2d').getImageData(x + dx, y + dy, 1, 1).data]);
+            return [at(6.5, 9.5), at(6.5, 7.5), cell];""", k)
+
+    def dark(pixel):
+        return pixel[3] > 200 and max(pixel[:3]) < 100
     driver.execute_script("document.getElementById('cmd_CreateLab').focus()")
     unfocused = ring(fr * 50 + fc)
     driver.execute_script("document.querySelectorAll('#grid [role=gridcell]')[arguments[0]].focus()", fr * 50 + fc)
     cursor_ring = ring(fr * 50 + fc)
     if cursor_ring[0][3] < 250 or max(cursor_ring[0][:3]) > 40 or min(cursor_ring[1][:3]) < 215:
         fail(f"the cursor's ring on F: outside {cursor_ring[0]}, inside {cursor_ring[1]}")
+    inked = [i for i, pixel in enumerate(unfocused[2]) if dark(pixel)]
+    lost = [i for i in inked if not dark(cursor_ring[2][i])]
+    if len(inked) < 5 or lost:
+        fail(f"the F under the cursor: {len(lost)} of its {len(inked)} dark pixels lost")
     driver.execute_script("document.getElementById('cmd_CreateLab').focus()")
     if ring(fr * 50 + fc) != unfocused:
         fail("the cursor's ring stays once the field has lost the focus")

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "lesson_field.h"
 #include "lesson_window.h"
+#include "rgb_colour.h"
 #include "window_clicks.h"
 #include "window_support.h"
 
@@ -119,8 +120,19 @@ class WindowCursorTest : public QObject {
         const QRect ring = window.labField()->cellSlot(finish / 50, finish % 50);
         const QColor text = window.labField()->palette().color(QPalette::WindowText);
         const QColor ground = window.labField()->palette().color(QPalette::Window);
-        QCOMPARE(focused.pixelColor(ring.left() + 5, ring.top()), text);
-        QCOMPARE(focused.pixelColor(ring.left() + 5, ring.top() + 2), ground);
+        QCOMPARE(focused.pixelColor(ring.right() - 2, ring.bottom()), text);
+        QCOMPARE(focused.pixelColor(ring.right() - 2, ring.bottom() - 2), ground);
+        // The cell's letter is drawn over the ring: wherever the "F" inks the cell, it still
+        // does with the cursor on it, the light inner ring included.
+        int inked = 0;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                if (maze::contrast(rgbOf(unfocused.pixelColor(x, y)), rgbOf(ground)) > 3.0) {
+                    ++inked;
+                    QVERIFY2(maze::contrast(rgbOf(focused.pixelColor(x, y)), rgbOf(ground)) > 3.0,
+                             qPrintable(QString("the F lost at %1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(inked > 5);
         int differ = 0;
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x)

@@ -198,12 +198,8 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
     // the window's text in its usual palette).
     const bool pathShown = waveView && waveView->showsPath(front);
     QPalette inked = colours;
-    for (std::size_t k = 0; k < labels.size(); ++k) {
+    const auto drawLabel = [&](std::size_t k) {
         const LabCell& cell = labels[k];
-        // The cheap test first: most labels lie outside a small dirty region.
-        if (!dirty.intersects(cell.rect()) || inksNothing(cell.text) ||
-            (waveView && hidesLabel(static_cast<int>(k))))
-            continue;
         const QPalette* used = &colours;
         if (waveView)
             if (const std::optional<QColor> ink = overlay.inkOn(
@@ -214,9 +210,26 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
             }
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight, *used,
                            enabled, cell.text, QPalette::WindowText);
-    }
-    if (hasFocus())
+    };
+    const auto shows = [&](std::size_t k) {
+        return !inksNothing(labels[k].text) && !(waveView && hidesLabel(static_cast<int>(k)));
+    };
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        // The cheap test first: most labels lie outside a small dirty region.
+        if (dirty.intersects(labels[k].rect()) && shows(k))
+            drawLabel(k);
+    if (hasFocus()) {
         paintCursor(painter);
+        // The cursor's cell stays readable: its text over the ring ("F" would vanish under it).
+        const auto k = static_cast<std::size_t>(cursor);
+        if (k < labels.size() && shows(k)) {
+            painter.save(); // within the cell: the label's text drawn twice nowhere else
+            painter.setClipRect(designedSlot(rowOfLabel(cursor), columnOfLabel(cursor)),
+                                Qt::IntersectClip);
+            drawLabel(k);
+            painter.restore();
+        }
+    }
 }
 
 void LabField::paintBlocks(QPainter& painter, const QRect& dirty) const {

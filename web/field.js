@@ -120,7 +120,7 @@ export class Field {
   }
 
   // A ring inside the cell: dark outside, light inside, so that it shows on every fill; in a
-  // high-contrast theme one ring in its highlight.
+  // high-contrast theme one ring in its highlight. The cell's text is drawn over it.
   drawCursor() {
     const k = this.cursor;
     if (k === null)
@@ -140,6 +140,18 @@ export class Field {
     ring(0, 2, cursorOuter);
     if (cursorInner !== null)
       ring(2, 1, cursorInner);
+    // The cell stays readable: the labels that reach into it drawn over the ring, within it
+    // ("F" would vanish under the ring).
+    context.save();
+    context.beginPath();
+    context.rect(left, top, side, side);
+    context.clip();
+    context.fillStyle = this.colours.text;
+    const row = Math.floor(k / Size), col = k % Size;
+    for (let r = Math.max(0, row - 1); r <= row; ++r)
+      for (let c = Math.max(0, col - 1); c <= col; ++c)
+        this.drawLabel(r * Size + c);
+    context.restore();
   }
 
   code(k) {
