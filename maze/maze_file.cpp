@@ -82,7 +82,27 @@ MazeFileError fault(Kind kind, int line, int column, std::string found = {}) {
 
 } // namespace
 
+namespace {
+
+// UTF-16 text, as some editors save by default: its byte order mark, or a NUL in every other
+// byte of a first line that is otherwise ASCII. Told before its size, which is twice a maze's.
+bool isUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return true;
+    const std::size_t looked = std::min<std::size_t>(bytes.size(), 32);
+    if (looked < 4)
+        return false;
+    for (std::size_t i = 0; i + 1 < looked; i += 2)
+        if ((bytes[i] == '\0') == (bytes[i + 1] == '\0'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
+    if (isUtf16(bytes))
+        return fault(Kind::Utf16, 0, 0);
     if (bytes.size() > MazeFileMostBytes)
         return fault(Kind::TooLarge, 0, 0);
     if (bytes.starts_with("\xEF\xBB\xBF"))
@@ -117,6 +137,12 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             return fault(Kind::NewerVersion, 1, 1, std::string(first));
         return fault(Kind::NoHeader, 1, 1, std::string(first));
     }
+    // Blank lines after the rows: the first of them is named.
+    if (lines.size() > GridSize + 1 &&
+        std::all_of(lines.begin() + GridSize + 1, lines.end(), [](std::string_view line) {
+            return line.find_first_not_of(" \t") == std::string_view::npos;
+        }))
+        return fault(Kind::BlankLine, GridSize + 2, 1);
     if (lines.size() != GridSize + 1)
         return fault(Kind::WrongRowCount,
                      static_cast<int>(std::min<std::size_t>(lines.size(), GridSize + 1)) + 1, 1,
@@ -137,6 +163,10 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
                              std::string(characters[static_cast<std::size_t>(col)]));
             file.grid.set(row, col, *code);
         }
+        if (characters.size() > GridSize &&
+            std::all_of(characters.begin() + GridSize, characters.end(),
+                        [](std::string_view c) { return c == " " || c == "\t"; }))
+            return fault(Kind::TrailingSpace, line, GridSize + 1);
         if (characters.size() > GridSize)
             return fault(Kind::WrongRowLength, line, GridSize + 1,
                          std::to_string(characters.size()));
@@ -179,6 +209,8 @@ std::string describeEnglish(const MazeFileError& e) {
     const std::string at =
         "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": ";
     switch (e.kind) {
+    case Kind::Utf16:
+        return "UTF-16 text: a maze file is UTF-8 (save it as UTF-8)";
     case Kind::TooLarge:
         return "larger than " + std::to_string(MazeFileMostBytes) + " bytes: not a maze file";
     case Kind::Binary:
@@ -194,6 +226,10 @@ std::string describeEnglish(const MazeFileError& e) {
                std::string(MazeFileHeader) + ")";
     case Kind::WrongRowCount:
         return "line " + std::to_string(e.line) + ": " + shown + " rows after the header, not 50";
+    case Kind::BlankLine:
+        return "line " + std::to_string(e.line) + ": a blank line after the 50 rows";
+    case Kind::TrailingSpace:
+        return at + "a space after the row's 50 cells";
     case Kind::WrongRowLength:
         return at + "the row has " + shown + (shown == "1" ? " cell" : " cells") + ", not 50";
     case Kind::UnknownCharacter:
@@ -216,6 +252,8 @@ std::string describeGerman(const MazeFileError& e) {
     const std::string at =
         "Zeile " + std::to_string(e.line) + ", Spalte " + std::to_string(e.column) + ": ";
     switch (e.kind) {
+    case Kind::Utf16:
+        return "UTF-16-Text: eine Labyrinthdatei ist UTF-8 (als UTF-8 speichern)";
     case Kind::TooLarge:
         return "größer als " + std::to_string(MazeFileMostBytes) + " Bytes: keine Labyrinthdatei";
     case Kind::Binary:
@@ -232,6 +270,10 @@ std::string describeGerman(const MazeFileError& e) {
     case Kind::WrongRowCount:
         return "Zeile " + std::to_string(e.line) + ": " + shown +
                (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
+    case Kind::BlankLine:
+        return "Zeile " + std::to_string(e.line) + ": eine Leerzeile nach den 50 Zeilen";
+    case Kind::TrailingSpace:
+        return at + "ein Leerzeichen nach den 50 Feldern der Zeile";
     case Kind::WrongRowLength:
         return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") + " statt 50";
     case Kind::UnknownCharacter:

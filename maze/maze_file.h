@@ -28,13 +28,16 @@ inline constexpr std::size_t MazeFileMostBytes = 4096;
 // place, as a file too large).
 struct MazeFileError {
     enum class Kind {
+        Utf16,         // UTF-16 text (a byte order mark of it, or every other byte NUL)
         TooLarge,      // more than MazeFileMostBytes
         Binary,        // a NUL byte: not a text
         NotUtf8,       // bytes that are no UTF-8
         NoHeader,      // the first line is not the header
         NewerVersion,  // "labyrinth-maze N" of a later version
         WrongRowCount, // not 50 rows after the header
+        BlankLine,     // a blank line after the 50 rows (the line)
         WrongRowLength,
+        TrailingSpace, // spaces after a row's 50 cells (where they begin)
         UnknownCharacter,
         OpenRing,   // a ring cell that is no wall
         MarkOnRing, // S or F where the ring is

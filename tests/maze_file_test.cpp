@@ -133,7 +133,31 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
     binary[17 + 43] = '\0'; // line 2 begins after the header's 17 bytes: column 44
     std::string notUtf8 = fileOf(plainRows());
     notUtf8[17 + 51 * 1 + 5] = '\xC3'; // a lead byte before an ASCII one
+    // The same file as UTF-16 (twice as large as a maze file may be), with a byte order mark of
+    // either order and without one.
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF", utf16bare;
+    for (const char c : fileOf(plainRows())) {
+        utf16le += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+        utf16bare += std::string{c, '\0'};
+    }
+    std::vector<std::string> trailingSpace = plainRows();
+    trailingSpace[3] += "  ";
     const std::vector<Case> cases{
+        {"UTF-16, little end first", utf16le, Kind::Utf16, 0, 0,
+         "UTF-16 text: a maze file is UTF-8 (save it as UTF-8)",
+         "UTF-16-Text: eine Labyrinthdatei ist UTF-8 (als UTF-8 speichern)"},
+        {"UTF-16, big end first", utf16be, Kind::Utf16, 0, 0,
+         "UTF-16 text: a maze file is UTF-8 (save it as UTF-8)",
+         "UTF-16-Text: eine Labyrinthdatei ist UTF-8 (als UTF-8 speichern)"},
+        {"UTF-16 without its mark", utf16bare, Kind::Utf16, 0, 0,
+         "UTF-16 text: a maze file is UTF-8 (save it as UTF-8)",
+         "UTF-16-Text: eine Labyrinthdatei ist UTF-8 (als UTF-8 speichern)"},
+        {"a blank line at the end", fileOf(plainRows()) + "\n", Kind::BlankLine, 52, 1,
+         "line 52: a blank line after the 50 rows", "Zeile 52: eine Leerzeile nach den 50 Zeilen"},
+        {"spaces after a row", fileOf(trailingSpace), Kind::TrailingSpace, 5, 51,
+         "line 5, column 51: a space after the row's 50 cells",
+         "Zeile 5, Spalte 51: ein Leerzeichen nach den 50 Feldern der Zeile"},
         {"too large", std::string(maze::MazeFileMostBytes + 1, '#'), Kind::TooLarge, 0, 0,
          "larger than 4096 bytes: not a maze file", "größer als 4096 Bytes: keine Labyrinthdatei"},
         {"a NUL byte", binary, Kind::Binary, 2, 44,

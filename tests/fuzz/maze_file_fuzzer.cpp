@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* error = std::get_if<maze::MazeFileError>(&read)) {
         const int lines = 2 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
         if (error->line < 0 || error->line > lines || error->column < 0 ||
-            (error->kind != maze::MazeFileError::Kind::TooLarge && error->line == 0))
+            (error->kind != maze::MazeFileError::Kind::TooLarge &&
+             error->kind != maze::MazeFileError::Kind::Utf16 && error->line == 0))
             fail("a fault outside the file: line " + std::to_string(error->line));
         if (maze::describeEnglish(*error).empty() || maze::describeGerman(*error).empty())
             fail("a fault without a message");
