@@ -180,6 +180,11 @@ class WindowEditTest : public QObject {
         w.toggleCell(1, 3);
         QVERIFY(w.isWindowModified());
         const QStringList edited = window_support::labelTexts(w);
+        // A save that fails names the file and leaves the edits unsaved.
+        const QString refused = w.saveMazeFile(QStringLiteral("/proc/m1.labyrinth"));
+        QVERIFY2(refused.startsWith(QStringLiteral("„/proc/m1.labyrinth“: ")), qPrintable(refused));
+        QVERIFY(w.isWindowModified());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Labyrinth[*]"));
 
         QTemporaryDir folder;
         const QString other = folder.filePath(QStringLiteral("other.labyrinth"));

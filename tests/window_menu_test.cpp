@@ -314,8 +314,9 @@ class WindowMenuTest : public QObject {
         answerNextFileDialog(window, dir.filePath("keep"));
         QTest::keyClick(window.focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(readFile(dir.filePath("keep.png")).isEmpty(), false);
-        QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: Kein freier "
-                                         "Speicherplatz auf dem Gerät vorhanden"));
+        QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: „%1“: Kein "
+                                         "freier Speicherplatz auf dem Gerät vorhanden")
+                              .arg(dir.filePath("keep.png")));
     }
 
     // The system's reason in German where Qt's translation leaves it in English.

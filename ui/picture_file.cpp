@@ -57,9 +57,13 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (target.exists() && !target.isFile())
         return QStringLiteral("%1 ist keine gewöhnliche Datei").arg(shownPath(path));
 
+    // Each failure names the file, then the reason.
+    const auto failed = [&path](const QString& reason) {
+        return QStringLiteral("%1: %2").arg(shownPath(path), reason);
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return failed(file.errorString());
     // Each stage's reason is taken where it fails: closing the file clears it again. The
     // explicit flush matters for small files, which stay in the buffer until commit, and
     // whose failed flush commit() would not see.
@@ -67,9 +71,9 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit(); // removes the file written beside the target
-        return reason;
+        return failed(reason);
     }
     if (!file.commit())
-        return file.errorString();
+        return failed(file.errorString());
     return {};
 }
