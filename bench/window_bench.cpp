@@ -4,6 +4,7 @@
 #include "label_reference.h"
 #include "window_support.h"
 
+#include <LabField.h>
 #include <lesson_field.h>
 #include <lesson_window.h>
 #include <maze/maze_file.h>
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -178,23 +180,67 @@ void BM_EditWithLiveSolve(benchmark::State& s) {
 }
 BENCHMARK(BM_EditWithLiveSolve)->Unit(benchmark::kMillisecond);
 
-// Opening a maze file: read, checked, shown and painted.
+// A fast stroke across the field with the wave view open: pressed on a floor cell of row 20,
+// seen next at the row's other end (every cell between painted), solved again at once and
+// painted; the pointer's one move is what a stroke costs (goal: at most 16 ms a move). Undone
+// between the rounds, untimed.
+void BM_StrokeAcrossWithLiveSolve(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
+    window.setEditing(true);
+    window.setWaveShown(true);
+    QCoreApplication::processEvents();
+    const LabField* field = window.labField();
+    int first = 1;
+    while (first < 48 && window.labState().LabGrid.at(20, first) != maze::cell::Empty)
+        ++first;
+    const QPoint from = field->cellSlot(20, first).center() + field->pos();
+    const QPoint to = field->cellSlot(20, 48).center() + field->pos();
+    for (auto _ : s) {
+        s.PauseTiming();
+        QMouseEvent press(QEvent::MouseButtonPress, from, window.mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+        QCoreApplication::processEvents();
+        s.ResumeTiming();
+        QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        window.repaint();
+        s.PauseTiming();
+        QMouseEvent release(QEvent::MouseButtonRelease, to, window.mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &release);
+        window.undoEdit();
+        QCoreApplication::processEvents();
+        s.ResumeTiming();
+    }
+    if (!window.waveShown())
+        s.SkipWithError("the wave view ended");
+}
+BENCHMARK(BM_StrokeAcrossWithLiveSolve)->Unit(benchmark::kMillisecond);
+
+// Opening a maze file: read, checked, shown and painted. Two files in turn, so that each open
+// changes the picture and the repaint is of a new maze (goal: at most 20 ms).
 void BM_OpenMazeFile(benchmark::State& s) {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bench.labyrinth"));
-    {
+    QStringList paths;
+    for (const std::uint32_t seed : {1799u, 1801u}) {
         maze::LabState state;
-        maze::CreateLab(state, 1799);
-        QFile file(path);
+        maze::CreateLab(state, seed);
+        paths << folder.filePath(QStringLiteral("bench-%1.labyrinth").arg(seed));
+        QFile file(paths.back());
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray::fromStdString(maze::writeMazeFile(state.LabGrid)));
     }
     TLabyrinth window;
     window_support::showExposed(window);
+    int next = 0;
     for (auto _ : s) {
-        if (!window.openMazeFile(path).isEmpty())
+        if (!window.openMazeFile(paths[next]).isEmpty())
             s.SkipWithError("the file did not open");
-        QCoreApplication::processEvents();
+        window.repaint(); // painted now, not at the next turn of the event loop
+        next = 1 - next;
     }
 }
 BENCHMARK(BM_OpenMazeFile)->Unit(benchmark::kMillisecond);
