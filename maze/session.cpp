@@ -172,6 +172,14 @@ Session Session::countingOn(std::optional<std::uint32_t> first) {
     return session;
 }
 
+Session Session::freshAlike() const {
+    Session session(source_);
+    session.countOn_ = countOn_;
+    session.first_ = first_;
+    session.keepWaves_ = keepWaves_;
+    return session;
+}
+
 // The tick counter stands still within a millisecond: where steps come faster than that (a
 // command line), each counts on from the one before instead of reading it again.
 std::uint32_t Session::seedFor(std::optional<std::uint32_t> seed) {

@@ -70,6 +70,9 @@ class Session {
     // Steps without a seed of their own: the first takes `first` (the tick counter without
     // one), each later one the seed of the step before it + 1, so that no two draw alike.
     static Session countingOn(std::optional<std::uint32_t> first = std::nullopt);
+    // A fresh grid that draws its seeds as this session does and keeps waves as it does: where
+    // steps from elsewhere (a link's) are run to take the place of the maze shown.
+    Session freshAlike() const;
 
     Phase phase() const { return phase_; }
     // What a step still needs on this maze, or nothing: the order of steps first, then the

@@ -14,8 +14,10 @@
 
 #include <maze/cell_kinds.h>
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -303,6 +305,56 @@ class WindowEditTest : public QObject {
             const QJsonObject solved = cliJson(copiedSteps(w));
             QCOMPARE(solved["solves"].toArray(), QJsonArray{"found"});
             QCOMPARE(window_support::labelTexts(w), cliLabels(solved));
+        }
+    }
+
+    // Ctrl+V takes a maze file's text, a page link's steps or the line "Schritte kopieren" gives,
+    // each shown as labyrinth-cli makes it; what is none of them is said, and changes nothing.
+    void aPastedMazeLinkOrLineIsShownAsTheCliMakesIt() {
+        TLabyrinth w(window_support::seedList({5, 6}));
+        QVERIFY(window_support::showExposed(w) && window_support::activate(w));
+        // (A question asked takes the window's activation; the keys need it back.)
+        const auto paste = [&](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QVERIFY(window_support::activate(w));
+            QTest::keyClick(w.focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        };
+        const QByteArray file = cliOutput({"--maze", "create=12", "place=13", "wall=2:2"});
+        paste(QString::fromUtf8(file));
+        QCOMPARE(window_support::labelTexts(w),
+                 cliLabels(cliJson(QStringList{"create=12", "place=13", "wall=2:2"})));
+        QVERIFY(w.isWindowModified()); // a maze of no file yet
+        const struct {
+            QString pasted;
+            QStringList steps;
+        } taken[] = {
+            {"https://example.org/labyrinth/index.html?run=create%3D5,place%3D6,solve&step=10",
+             {"create=5", "place=6", "solve"}},
+            {"labyrinth-cli run perfect=3 place=4 solve", {"perfect=3", "place=4", "solve"}},
+        };
+        for (const auto& t : taken) {
+            window_support::answerNextMessageBox(
+                w, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
+            paste(t.pasted);
+            QCOMPARE(copiedSteps(w), t.steps);
+            QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(t.steps)));
+        }
+        const QStringList before = window_support::labelTexts(w);
+        const struct {
+            QString pasted;
+            QString says;
+        } refused[] = {
+            {"Hallo", "weder ein Labyrinth noch ein Link"},
+            {"?run=create,plaze", "Schritt 2 „plaze“ des eingefügten Texts ist kein Schritt"},
+            {"?run=maze=ABC", "der Labyrinth-Code ist beschädigt: er hat 3 Zeichen"},
+            {"labyrinth-cli run create=5 solve",
+             "Schritt 2 „solve“ des eingefügten Texts braucht Start und Ziel"},
+            {"labyrinth-maze 1\n#####", "Der eingefügte Text ist kein Labyrinth: Zeile 3"},
+        };
+        for (const auto& r : refused) {
+            const QString why = w.pasteMaze(r.pasted);
+            QVERIFY2(why.contains(r.says), qPrintable(why));
+            QCOMPARE(window_support::labelTexts(w), before);
         }
     }
 

@@ -124,6 +124,7 @@ class WindowMenuTest : public QObject {
                             "Leeres Feld",
                             QStringLiteral("Feld aus Wänden"),
                             QStringLiteral("Labyrinth öffnen…"),
+                            QStringLiteral("Labyrinth einfügen"),
                             QStringLiteral("Labyrinth speichern"),
                             QStringLiteral("Speichern unter…"),
                             ""};

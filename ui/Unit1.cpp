@@ -6,6 +6,7 @@
 #include "lesson_window.h"
 #include "maze_editor.h"
 #include "picture_file.h"
+#include "plain_message.h"
 #include "qt_translation.h"
 #include "screen_fit.h"
 #include "ui_Unit1.h"
@@ -90,6 +91,8 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
         if (session.phase() != maze::Phase::Empty)
             saveMazeAs();
     });
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &TLabyrinth::pasteFromClipboard);
     auto* editKeys = new QShortcut(EditKeys, this);
     connect(editKeys, &QShortcut::activated, this, [this] { setEditing(!editing()); });
     auto* picture = new QShortcut(PictureKeys, this);
@@ -249,6 +252,9 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* open =
         menu->addAction(QStringLiteral("Labyrinth öffnen…"), this, &TLabyrinth::openMazeFromDialog);
     open->setShortcut(QKeySequence::Open);
+    QAction* pasteEntry = menu->addAction(QStringLiteral("Labyrinth einfügen"), this,
+                                          &TLabyrinth::pasteFromClipboard);
+    pasteEntry->setShortcut(QKeySequence::Paste);
     QAction* keep =
         menu->addAction(QStringLiteral("Labyrinth speichern"), this, &TLabyrinth::saveMaze);
     keep->setShortcut(QKeySequence::Save);
@@ -280,6 +286,11 @@ QString TLabyrinth::stepsCommand() const {
 void TLabyrinth::copySteps() {
     if (const QString command = stepsCommand(); !command.isEmpty())
         QGuiApplication::clipboard()->setText(command);
+}
+
+void TLabyrinth::pasteFromClipboard() {
+    if (const QString failure = pasteMaze(QGuiApplication::clipboard()->text()); !failure.isEmpty())
+        warnPlainly(this, failure);
 }
 
 void TLabyrinth::savePictureAs() {

@@ -104,6 +104,11 @@ class TLabyrinth : public QWidget {
     // "Labyrinth speichern" (Ctrl+S) writes, its name and unsaved edits are in the title.
     QString openMazeFile(const QString& path);
     QString saveMazeFile(const QString& path);
+    // "Labyrinth einfügen" (Ctrl+V): a maze file's text, a page link's steps (?run=…) or the
+    // line "Schritte kopieren" gives (labyrinth-cli run …) taken from the clipboard, shown as
+    // a new maze of no file (asking first over unsaved edits). Why it was not taken, in German,
+    // or an empty text; a refusal changes nothing.
+    QString pasteMaze(const QString& text);
     const MazeDocument& mazeDocument() const { return document; }
     // Unsaved edits asked about: "Änderungen speichern?" with Speichern, Verwerfen and
     // Abbrechen. Whether the window may go on (saved, or discarded; or nothing unsaved).
@@ -163,6 +168,7 @@ class TLabyrinth : public QWidget {
     void solveLive();
     void endViews();
     void openMazeFromDialog();
+    void pasteFromClipboard();
     void createClicked(); // "Labyrinth Erzeugen": asks first over unsaved edits
     void sayStep(std::string_view words);
     // The field's cells as large as the client area holds them (whole pixels, at least half the

@@ -13,7 +13,10 @@
 
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
+#include <maze/maze_code.h>
+#include <maze/printable.h>
 #include <maze/step_words.h>
+#include <maze/steps.h>
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -225,6 +229,86 @@ void TLabyrinth::openMazeFromDialog() {
     document.usedFolderOf(path);
     if (const QString failure = openMazeFile(path); !failure.isEmpty())
         tellMazeFileFailed(this, false, failure);
+}
+
+namespace {
+
+// The steps a pasted text names: a page link's ?run=STEP,STEP,… (its other parts ignored) or
+// the line "Schritte kopieren" gives; none where it is neither.
+std::optional<QStringList> pastedSteps(const QString& text) {
+    static const QString Line = QStringLiteral("labyrinth-cli run ");
+    if (text.startsWith(Line))
+        return text.mid(Line.size()).split(u' ', Qt::SkipEmptyParts);
+    const QUrl link(text);
+    const QUrlQuery query(link.query());
+    if (!link.isValid() || !query.hasQueryItem(QStringLiteral("run")))
+        return std::nullopt;
+    return query.queryItemValue(QStringLiteral("run"), QUrl::FullyDecoded).split(u',');
+}
+
+} // namespace
+
+QString TLabyrinth::pasteMaze(const QString& pasted) {
+    const QString text = pasted.trimmed();
+    // A maze file's text: its first line names the format.
+    if (text.startsWith(QStringLiteral("labyrinth-maze ")) ||
+        text.startsWith(QStringLiteral("\uFEFFlabyrinth-maze "))) {
+        const QByteArray bytes = (text + u'\n').toUtf8();
+        auto read = maze::readMazeFile(std::string_view(bytes.constData(), bytes.size()));
+        if (const auto* error = std::get_if<maze::MazeFileError>(&read))
+            return QStringLiteral("Der eingefügte Text ist kein Labyrinth: %1")
+                .arg(QString::fromStdString(maze::describeGerman(*error)));
+        if (!mayDiscardEdits())
+            return {};
+        const maze::MazeFile& file = std::get<maze::MazeFile>(read);
+        endViews();
+        session.loadMaze(file.grid, file.start, file.finish);
+        afterEdit(said(maze::EditSaid::Opened));
+        document.replaced();
+        document.edited(); // a maze of no file yet
+        return {};
+    }
+    const std::optional<QStringList> texts = pastedSteps(text);
+    if (!texts)
+        return QStringLiteral("Der eingefügte Text ist weder ein Labyrinth noch ein Link mit "
+                              "Schritten (?run=…) noch eine Zeile labyrinth-cli run …");
+    std::vector<maze::Step> steps;
+    for (qsizetype i = 0; i < texts->size(); ++i) {
+        const std::string step = texts->at(i).toStdString();
+        const QString shown = QString::fromStdString(maze::printable(step));
+        const auto parsed = maze::parseStep(step);
+        if (parsed) {
+            steps.push_back(*parsed);
+            continue;
+        }
+        const std::string fault = step.starts_with("maze=")
+                                      ? maze::mazeCodeFaultGerman(std::string_view(step).substr(5))
+                                      : std::string();
+        return fault.empty()
+                   ? QStringLiteral("Schritt %1 „%2“ des eingefügten Texts ist kein Schritt")
+                         .arg(i + 1)
+                         .arg(shown.left(40))
+                   : QStringLiteral("Schritt %1 des eingefügten Texts: %2")
+                         .arg(i + 1)
+                         .arg(QString::fromStdString(fault));
+    }
+    maze::Session run = session.freshAlike();
+    if (const auto refused = maze::runSteps(run, steps)) {
+        const maze::Step& step = steps[refused->index];
+        return QStringLiteral("Schritt %1 „%2“ des eingefügten Texts braucht %3")
+            .arg(refused->index + 1)
+            .arg(QString::fromStdString(maze::printable(step.text)).left(40),
+                 QString::fromStdString(run.refusalGerman(step.kind, step.row, step.col)));
+    }
+    if (!mayDiscardEdits())
+        return {};
+    endViews();
+    session = std::move(run);
+    ShowAllCells();
+    followSteps();
+    sayStep(maze::CreatedWords);
+    document.replaced();
+    return {};
 }
 
 bool TLabyrinth::saveMaze() {
