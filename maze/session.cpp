@@ -195,22 +195,25 @@ std::uint32_t Session::seedFor(std::optional<std::uint32_t> seed) {
 }
 
 std::uint32_t Session::create(std::optional<std::uint32_t> seed) {
-    beginStep(Undo::NewPoint);
-    const std::uint32_t used = seedFor(seed);
-    CreateLab(state_, used);
-    seeds_.push_back(used);
-    note("create=" + std::to_string(used));
-    phase_ = phaseAfter(phase_, StepKind::Create);
-    return used;
+    return generate(StepKind::Create, seed);
 }
 
 std::uint32_t Session::createPerfect(std::optional<std::uint32_t> seed) {
+    return generate(StepKind::Perfect, seed);
+}
+
+// A new maze drawn from a seed: the random fill (create) or the perfect maze (perfect).
+std::uint32_t Session::generate(StepKind kind, std::optional<std::uint32_t> seed) {
     beginStep(Undo::NewPoint);
     const std::uint32_t used = seedFor(seed);
-    CreatePerfectLab(state_, used);
+    const bool perfect = kind == StepKind::Perfect;
+    if (perfect)
+        CreatePerfectLab(state_, used);
+    else
+        CreateLab(state_, used);
     seeds_.push_back(used);
-    note("perfect=" + std::to_string(used));
-    phase_ = phaseAfter(phase_, StepKind::Perfect);
+    note((perfect ? "perfect=" : "create=") + std::to_string(used));
+    phase_ = phaseAfter(phase_, kind);
     return used;
 }
 

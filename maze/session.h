@@ -138,6 +138,7 @@ class Session {
 
   private:
     std::string needs(StepKind step, int row, int col, bool german) const;
+    std::uint32_t generate(StepKind kind, std::optional<std::uint32_t> seed);
     // All that undo takes back. Steps only ever add to the steps' line, the seeds and the
     // solves, so an undo point keeps how long they were, not a copy; what redo brings back
     // again is kept whole (Undone), and only until the next step. A solve's wave is made again

@@ -211,15 +211,21 @@ edit_times = sorted(driver.execute_script("return editTimes"))
 frame_times = sorted(driver.execute_script("return frameTimes"))
 by_id("wave-shown").click()
 
+def saved_as(name):
+    """"Labyrinth speichern" clicked: the text of the file it downloads as `name`."""
+    by_id("maze-save").click()
+    path = os.path.join(downloads.name, name)
+    for _ in range(100):
+        if os.path.exists(path):
+            break
+        time.sleep(0.05)
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
 # "Labyrinth speichern": the maze file labyrinth-cli writes for the same steps.
-by_id("maze-save").click()
-saved = os.path.join(downloads.name, "labyrinth.labyrinth")
-for _ in range(100):
-    if os.path.exists(saved):
-        break
-    time.sleep(0.05)
-with open(saved, encoding="utf-8") as file:
-    expect("the saved maze file", file.read(), expected_cells.cli_output(CLI, "--maze", *address_steps()))
+expect("the saved maze file", saved_as("labyrinth.labyrinth"),
+       expected_cells.cli_output(CLI, "--maze", *address_steps()))
 
 
 def open_file(path):
@@ -262,15 +268,8 @@ expect("the opened file held", held(), ["mine.labyrinth – Labyrinth", "mine.la
 set_editing(True)
 mouse_drag([(5, 5)])
 expect("the file edited", held(), ["mine.labyrinth* – Labyrinth", "mine.labyrinth (geändert)", True])
-by_id("maze-save").click()
-saved_mine = os.path.join(downloads.name, "mine.labyrinth")
-for _ in range(100):
-    if os.path.exists(saved_mine):
-        break
-    time.sleep(0.05)
-with open(saved_mine, encoding="utf-8") as file:
-    expect("the file saved under its name", file.read(),
-           expected_cells.cli_output(CLI, "--maze", *address_steps()))
+expect("the file saved under its name", saved_as("mine.labyrinth"),
+       expected_cells.cli_output(CLI, "--maze", *address_steps()))
 expect("the file saved", held(), ["mine.labyrinth – Labyrinth", "mine.labyrinth", False])
 set_editing(False)
 

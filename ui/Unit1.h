@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/session.h>
 #include <maze/wave_view.h>
@@ -169,6 +170,7 @@ class TLabyrinth : public QWidget {
     void endViews();
     void openMazeFromDialog();
     void pasteFromClipboard();
+    void showMazeFile(const maze::MazeFile& file); // a maze file's maze, the views ended
     void createClicked(); // "Labyrinth Erzeugen": asks first over unsaved edits
     void sayStep(std::string_view words);
     // The field's cells as large as the client area holds them (whole pixels, at least half the

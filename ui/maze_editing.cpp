@@ -204,12 +204,15 @@ QString TLabyrinth::openMazeFile(const QString& path) {
         return *failure;
     if (!mayDiscardEdits())
         return {};
-    const maze::MazeFile& file = std::get<maze::MazeFile>(read);
+    showMazeFile(std::get<maze::MazeFile>(read));
+    document.opened(path);
+    return {};
+}
+
+void TLabyrinth::showMazeFile(const maze::MazeFile& file) {
     endViews();
     session.loadMaze(file.grid, file.start, file.finish);
     afterEdit(said(maze::EditSaid::Opened));
-    document.opened(path);
-    return {};
 }
 
 QString TLabyrinth::saveMazeFile(const QString& path) {
@@ -260,10 +263,7 @@ QString TLabyrinth::pasteMaze(const QString& pasted) {
                 .arg(QString::fromStdString(maze::describeGerman(*error)));
         if (!mayDiscardEdits())
             return {};
-        const maze::MazeFile& file = std::get<maze::MazeFile>(read);
-        endViews();
-        session.loadMaze(file.grid, file.start, file.finish);
-        afterEdit(said(maze::EditSaid::Opened));
+        showMazeFile(std::get<maze::MazeFile>(read));
         document.replaced();
         document.edited(); // a maze of no file yet
         return {};
