@@ -5,13 +5,11 @@
 #include "open_step.h"
 #include "parsed_into.h"
 
-#include <maze/maze_code.h>
+#include <maze/steps.h>
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view MazeWord = "maze=";
 
 // A long step as a message shows it: its first 20 characters, then "…" (a maze step has 773).
 std::string shortened(const std::string& text) {
@@ -42,11 +40,8 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                     for (const std::string& text : texts) {
                         if (text.starts_with(OpenWord))
                             step = openStep(text);
-                        else if (text.starts_with(MazeWord) &&
-                                 !maze::mazeCodeFault(text.substr(MazeWord.size())).empty())
-                            throw CLI::ValidationError(
-                                "'" + shortened(text) +
-                                "': " + maze::mazeCodeFault(text.substr(MazeWord.size())));
+                        else if (const std::string fault = maze::stepFault(text); !fault.empty())
+                            throw CLI::ValidationError("'" + shortened(text) + "': " + fault);
                         else
                             parse(text);
                         steps.push_back(step);

@@ -1,7 +1,8 @@
 #include "maze_code.h"
 
+#include "printable.h"
+
 #include <array>
-#include <cstdio>
 
 namespace maze {
 
@@ -96,13 +97,9 @@ CodeFault faultOf(std::string_view code) {
     return {};
 }
 
+// The character at `at` (from 1) as a message shows it.
 std::string characterShown(std::string_view code, std::size_t at) {
-    const char c = code[at - 1];
-    if (c >= 0x20 && c < 0x7f)
-        return std::string(1, c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-    return hex;
+    return printable(code.substr(at - 1, 1));
 }
 
 } // namespace

@@ -97,6 +97,21 @@ std::optional<Step> parseStep(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view MazeWord = "maze=";
+
+} // namespace
+
+std::string stepFault(std::string_view text) {
+    return text.starts_with(MazeWord) ? mazeCodeFault(text.substr(MazeWord.size())) : std::string();
+}
+
+std::string stepFaultGerman(std::string_view text) {
+    return text.starts_with(MazeWord) ? mazeCodeFaultGerman(text.substr(MazeWord.size()))
+                                      : std::string();
+}
+
 std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];

@@ -35,6 +35,10 @@ struct Step {
     std::string text;                     // as written, for messages
 };
 std::optional<Step> parseStep(std::string_view text);
+// Why a text parseStep refuses is no step, where more can be said than that: a maze=CODE whose
+// code is damaged, and how (maze_code.h), in English and in German. Empty for any other text.
+std::string stepFault(std::string_view text);
+std::string stepFaultGerman(std::string_view text);
 
 // The first step refused on the way, and what it needs (Session::refusal()).
 struct RefusedStep {

@@ -13,7 +13,6 @@
 
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
-#include <maze/maze_code.h>
 #include <maze/printable.h>
 #include <maze/step_words.h>
 #include <maze/steps.h>
@@ -281,9 +280,7 @@ QString TLabyrinth::pasteMaze(const QString& pasted) {
             steps.push_back(*parsed);
             continue;
         }
-        const std::string fault = step.starts_with("maze=")
-                                      ? maze::mazeCodeFaultGerman(std::string_view(step).substr(5))
-                                      : std::string();
+        const std::string fault = maze::stepFaultGerman(step);
         return fault.empty()
                    ? QStringLiteral("Schritt %1 „%2“ des eingefügten Texts ist kein Schritt")
                          .arg(i + 1)

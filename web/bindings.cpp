@@ -5,7 +5,6 @@
 #include <maze/cell_kinds.h>
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
-#include <maze/maze_code.h>
 #include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/practice.h>
@@ -113,11 +112,7 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
         const auto step = maze::parseStep(text);
         if (!step) {
             // A maze code cut short or changed is said to be damaged, and how (labText).
-            constexpr std::string_view MazeWord = "maze=";
-            page->text =
-                text.starts_with(MazeWord)
-                    ? maze::mazeCodeFaultGerman(std::string_view(text).substr(MazeWord.size()))
-                    : std::string();
+            page->text = maze::stepFaultGerman(text);
             return static_cast<int>(steps.size()) + 1;
         }
         steps.push_back(*step);
