@@ -104,42 +104,36 @@ std::string characterShown(std::string_view code, std::size_t at) {
 
 } // namespace
 
-std::string mazeCodeFault(std::string_view code) {
+namespace {
+
+std::string faultWords(std::string_view code, bool german) {
     const CodeFault fault = faultOf(code);
-    const std::string whole = std::to_string(MazeCodeLength);
-    switch (fault.kind) {
-    case CodeFault::Kind::None:
+    if (fault.kind == CodeFault::Kind::None)
         return {};
-    case CodeFault::Kind::Length:
-        return "the maze code is damaged: it has " + std::to_string(code.size()) +
-               " characters, a whole code " + whole;
-    case CodeFault::Kind::Character:
-        return "the maze code is damaged: character " + std::to_string(fault.at) + " ('" +
-               characterShown(code, fault.at) + "') is none of a code";
-    case CodeFault::Kind::NoCells:
-        return "the maze code is damaged: character " + std::to_string(fault.at) + " ('" +
-               characterShown(code, fault.at) + "') stands for no cells";
-    }
-    return {};
+    const std::string damaged =
+        german ? "der Labyrinth-Code ist beschädigt: " : "the maze code is damaged: ";
+    if (fault.kind == CodeFault::Kind::Length)
+        return damaged + (german ? "er hat " : "it has ") + std::to_string(code.size()) +
+               (german ? " Zeichen, ein ganzer " : " characters, a whole code ") +
+               std::to_string(MazeCodeLength);
+    const std::string character = characterShown(code, fault.at);
+    const std::string at = std::to_string(fault.at);
+    const bool noCells = fault.kind == CodeFault::Kind::NoCells;
+    if (german)
+        return damaged + "Zeichen " + at + " („" + character + "“) " +
+               (noCells ? "steht für keine Felder" : "kommt in keinem Code vor");
+    return damaged + "character " + at + " ('" + character + "') " +
+           (noCells ? "stands for no cells" : "is none of a code");
+}
+
+} // namespace
+
+std::string mazeCodeFault(std::string_view code) {
+    return faultWords(code, false);
 }
 
 std::string mazeCodeFaultGerman(std::string_view code) {
-    const CodeFault fault = faultOf(code);
-    const std::string whole = std::to_string(MazeCodeLength);
-    switch (fault.kind) {
-    case CodeFault::Kind::None:
-        return {};
-    case CodeFault::Kind::Length:
-        return "der Labyrinth-Code ist beschädigt: er hat " + std::to_string(code.size()) +
-               " Zeichen, ein ganzer " + whole;
-    case CodeFault::Kind::Character:
-        return "der Labyrinth-Code ist beschädigt: Zeichen " + std::to_string(fault.at) + " („" +
-               characterShown(code, fault.at) + "“) kommt in keinem Code vor";
-    case CodeFault::Kind::NoCells:
-        return "der Labyrinth-Code ist beschädigt: Zeichen " + std::to_string(fault.at) + " („" +
-               characterShown(code, fault.at) + "“) steht für keine Felder";
-    }
-    return {};
+    return faultWords(code, true);
 }
 
 } // namespace maze
