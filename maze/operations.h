@@ -19,6 +19,13 @@ bool CreateStarFin(LabState& state, std::uint32_t seed);
 // How many interior cells placement could choose from on this grid, counted up to `enough`.
 int PlaceableCells(const LabState& state, int enough = CellCount);
 
+// The same draws as CreateStarFin, keeping only marks a way joins: "S" on the first empty
+// interior cell drawn from which the floor leads to another one, "F" on the next cell drawn
+// that it leads to, so that a solve always finds a path. Where CreateStarFin's own two marks
+// are joined, it puts them on the same cells. Returns false, changing nothing, when no two
+// empty interior cells are joined.
+bool CreateStarFinJoined(LabState& state, std::uint32_t seed);
+
 enum class SolveResult { Found, NoSolution };
 
 struct SolveOutcome {

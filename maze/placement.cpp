@@ -2,6 +2,7 @@
 #include "operations.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace maze {
 
@@ -11,6 +12,47 @@ constexpr std::uint32_t DrawRange = GridSize - 1; // rows and columns 0 … 48
 
 bool holdsAt(const MazeGrid& grid, int row, int col, CellCode c) {
     return MazeGrid::contains(row, col) && grid.at(row, col) == c;
+}
+
+// The old marks' cells are floor again, open to the draws.
+void removeMarks(LabState& state) {
+    MazeGrid& grid = state.LabGrid;
+    if (holdsAt(grid, state.StartRow, state.StartCol, cell::Start))
+        grid.set(state.StartRow, state.StartCol, cell::Empty);
+    if (holdsAt(grid, state.FinRow, state.FinCol, cell::Finish))
+        grid.set(state.FinRow, state.FinCol, cell::Empty);
+}
+
+// The empty cells' regions: which region each cell's storage index is in (-1 for any other
+// cell), and how many cells each region holds. A way leads between two cells exactly where
+// they are in one region, as a solve's wave spreads over empty cells only.
+struct Regions {
+    std::vector<int> of = std::vector<int>(MazeGrid::StorageSize, -1);
+    std::vector<int> size;
+};
+
+Regions emptyRegions(const MazeGrid& grid) {
+    Regions regions;
+    const CellCode* cells = grid.data();
+    std::vector<int> queue;
+    queue.reserve(CellCount);
+    for (int index = 0; index < MazeGrid::StorageSize; ++index) {
+        if (cells[index] != cell::Empty || regions.of[index] >= 0)
+            continue;
+        const int region = static_cast<int>(regions.size.size());
+        queue.assign(1, index);
+        regions.of[index] = region;
+        for (std::size_t next = 0; next < queue.size(); ++next)
+            for (const int step : {MazeGrid::Up, MazeGrid::Left, MazeGrid::Right, MazeGrid::Down}) {
+                const int beside = queue[next] + step;
+                if (cells[beside] == cell::Empty && regions.of[beside] < 0) {
+                    regions.of[beside] = region;
+                    queue.push_back(beside);
+                }
+            }
+        regions.size.push_back(static_cast<int>(queue.size()));
+    }
+    return regions;
 }
 
 } // namespace
@@ -38,11 +80,7 @@ bool CreateStarFin(LabState& state, std::uint32_t seed) {
 
     LabRandom random(seed);
     MazeGrid& grid = state.LabGrid;
-
-    if (holdsAt(grid, state.StartRow, state.StartCol, cell::Start))
-        grid.set(state.StartRow, state.StartCol, cell::Empty);
-    if (holdsAt(grid, state.FinRow, state.FinCol, cell::Finish))
-        grid.set(state.FinRow, state.FinCol, cell::Empty);
+    removeMarks(state);
 
     int placed = 0;
     while (placed < 2) {
@@ -62,6 +100,40 @@ bool CreateStarFin(LabState& state, std::uint32_t seed) {
         ++placed;
     }
     return true;
+}
+
+bool CreateStarFinJoined(LabState& state, std::uint32_t seed) {
+    LabState unmarked = state;
+    removeMarks(unmarked);
+    const Regions regions = emptyRegions(unmarked.LabGrid);
+    // The ring is wall, so every empty cell is an interior one.
+    if (std::none_of(regions.size.begin(), regions.size.end(), [](int n) { return n >= 2; }))
+        return false;
+
+    state = std::move(unmarked);
+    LabRandom random(seed);
+    MazeGrid& grid = state.LabGrid;
+    int startRegion = -1;
+    for (;;) {
+        const int row = static_cast<int>(random.Random(DrawRange));
+        const int col = static_cast<int>(random.Random(DrawRange));
+        if (grid.at(row, col) != cell::Empty || !isInterior(row, col))
+            continue;
+        const int region = regions.of[static_cast<std::size_t>(MazeGrid::index(row, col))];
+        if (startRegion < 0) {
+            if (regions.size[static_cast<std::size_t>(region)] < 2)
+                continue; // a floor cell walled in alone: no finish could join it
+            grid.set(row, col, cell::Start);
+            state.StartRow = row;
+            state.StartCol = col;
+            startRegion = region;
+        } else if (region == startRegion) {
+            grid.set(row, col, cell::Finish);
+            state.FinRow = row;
+            state.FinCol = col;
+            return true;
+        }
+    }
 }
 
 } // namespace maze

@@ -32,6 +32,7 @@ OrderNeed orderNeed(Phase phase, StepKind step) {
                     "ein Labyrinth: erst create, empty, walls oder maze=CODE"};
         return {};
     case StepKind::Place:
+    case StepKind::PlaceJoined:
         if (phase == Phase::Empty)
             return {"a maze: put 'create' before it", "ein Labyrinth: erst create"};
         if (phase == Phase::Marked)
@@ -44,6 +45,10 @@ OrderNeed orderNeed(Phase phase, StepKind step) {
         if (phase == Phase::Generated)
             return {"marks: put 'place' after the last 'create'",
                     "Start und Ziel: erst place nach dem letzten create"};
+        return {};
+    case StepKind::ClearPath:
+        if (phase == Phase::Empty)
+            return {"a maze: put 'create' before it", "ein Labyrinth: erst create"};
         return {};
     }
     return {};
@@ -66,8 +71,10 @@ Phase phaseAfter(Phase phase, StepKind step) {
     case StepKind::Maze:
         return Phase::Generated;
     case StepKind::Place:
+    case StepKind::PlaceJoined:
         return Phase::Marked;
     case StepKind::Solve:
+    case StepKind::ClearPath:
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
@@ -119,6 +126,15 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
             return say("two floor cells inside the ring to put the marks on",
                        "zwei Bodenfelder innerhalb des Rings für Start und Ziel");
         return {};
+    case StepKind::PlaceJoined: {
+        // Trying it on a copy is the one sure test: it finds the joined cells it would use.
+        LabState trial = state_;
+        if (!CreateStarFinJoined(trial, 0))
+            return say("two floor cells inside the ring that a way joins, to put the marks on",
+                       "zwei Bodenfelder innerhalb des Rings, die ein Weg verbindet, für Start "
+                       "und Ziel");
+        return {};
+    }
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
@@ -218,15 +234,27 @@ std::uint32_t Session::generate(StepKind kind, std::optional<std::uint32_t> seed
 }
 
 std::uint32_t Session::place(std::optional<std::uint32_t> seed) {
-    if (!allows(StepKind::Place))
+    return placeMarks(StepKind::Place, seed);
+}
+
+std::uint32_t Session::placeJoined(std::optional<std::uint32_t> seed) {
+    return placeMarks(StepKind::PlaceJoined, seed);
+}
+
+std::uint32_t Session::placeMarks(StepKind kind, std::optional<std::uint32_t> seed) {
+    if (!allows(kind))
         return 0;
     beginStep(Undo::NewPoint);
     const std::uint32_t used = seedFor(seed);
-    // A generated grid always has far more than the two floor cells placement needs.
-    (void)CreateStarFin(state_, used);
+    const bool joined = kind == StepKind::PlaceJoined;
+    // allows() made sure that the draws find their cells.
+    if (joined)
+        (void)CreateStarFinJoined(state_, used);
+    else
+        (void)CreateStarFin(state_, used);
     seeds_.push_back(used);
-    note("place=" + std::to_string(used));
-    phase_ = phaseAfter(phase_, StepKind::Place);
+    note((joined ? "joined=" : "place=") + std::to_string(used));
+    phase_ = phaseAfter(phase_, kind);
     return used;
 }
 
@@ -246,6 +274,18 @@ SolveOutcome Session::solve() {
     note("solve");
     solvedLast_ = true;
     return outcome;
+}
+
+bool Session::clearPath() {
+    const MazeGrid& grid = state_.LabGrid;
+    bool shown = false;
+    grid.forEachCell(
+        [&shown](int, int, CellCode c) { shown = shown || cell::isWave(c) || c == cell::Path; });
+    if (!allows(StepKind::ClearPath) || !shown)
+        return false;
+    beginStep(Undo::NewPoint); // which clears the solve
+    note("clear");
+    return true;
 }
 
 void Session::emptyField() {

@@ -23,7 +23,9 @@ enum class StepKind {
     Create,
     Perfect, // a perfect maze (perfect_maze.h): one way between any two floor cells
     Place,
+    PlaceJoined, // as Place, on two cells a way joins
     Solve,
+    ClearPath, // the numbers and the path of a solve taken off, walls and marks kept
     EmptyField,
     WallField,
     Maze,
@@ -89,11 +91,16 @@ class Session {
     std::uint32_t create(std::optional<std::uint32_t> seed = std::nullopt);
     std::uint32_t createPerfect(std::optional<std::uint32_t> seed = std::nullopt);
     std::uint32_t place(std::optional<std::uint32_t> seed = std::nullopt);
+    // Placement that keeps only marks a way joins (CreateStarFinJoined).
+    std::uint32_t placeJoined(std::optional<std::uint32_t> seed = std::nullopt);
     // Where solves keep their wave (as the window, the page and --svg --wave need it), each
     // solve notes its fronts and its path, and the session holds them with the solve's timeline
     // until the next step: wave() and timeline(). A session that only counts (stats) keeps none.
     void keepWaves(bool keep = true) { keepWaves_ = keep; }
     SolveOutcome solve();
+    // "Weg löschen": the numbers and the path of the last solve off the maze, its walls and
+    // marks kept, as an undo point. False, changing nothing, where no solve's cells are shown.
+    bool clearPath();
 
     // A maze of one's own. Every edit first clears the numbers and the path of an earlier solve
     // (walls and marks stay), so that the next solve runs on a clean grid. Each step that
@@ -139,6 +146,7 @@ class Session {
   private:
     std::string needs(StepKind step, int row, int col, bool german) const;
     std::uint32_t generate(StepKind kind, std::optional<std::uint32_t> seed);
+    std::uint32_t placeMarks(StepKind kind, std::optional<std::uint32_t> seed);
     // All that undo takes back. Steps only ever add to the steps' line, the seeds and the
     // solves, so an undo point keeps how long they were, not a copy; what redo brings back
     // again is kept whole (Undone), and only until the next step. A solve's wave is made again

@@ -42,10 +42,13 @@ constexpr struct {
     std::string_view name;
     StepKind kind;
 } Names[] = {
-    {"create", StepKind::Create},   {"place", StepKind::Place},      {"solve", StepKind::Solve},
-    {"perfect", StepKind::Perfect}, {"empty", StepKind::EmptyField}, {"walls", StepKind::WallField},
-    {"maze", StepKind::Maze},       {"wall", StepKind::Wall},        {"floor", StepKind::Floor},
-    {"start", StepKind::Start},     {"finish", StepKind::Finish},
+    {"create", StepKind::Create},    {"place", StepKind::Place},
+    {"solve", StepKind::Solve},      {"perfect", StepKind::Perfect},
+    {"empty", StepKind::EmptyField}, {"walls", StepKind::WallField},
+    {"maze", StepKind::Maze},        {"wall", StepKind::Wall},
+    {"floor", StepKind::Floor},      {"start", StepKind::Start},
+    {"finish", StepKind::Finish},    {"joined", StepKind::PlaceJoined},
+    {"clear", StepKind::ClearPath},
 };
 
 } // namespace
@@ -70,12 +73,14 @@ std::optional<Step> parseStep(std::string_view text) {
     case StepKind::Create:
     case StepKind::Perfect:
     case StepKind::Place:
+    case StepKind::PlaceJoined:
         if (valued && !(step.seed = parseSeed(value)))
             return std::nullopt;
         return step;
     case StepKind::Solve: // solving draws nothing, so it takes no seed
     case StepKind::EmptyField:
     case StepKind::WallField:
+    case StepKind::ClearPath:
         if (valued)
             return std::nullopt;
         return step;
@@ -127,8 +132,14 @@ std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& s
         case StepKind::Place:
             session.place(step.seed);
             break;
+        case StepKind::PlaceJoined:
+            session.placeJoined(step.seed);
+            break;
         case StepKind::Solve:
             session.solve();
+            break;
+        case StepKind::ClearPath:
+            session.clearPath();
             break;
         case StepKind::EmptyField:
             session.emptyField();

@@ -19,6 +19,8 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 // One step as written in labyrinth-cli run and in the page's address:
 //   create, create=SEED, place, place=SEED, solve   the window's buttons
 //   perfect, perfect=SEED                            a perfect maze (perfect_maze.h)
+//   joined, joined=SEED                              marks on two cells a way joins
+//   clear                                            a solve's numbers and path taken off
 //   empty, walls                                     a field of the ring alone, or of walls
 //   maze=CODE                                        a whole maze (maze_code.h)
 //   wall=ROW:COL  floor=ROW:COL                      one interior cell

@@ -103,6 +103,11 @@ TEST(EditSteps, ParseAsWrittenAndRefuseOtherWords) {
         {"maze=", false, {}, 0, 0},
         {"maze=abc", false, {}, 0, 0},
         {"Wall=1:2", false, {}, 0, 0},
+        {"clear", true, StepKind::ClearPath, 0, 0},
+        {"clear=1", false, {}, 0, 0},
+        {"joined", true, StepKind::PlaceJoined, 0, 0},
+        {"joined=7", true, StepKind::PlaceJoined, 0, 0},
+        {"joined=x", false, {}, 0, 0},
     };
     for (const auto& c : cases) {
         const auto step = maze::parseStep(c.text);
@@ -233,6 +238,68 @@ TEST(Edits, ClearAnEarlierSolveAndKeepWallsAndMarks) {
     EXPECT_EQ(bfs_model::checkPath(before, session.state(), expected), "");
     EXPECT_EQ(session.stepsLine(), "create=5 place=6 solve wall=" + std::to_string(pathRow) + ":" +
                                        std::to_string(pathCol) + " solve");
+}
+
+// "Weg löschen": the maze as it was before its solve, an undo point of its own; undone, the
+// solve is back with its wave.
+TEST(ClearPath, TakesOffTheSolveKeepsWallsAndMarksAndIsUndone) {
+    maze::Session session = after("create=5 place=6");
+    const maze::LabState unsolved = session.state();
+    EXPECT_FALSE(session.clearPath()); // nothing of a solve to take off
+    EXPECT_EQ(session.stepsLine(), "create=5 place=6");
+
+    session.solve();
+    const maze::LabState solved = session.state();
+    ASSERT_TRUE(session.clearPath());
+    EXPECT_EQ(session.state(), unsolved);
+    EXPECT_EQ(session.wave(), nullptr);
+    EXPECT_EQ(session.phase(), Phase::Marked);
+    EXPECT_EQ(session.stepsLine(), "create=5 place=6 solve clear");
+    EXPECT_EQ(session.shareLine(), "create=5 place=6 solve clear");
+    EXPECT_FALSE(session.clearPath());
+
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.state(), solved);
+    EXPECT_NE(session.wave(), nullptr);
+    ASSERT_TRUE(session.redo());
+    EXPECT_EQ(session.state(), unsolved);
+
+    // After edits the shared line makes the cleared maze again.
+    maze::Session edited = after("empty start=3:3 finish=3:9 solve clear");
+    EXPECT_EQ(after(edited.shareLine()).state(), edited.state());
+}
+
+// Joined marks from the steps: always a way, the seed written out; refused with the reason
+// where no two floor cells are joined, and no mark moved.
+TEST(JoinedPlacement, IsAStepWithItsSeedAndItsRefusal) {
+    std::vector<std::uint32_t> unjoinedSeeds;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const std::string create = "create=" + std::to_string(seed);
+        maze::Session joined = after(create + " joined=" + std::to_string(seed + 1) + " solve");
+        EXPECT_EQ(joined.solves().back().result, maze::SolveResult::Found) << seed;
+        EXPECT_EQ(joined.stepsLine(), create + " joined=" + std::to_string(seed + 1) + " solve");
+        if (after(create + " place=" + std::to_string(seed + 1) + " solve")
+                .solves()
+                .back()
+                .result == maze::SolveResult::NoSolution)
+            unjoinedSeeds.push_back(seed);
+    }
+    EXPECT_GE(unjoinedSeeds.size(), 5u)
+        << "the mazes should include some whose own marks are apart";
+
+    // Floor cells each walled in alone: a checkerboard of walls.
+    maze::Session apart = after("walls");
+    for (int row = 1; row <= 48; ++row)
+        for (int col = 1 + row % 2; col <= 48; col += 2)
+            ASSERT_TRUE(apart.setCell(row, col, cell::Empty));
+    EXPECT_EQ(apart.refusal(StepKind::Place), "");
+    EXPECT_EQ(apart.refusal(StepKind::PlaceJoined),
+              "two floor cells inside the ring that a way joins, to put the marks on");
+    EXPECT_EQ(apart.refusalGerman(StepKind::PlaceJoined),
+              "zwei Bodenfelder innerhalb des Rings, die ein Weg verbindet, für Start und Ziel");
+    const maze::LabState before = apart.state();
+    EXPECT_EQ(apart.placeJoined(3), 0u);
+    EXPECT_EQ(apart.state(), before);
 }
 
 TEST(Edits, MoveAMarkAndNeverLeaveTwo) {

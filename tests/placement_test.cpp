@@ -1,3 +1,4 @@
+#include "bfs_model.h"
 #include "fixtures.h"
 #include <maze/rules/text_maze.h>
 
@@ -108,6 +109,59 @@ TEST(CreateStarFin, RefusesAGridWithFewerThanTwoFloorCellsAndChangesNothing) {
         EXPECT_FALSE(maze::CreateStarFin(state, 1));
         EXPECT_EQ(state, before);
     }
+}
+
+// The joined placement draws as the plain one does and only skips marks no way joins: where the
+// plain marks are joined, both give the same cells.
+TEST(CreateStarFinJoined, GivesJoinedMarksAndThePlainOnesWhereThoseAreJoined) {
+    int same = 0, moved = 0;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        maze::LabState plain;
+        maze::CreateLab(plain, seed);
+        maze::LabState joined = plain;
+        ASSERT_TRUE(maze::CreateStarFin(plain, seed + 1));
+        ASSERT_TRUE(maze::CreateStarFinJoined(joined, seed + 1));
+        EXPECT_EQ(bfs_model::checkGeneratedState(joined, true), "") << seed;
+        EXPECT_TRUE(bfs_model::expect(joined).reachable) << seed;
+        if (bfs_model::expect(plain).reachable) {
+            EXPECT_EQ(joined, plain) << seed;
+            ++same;
+        } else {
+            ++moved;
+        }
+    }
+    // A random maze is solvable only about half the time: both kinds were met.
+    EXPECT_GT(same, 50);
+    EXPECT_GT(moved, 50);
+}
+
+// A floor cell walled in alone is never the start, however early it is drawn, and old marks'
+// cells count as floor.
+TEST(CreateStarFinJoined, SkipsCellsWalledInAloneAndRefusesWhereNoTwoAreJoined) {
+    const maze::LabState state = fixtures::fromPicture({
+        "#######",
+        "#.#.#.#",
+        "###.###",
+        "#.#####",
+    });
+    for (std::uint32_t seed = 0; seed < 50; ++seed) {
+        maze::LabState placed = state;
+        ASSERT_TRUE(maze::CreateStarFinJoined(placed, seed));
+        const std::set<std::pair<int, int>> marks = {{placed.StartRow, placed.StartCol},
+                                                     {placed.FinRow, placed.FinCol}};
+        EXPECT_EQ(marks, (std::set<std::pair<int, int>>{{1, 3}, {2, 3}})) << seed;
+    }
+
+    for (const auto& picture : {std::vector<std::string>{"#####", "#.#.#", "#####", "#.o.#"},
+                                std::vector<std::string>{"#####", "#S#F#"}}) {
+        maze::LabState apart = fixtures::fromPicture(picture);
+        const maze::LabState before = apart;
+        EXPECT_FALSE(maze::CreateStarFinJoined(apart, 1)) << picture[1];
+        EXPECT_EQ(apart, before);
+    }
+    maze::LabState marksJoined = fixtures::fromPicture({"####", "#SF#"});
+    ASSERT_TRUE(maze::CreateStarFinJoined(marksJoined, 4));
+    EXPECT_EQ(countCells(marksJoined.LabGrid, Start) + countCells(marksJoined.LabGrid, Finish), 2);
 }
 
 } // namespace

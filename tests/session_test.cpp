@@ -28,6 +28,13 @@ TEST(StepOrder, AMazeFirstMarksOnceOnEachNewMazeSolvingOnMarks) {
         {Phase::Marked, StepKind::Create, "", Phase::Generated},
         {Phase::Marked, StepKind::Place, "a new maze: put 'create' before it", Phase::Marked},
         {Phase::Marked, StepKind::Solve, "", Phase::Marked},
+        // Joined marks are marks too, once on each new maze; clearing a solve keeps them.
+        {Phase::Empty, StepKind::PlaceJoined, "a maze: put 'create' before it", Phase::Empty},
+        {Phase::Generated, StepKind::PlaceJoined, "", Phase::Marked},
+        {Phase::Marked, StepKind::PlaceJoined, "a new maze: put 'create' before it", Phase::Marked},
+        {Phase::Empty, StepKind::ClearPath, "a maze: put 'create' before it", Phase::Empty},
+        {Phase::Generated, StepKind::ClearPath, "", Phase::Generated},
+        {Phase::Marked, StepKind::ClearPath, "", Phase::Marked},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(maze::refusal(c.phase, c.step), c.refusal)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -96,6 +97,77 @@ TEST(PaintStroke, DrawsAClosedWallAndAPassageAWaveTakesAndUndoesAsOneStep) {
     EXPECT_EQ(maze::paintStroke(session, cell::Wall, {10, 5}, {10, 15}), 9);
     EXPECT_EQ(session.state().LabGrid.at(10, 10), cell::Start);
     EXPECT_EQ(session.state().LabGrid.at(10, 15), cell::Wall);
+}
+
+TEST(ShapeCells, LinesAndRectanglesAsDrawnEachCellOnce) {
+    using maze::DrawingTool;
+    const struct {
+        DrawingTool tool;
+        Place from, to;
+        std::vector<Place> cells;
+    } cases[] = {
+        {DrawingTool::Line, {4, 4}, {4, 4}, {{4, 4}}},
+        {DrawingTool::Line, {2, 2}, {4, 4}, {{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}}},
+        {DrawingTool::Freehand,
+         {7, 3},
+         {20, 30},
+         {{7, 3}}}, // the press: the later cells come as strokes
+        {DrawingTool::Rectangle, {5, 5}, {5, 5}, {{5, 5}}},
+        {DrawingTool::Rectangle, {3, 6}, {3, 3}, {{3, 3}, {3, 4}, {3, 5}, {3, 6}}},
+        {DrawingTool::Rectangle, {2, 8}, {4, 8}, {{2, 8}, {3, 8}, {4, 8}}},
+        {DrawingTool::Rectangle,
+         {4, 5},
+         {2, 2},
+         {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {4, 4}, {4, 3}, {4, 2}, {3, 2}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(maze::shapeCells(c.tool, c.from, c.to, maze::NarrowBrush), c.cells)
+            << static_cast<int>(c.tool) << " " << at(c.from) << " to " << at(c.to);
+}
+
+TEST(ShapeCells, AWideBrushCoversThreeByThreeRoundEachCellInsideTheField) {
+    const auto square = maze::brushed({{10, 10}}, maze::WideBrush);
+    EXPECT_EQ(
+        square,
+        (std::vector<Place>{
+            {9, 9}, {9, 10}, {9, 11}, {10, 9}, {10, 10}, {10, 11}, {11, 9}, {11, 10}, {11, 11}}));
+    // At the corner of the field only what lies inside it.
+    EXPECT_EQ(maze::brushed({{0, 0}}, maze::WideBrush),
+              (std::vector<Place>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    // A line of three cells across: a band three high, each cell once.
+    const auto band = maze::shapeCells(maze::DrawingTool::Line, {20, 5}, {20, 7}, maze::WideBrush);
+    EXPECT_EQ(band.size(), 15u);
+    EXPECT_EQ(std::set<Place>(band.begin(), band.end()).size(), 15u);
+    for (const Place& p : band) {
+        EXPECT_TRUE(p.first >= 19 && p.first <= 21 && p.second >= 4 && p.second <= 8) << at(p);
+    }
+}
+
+TEST(PaintCells, ARectangleOfWallsShutsTheStartInAndIsOneUndoStep) {
+    maze::Session session = maze::Session::countingOn(1);
+    session.emptyField();
+    ASSERT_TRUE(session.putStart(15, 20));
+    ASSERT_TRUE(session.putFinish(40, 40));
+    ASSERT_TRUE(session.setCell(10, 10, cell::Wall)); // an edit before, its own undo point
+    // The rectangle's first cell is a wall already: the point begins with the first it changes.
+    const auto outline =
+        maze::shapeCells(maze::DrawingTool::Rectangle, {10, 10}, {20, 30}, maze::NarrowBrush);
+    EXPECT_EQ(maze::paintCells(session, cell::Wall, outline, maze::Undo::NewPoint),
+              static_cast<int>(outline.size()) - 1);
+    EXPECT_EQ(session.solve().result, maze::SolveResult::NoSolution);
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.state().LabGrid.at(10, 10), cell::Wall);
+    EXPECT_EQ(session.state().LabGrid.at(20, 30), cell::Empty);
+    EXPECT_EQ(session.solve().result, maze::SolveResult::Found);
+
+    // A wide brush paints a floor band through a field of walls, marks left standing.
+    session.wallField();
+    const auto band = maze::shapeCells(maze::DrawingTool::Line, {5, 5}, {5, 40}, maze::WideBrush);
+    EXPECT_EQ(maze::paintCells(session, cell::Empty, band, maze::Undo::NewPoint), 3 * 38);
+    ASSERT_TRUE(session.putStart(4, 4));
+    ASSERT_TRUE(session.putFinish(6, 41));
+    EXPECT_EQ(maze::paintStroke(session, cell::Wall, {4, 20}, {6, 20}, maze::WideBrush), 9);
+    EXPECT_EQ(session.solve().result, maze::SolveResult::NoSolution);
 }
 
 } // namespace
