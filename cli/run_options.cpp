@@ -34,7 +34,8 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                     const auto parse = parsedInto(
                         step, parseStep,
                         "a step (create, create=SEED, place, place=SEED, solve, perfect, "
-                        "perfect=SEED, empty, walls, maze=CODE, open=FILE, wall=ROW:COL, "
+                        "perfect=SEED, joined, joined=SEED, clear, empty, walls, maze=CODE, "
+                        "open=FILE, wall=ROW:COL, "
                         "floor=ROW:COL, start=ROW:COL or finish=ROW:COL; SEED from 0 to "
                         "4294967295, ROW and COL from 0 to 49)");
                     for (const std::string& text : texts) {
@@ -52,7 +53,10 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                 "new maze, solve after place; SEED is 0 to 4294967295,\n"
                 "the tick counter without one. perfect or\n"
                 "perfect=SEED in place of create: a perfect maze, one\n"
-                "way between any two floor cells. A maze of one's own:\n"
+                "way between any two floor cells. joined or\n"
+                "joined=SEED in place of place: marks a way joins.\n"
+                "clear takes a solve's numbers and path off again.\n"
+                "A maze of one's own:\n"
                 "empty (the ring alone), walls (walls everywhere),\n"
                 "maze=CODE (a whole maze, as Schritte kopieren gives\n"
                 "it), open=FILE (a maze file, its marks too);\n"

@@ -30,11 +30,12 @@ check "find help run ${sheet}stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
 check "create create= empty maze= open= perfect perfect= walls " labyrinth-cli run ""
-check "create create= empty finish= floor= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create ""
+check "create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create ""
 check "place place= " labyrinth-cli run create=1 pl
-check "create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create = 1 place ""
-check "create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create place solve ""
-check "create create= empty finish= floor= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
+check "clear create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create = 1 place ""
+check "clear create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create place solve ""
+check "clear " labyrinth-cli run create joined solve cl
+check "create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
 # Marks put by hand allow solving as placed ones do.
 check "solve start= " labyrinth-cli run empty start = 1 : 1 finish = 2 : 2 s
 check "start= " labyrinth-cli run empty start = 1 : 1 st
