@@ -13,6 +13,8 @@ namespace maze {
 
 inline constexpr std::string_view CreatedWords = "Neues Labyrinth erzeugt";
 inline constexpr std::string_view PlacedWords = "Start und Ziel gesetzt";
+// "Weg löschen": the numbers and the path taken off the field.
+inline constexpr std::string_view ClearedWords = "Weg gelöscht";
 
 // "Weg gefunden: 1 Feld", "Weg gefunden: 66 Felder"; "Keine Lösung möglich!" without a path.
 std::string solvedWords(const SolveOutcome& outcome);

@@ -15,12 +15,14 @@
 #include <maze/cell_kinds.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -53,16 +55,7 @@ QJsonObject cliJson(const QStringList& steps) {
     return QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object();
 }
 
-// The labels' texts, as labyrinth-cli run --json names the cells; the labels show no numbers.
-QStringList cliLabels(const QJsonObject& json) {
-    QStringList texts;
-    for (const QJsonValue& row : json["cells"].toArray())
-        for (const QJsonValue& cell : row.toArray()) {
-            const QString text = cell.toString();
-            texts << (!text.isEmpty() && text[0].isDigit() ? QString() : text);
-        }
-    return texts;
-}
+using window_support::cliLabels;
 
 QPoint centre(const TLabyrinth& window, int row, int col) {
     return window.labField()->cellSlot(row, col).center();
@@ -160,6 +153,68 @@ class WindowEditTest : public QObject {
                                    << QStringLiteral("finish=30:40") << QStringLiteral("solve"));
         QCOMPARE(solved["solves"].toArray(), QJsonArray{"found"});
         QCOMPARE(solved["path_cells"].toArray(), QJsonArray{20 + 30 - 1});
+    }
+
+    // A line or a rectangle follows the pointer: only the last shape stays, one undo step, and
+    // the wide brush paints three cells round each of its cells, as labyrinth-cli makes them.
+    void aLineAndARectangleFollowThePointerAsOneUndoStep() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        w.newField(maze::StepKind::EmptyField);
+        // The tools are in the field's menu while editing: "Zeichnen".
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                w.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QMenu* drawing = nullptr;
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QStringLiteral("Zeichnen"))
+                drawing = entry->menu();
+        QVERIFY(drawing);
+        QStringList tools;
+        for (QAction* entry : drawing->actions()) {
+            tools << entry->text();
+            if (entry->text() == QStringLiteral("Linie"))
+                entry->trigger();
+        }
+        QCOMPARE(tools, (QStringList{"Freihand", "Linie", "Rechteck", "",
+                                     QStringLiteral("Breiter Pinsel (3 × 3 Felder)")}));
+        menu->close();
+        QCOMPARE(w.drawingTool(), maze::DrawingTool::Line);
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 10, 10));
+        QTest::mouseMove(&w, centre(w, 10, 30));
+        QTest::mouseMove(&w, centre(w, 20, 10));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 20, 10));
+        QStringList walls;
+        for (int k = 0; k < maze::CellCount; ++k)
+            if (maze::isInterior(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) &&
+                w.labCell(k).text == QStringLiteral("#"))
+                walls << QStringLiteral("%1:%2")
+                             .arg(maze::rowOfDisplayIndex(k))
+                             .arg(maze::colOfDisplayIndex(k));
+        QStringList line;
+        for (int row = 10; row <= 20; ++row)
+            line << QStringLiteral("%1:10").arg(row);
+        QCOMPARE(walls, line);
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+        w.undoEdit();
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"empty"})));
+
+        w.setDrawingTool(maze::DrawingTool::Rectangle);
+        w.setBrush(maze::WideBrush);
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 10, 10));
+        QTest::mouseMove(&w, centre(w, 40, 40));
+        QTest::mouseMove(&w, centre(w, 30, 30));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 30, 30));
+        for (const auto& [row, col] : {std::pair{9, 9}, {11, 20}, {31, 31}, {20, 29}})
+            QCOMPARE(cellText(w, row, col), QStringLiteral("#"));
+        for (const auto& [row, col] : {std::pair{12, 12}, {20, 20}, {40, 40}, {35, 35}})
+            QCOMPARE(cellText(w, row, col), QString());
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
+        w.undoEdit();
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"empty"})));
     }
 
     // Edits are a document's changes: the title marks them, and what would lose them (closing,

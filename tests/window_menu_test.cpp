@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -55,6 +56,12 @@ QByteArray cliOutput(const QStringList& arguments) {
     cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
     cli.waitForFinished();
     return cli.readAllStandardOutput();
+}
+
+// The labels labyrinth-cli run shows for these steps.
+QStringList cliLabels(const QStringList& steps) {
+    return window_support::cliLabels(
+        QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object());
 }
 
 // Answers the next file dialog with `path`, from inside its own event loop, as a person types a
@@ -118,6 +125,8 @@ class WindowMenuTest : public QObject {
                             QStringLiteral("Schritt für Schritt…"),
                             QStringLiteral("Bild speichern…"),
                             "Schritte kopieren",
+                            QStringLiteral("Weg löschen"),
+                            "Start und Ziel verbunden",
                             "",
                             "Bearbeiten",
                             "Perfektes Labyrinth",
@@ -170,6 +179,44 @@ class WindowMenuTest : public QObject {
                  QStringLiteral("labyrinth-cli run create=5 place=6 solve"));
         // The line makes the same maze again.
         QCOMPARE(window.stepsCommand(), QApplication::clipboard()->text());
+
+        // "Weg löschen": the field as before the solve, as labyrinth-cli makes it, an undo step.
+        QVERIFY(action(*menu, QStringLiteral("Weg löschen"))->isEnabled());
+        action(*menu, QStringLiteral("Weg löschen"))->trigger();
+        QCOMPARE(window.stepsCommand(),
+                 QStringLiteral("labyrinth-cli run create=5 place=6 solve clear"));
+        QCOMPARE(window_support::labelTexts(window), cliLabels({"create=5", "place=6"}));
+        QVERIFY(!window.mayClearPath());
+        QVERIFY(window.workLabButton()->isEnabled());
+        window.undoEdit();
+        QVERIFY(window_support::labelTexts(window).contains(QStringLiteral("X")));
+    }
+
+    // "Start und Ziel verbunden": the button puts the marks where a way joins them, as the step
+    // joined does; on maze 1 the plain marks (place=2) have no way between them.
+    void joinedMarksAreAlwaysSolved() {
+        QVERIFY(cliOutput({"create=1", "place=2", "solve"}).startsWith("no path"));
+        TLabyrinth window(seedList({1, 2}));
+        QVERIFY(showExposed(window));
+        QVERIFY(window_support::activate(window));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                                window.mapToGlobal(QPoint(200, 200)));
+        QApplication::sendEvent(&window, &click);
+        QMenu* menu = openMenu();
+        QVERIFY(menu);
+        QAction* joined = action(*menu, "Start und Ziel verbunden");
+        QVERIFY(joined && joined->isCheckable() && !joined->isChecked());
+        joined->trigger();
+        menu->close();
+        QVERIFY(window.joinedMarks());
+        for (QPushButton* step :
+             {window.createLabButton(), window.createStarFinButton(), window.workLabButton()})
+            QTest::mouseClick(step,
+                              Qt::LeftButton); // a "Keine Lösung möglich!" box would hang here
+        QCOMPARE(window.stepsCommand(),
+                 QStringLiteral("labyrinth-cli run create=1 joined=2 solve"));
+        QVERIFY(cliOutput({"create=1", "joined=2", "solve"}).startsWith("path found"));
+        QCOMPARE(window_support::labelTexts(window), cliLabels({"create=1", "joined=2", "solve"}));
     }
 
     void savesTheToolsSvgAndTheFieldAsPainted() {

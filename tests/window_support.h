@@ -8,6 +8,8 @@
 
 #include <LabField.h>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +26,17 @@ inline QStringList labelTexts(const TLabyrinth& window) {
     QStringList texts;
     for (int k = 0; k < maze::CellCount; ++k)
         texts << window.labCell(k).text;
+    return texts;
+}
+
+// The labels' texts, as labyrinth-cli run --json names the cells; the labels show no numbers.
+inline QStringList cliLabels(const QJsonObject& json) {
+    QStringList texts;
+    for (const QJsonValue& row : json["cells"].toArray())
+        for (const QJsonValue& cell : row.toArray()) {
+            const QString text = cell.toString();
+            texts << (!text.isEmpty() && text[0].isDigit() ? QString() : text);
+        }
     return texts;
 }
 

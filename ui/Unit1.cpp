@@ -19,6 +19,7 @@
 #include <picture/lesson_picture.h>
 #include <picture/svg_picture.h>
 
+#include <QActionGroup>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -229,6 +230,12 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* copy =
         menu->addAction(QStringLiteral("Schritte kopieren"), this, &TLabyrinth::copySteps);
     copy->setEnabled(!session.stepsLine().empty());
+    QAction* clear = menu->addAction(QStringLiteral("Weg löschen"), this, &TLabyrinth::clearPath);
+    clear->setEnabled(mayClearPath());
+    QAction* joined = menu->addAction(QStringLiteral("Start und Ziel verbunden"));
+    joined->setCheckable(true);
+    joined->setChecked(joinedMarks_);
+    connect(joined, &QAction::toggled, this, &TLabyrinth::setJoinedMarks);
 
     menu->addSeparator();
     QAction* edit = menu->addAction(QStringLiteral("Bearbeiten"));
@@ -243,6 +250,24 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
         QAction* redo = menu->addAction(QStringLiteral("Wiederholen"), this, &TLabyrinth::redoEdit);
         redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         redo->setEnabled(session.canRedo());
+        QMenu* drawing = menu->addMenu(QStringLiteral("Zeichnen"));
+        auto* tools = new QActionGroup(drawing);
+        for (const auto& [tool, name] :
+             {std::pair{maze::DrawingTool::Freehand, QStringLiteral("Freihand")},
+              std::pair{maze::DrawingTool::Line, QStringLiteral("Linie")},
+              std::pair{maze::DrawingTool::Rectangle, QStringLiteral("Rechteck")}}) {
+            QAction* choice = drawing->addAction(name);
+            choice->setCheckable(true);
+            choice->setChecked(drawingTool() == tool);
+            tools->addAction(choice);
+            connect(choice, &QAction::triggered, this, [this, tool] { setDrawingTool(tool); });
+        }
+        drawing->addSeparator();
+        QAction* wide = drawing->addAction(QStringLiteral("Breiter Pinsel (3 × 3 Felder)"));
+        wide->setCheckable(true);
+        wide->setChecked(brush() == maze::WideBrush);
+        connect(wide, &QAction::toggled, this,
+                [this](bool on) { setBrush(on ? maze::WideBrush : maze::NarrowBrush); });
     }
     menu->addAction(QStringLiteral("Perfektes Labyrinth"), this, &TLabyrinth::createPerfectLab);
     menu->addAction(QStringLiteral("Leeres Feld"), this,
@@ -482,7 +507,8 @@ void TLabyrinth::announceNewPicture() {
 
 // The buttons offer exactly the steps the session allows next.
 void TLabyrinth::followSteps() {
-    ui->cmd_CreateStarFin->setEnabled(session.allows(maze::StepKind::Place));
+    ui->cmd_CreateStarFin->setEnabled(
+        session.allows(joinedMarks_ ? maze::StepKind::PlaceJoined : maze::StepKind::Place));
     ui->cmd_WorkLab->setEnabled(session.allows(maze::StepKind::Solve));
 }
 
@@ -501,7 +527,10 @@ void TLabyrinth::cmd_CreateLabClick() {
 }
 
 void TLabyrinth::cmd_CreateStarFinClick() {
-    session.place();
+    if (joinedMarks_)
+        session.placeJoined();
+    else
+        session.place();
     ShowAllCells();
     // A disabled button hands the focus on along the tab chain, through the field; from the
     // keyboard the next step is solving, so the focus goes there first, straight.
@@ -511,6 +540,29 @@ void TLabyrinth::cmd_CreateStarFinClick() {
     }
     followSteps();
     sayStep(maze::PlacedWords);
+}
+
+void TLabyrinth::setJoinedMarks(bool on) {
+    joinedMarks_ = on;
+    followSteps();
+}
+
+bool TLabyrinth::mayClearPath() const {
+    bool shown = false;
+    labState().LabGrid.forEachCell([&shown](int, int, maze::CellCode c) {
+        shown = shown || maze::cell::isWave(c) || c == maze::cell::Path;
+    });
+    return shown;
+}
+
+void TLabyrinth::clearPath() {
+    if (!mayClearPath())
+        return;
+    endViews();
+    session.clearPath();
+    ShowAllCells();
+    followSteps();
+    sayStep(maze::ClearedWords);
 }
 
 void TLabyrinth::cmd_WorkLabClick() {

@@ -3,6 +3,7 @@
 #include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/session.h>
+#include <maze/stroke.h>
 #include <maze/wave_view.h>
 
 #include "maze_document.h"
@@ -95,6 +96,21 @@ class TLabyrinth : public QWidget {
     void newField(maze::StepKind kind);
     void undoEdit();
     void redoEdit();
+    // What a drag draws while editing: the cells it passes, a line or a rectangle ("Zeichnen" in
+    // the field's menu), with a brush one or three cells wide ("Breiter Pinsel").
+    void setDrawingTool(maze::DrawingTool tool);
+    void setBrush(int brush);
+    maze::DrawingTool drawingTool() const;
+    int brush() const;
+
+    // "Weg löschen": the last solve's numbers and path off the field, walls and marks kept, an
+    // undo point; the wave view and the lesson close. Nothing where no solve is shown.
+    void clearPath();
+    bool mayClearPath() const;
+    // "Start und Ziel verbunden": "Start/Zielmarke Setzen" puts the marks only on two cells a
+    // way joins (the step joined), so that solving finds a path. Off at first.
+    bool joinedMarks() const { return joinedMarks_; }
+    void setJoinedMarks(bool on);
     const maze::Session& labSession() const { return session; }
 
     // The maze as a maze file: "Labyrinth öffnen…" (Ctrl+O), a file dropped on the window,
@@ -189,4 +205,5 @@ class TLabyrinth : public QWidget {
     std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
     MazeEditor& editor();
     std::unique_ptr<Worksheets> sheets;
+    bool joinedMarks_ = false;
 };

@@ -109,6 +109,22 @@ void TLabyrinth::paintEvent(QPaintEvent* event) {
                                    -0.5 * EditFrameWidth, -0.5 * EditFrameWidth));
 }
 
+void TLabyrinth::setDrawingTool(maze::DrawingTool tool) {
+    editor().setTool(tool);
+}
+
+void TLabyrinth::setBrush(int brush) {
+    editor().setBrush(brush);
+}
+
+maze::DrawingTool TLabyrinth::drawingTool() const {
+    return editor_ ? editor_->tool() : maze::DrawingTool::Freehand;
+}
+
+int TLabyrinth::brush() const {
+    return editor_ ? editor_->brush() : maze::NarrowBrush;
+}
+
 void TLabyrinth::undoEdit() {
     editor().undo();
 }

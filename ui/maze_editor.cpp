@@ -133,7 +133,12 @@ bool MazeEditor::press(const QMouseEvent* event) {
     const auto kind = maze::toggledCell(here);
     stroke_ = *kind;
     strokeAt_ = *cell;
-    if (window_.session.setCell(row, col, *kind))
+    anchor_ = *cell;
+    const int changed =
+        maze::paintCells(window_.session, *kind, maze::shapeCells(tool_, *cell, *cell, brush_),
+                         maze::Undo::NewPoint);
+    shapeShown_ = changed > 0;
+    if (changed > 0)
         window_.edited({}, cell);
     return true;
 }
@@ -146,10 +151,22 @@ bool MazeEditor::move(const QMouseEvent* event) {
     const auto cell = editableCellAt(event->position().toPoint());
     if (!cell || *cell == strokeAt_)
         return true;
-    const int changed = maze::paintStroke(window_.session, *stroke_, strokeAt_, *cell);
+    if (tool_ == maze::DrawingTool::Freehand) {
+        const int changed = maze::paintStroke(window_.session, *stroke_, strokeAt_, *cell, brush_);
+        strokeAt_ = *cell;
+        if (changed > 0)
+            window_.edited({}, cell);
+        return true;
+    }
+    // A line or a rectangle follows the pointer: the one shown so far is taken back, and the
+    // shape to here painted as one undo step.
     strokeAt_ = *cell;
-    if (changed > 0)
-        window_.edited({}, cell);
+    if (shapeShown_)
+        window_.session.undo();
+    shapeShown_ =
+        maze::paintCells(window_.session, *stroke_, maze::shapeCells(tool_, anchor_, *cell, brush_),
+                         maze::Undo::NewPoint) > 0;
+    window_.edited({}, cell);
     return true;
 }
 

@@ -2,12 +2,13 @@
 
 // Edit mode of the main window ("Bearbeiten"): a click or a drag on a cell inside the ring
 // toggles wall and floor (a drag paints the kind its first cell was given, on every cell it
-// passes, however fast), S and F are carried to a floor cell, and at the field's cursor Space
-// toggles the cell and S and F put the marks; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-// Every edit is a step of the window's session; the window is told of each (`edited`) and
-// shows it. The window makes one when first asked.
+// passes, however fast, or as a line or a rectangle; with a brush one or three cells wide), S and F
+// are carried to a floor cell, and at the field's cursor Space toggles the cell and S and F put the
+// marks; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
+// the window is told of each (`edited`) and shows it. The window makes one when first asked.
 
 #include <maze/session.h>
+#include <maze/stroke.h>
 
 #include <QObject>
 #include <QString>
@@ -48,6 +49,13 @@ class MazeEditor : public QObject {
     bool on() const { return on_; }
     void setOn(bool on);
 
+    // What a drag draws (maze/stroke.h): the cells it passes, or a line or a rectangle from
+    // where it began, shown as it goes and one undo step; with a brush one or three cells wide.
+    maze::DrawingTool tool() const { return tool_; }
+    void setTool(maze::DrawingTool tool) { tool_ = tool; }
+    int brush() const { return brush_; }
+    void setBrush(int brush) { brush_ = brush; }
+
     // Each does nothing where the session refuses it.
     void toggleCell(int row, int col);
     void putMark(maze::CellCode mark, int row, int col);
@@ -70,6 +78,10 @@ class MazeEditor : public QObject {
     bool on_ = false;
     // A stroke of the pointer: cell::Wall or cell::Empty painted, or cell::Start/Finish carried.
     std::optional<maze::CellCode> stroke_;
-    Cell strokeAt_;                // the last cell a painting stroke was seen on
+    Cell strokeAt_;           // the last cell a painting stroke was seen on
+    Cell anchor_;             // where it began
+    bool shapeShown_ = false; // a line or rectangle is painted, as an undo point of its own
+    maze::DrawingTool tool_ = maze::DrawingTool::Freehand;
+    int brush_ = maze::NarrowBrush;
     std::vector<QShortcut*> keys_; // undo and redo, on while editing
 };
