@@ -15,6 +15,7 @@ import time
 import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import Select
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -175,6 +176,47 @@ for col in range(1, 49):
 shows_the_address_maze("after the fast drag")
 expect("the solve after the fast drag",
        expected_cells.cli_json(CLI, *address_steps(), "solve")["solves"], ["no solution"])
+
+# "Zeichnen": a line follows the pointer and only the last one stays; a rectangle with the wide
+# brush is three cells thick. Each is one undo step, and the address makes it again.
+load_page(driver, site_address, "?run=empty")
+by_id("edit-mode").click()
+Select(by_id("edit-tool")).select_by_visible_text("Linie")
+mouse_drag([(10, 10), (10, 30), (20, 10)])
+walls = [(r, c) for r, row in enumerate(expected_cells.cli_json(CLI, *address_steps())["cells"])
+         for c, text in enumerate(row) if text == "#" and 0 < r < 49 and 0 < c < 49]
+expect("the walls of the line", walls, [(r, 10) for r in range(10, 21)])
+shows_the_address_maze("after the line")
+ActionChains(driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+expect("the steps after undoing the line", address_steps(), ["empty"])
+Select(by_id("edit-tool")).select_by_visible_text("Rechteck")
+by_id("edit-brush").click()
+mouse_drag([(10, 10), (40, 40), (30, 30)])
+for cell, text in (((9, 9), "#"), ((11, 20), "#"), ((31, 31), "#"), ((20, 29), "#"),
+                   ((12, 12), ""), ((20, 20), ""), ((40, 40), ""), ((35, 35), "")):
+    expect(f"cell {cell} after the wide rectangle", cell_text(*cell), text)
+shows_the_address_maze("after the wide rectangle")
+
+# "Start und Ziel verbunden": on maze 1 the plain marks have no way between them, the joined
+# ones always; "Weg löschen" takes the solve off again.
+load_page(driver, site_address, "?seed=1")
+by_id("cmd_CreateLab").click()
+if expected_cells.cli_json(CLI, "create=1", "place=2", "solve")["solves"] != ["no solution"]:
+    fail("maze 1's own marks should have no way between them")
+by_id("joined-marks").click()
+by_id("cmd_CreateStarFin").click()
+by_id("cmd_WorkLab").click()
+if driver.execute_script("return document.getElementById('message').open"):
+    fail("joined marks gave no way")
+expect("the steps of joined marks", address_steps(), ["create=1", "joined=2", "solve"])
+shows_the_address_maze("joined marks, solved")
+by_id("clear-path").click()
+expect("the steps after Weg löschen", address_steps(), ["create=1", "joined=2", "solve", "clear"])
+if "X" in (text for row in expected_cells.cli_json(CLI, *address_steps())["cells"] for text in row):
+    fail("the path is still there after Weg löschen")
+shows_the_address_maze("after Weg löschen")
+if by_id("clear-path").is_enabled() or not by_id("cmd_WorkLab").is_enabled():
+    fail("after Weg löschen it is offered again, or solving is not")
 
 # With the wave view on, an edit solves again and shows the new wave at its last front: a wall
 # on the path of create=5 place=6 (66 cells) sends the wave round it.

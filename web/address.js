@@ -107,7 +107,8 @@ export function replayRefusal(steps, refused) {
   if (refused.notAStep) {
     const unseen = refused.unseen ? ` (${refused.unseen})` : "";
     return `Die Adresse nennt „${step}“${unseen} als Schritt ${refused.step}; ein Schritt ist create, ` +
-      "create=STARTWERT, perfect, perfect=STARTWERT, place, place=STARTWERT oder solve (ein " +
+      "create=STARTWERT, perfect, perfect=STARTWERT, place, place=STARTWERT, joined, " +
+      "joined=STARTWERT, solve oder clear (ein " +
       "Startwert ist eine Zahl von 0 bis 4294967295), oder für ein eigenes Labyrinth empty, " +
       "walls, maze=CODE, wall=Z:S, " +
       "floor=Z:S, start=Z:S oder finish=Z:S (Zeile und Spalte von 0 bis 49). Nichts wurde nachgespielt.";

@@ -84,8 +84,18 @@ EMSCRIPTEN_KEEPALIVE void labCreatePerfect(PageSession* page) {
     page->session.createPerfect();
 }
 
-EMSCRIPTEN_KEEPALIVE void labPlace(PageSession* page) {
-    page->session.place();
+// The marks, as "Start/Zielmarke Setzen" puts them; `joined`: only on two cells a way joins
+// (the step joined).
+EMSCRIPTEN_KEEPALIVE void labPlace(PageSession* page, int joined) {
+    if (joined)
+        page->session.placeJoined();
+    else
+        page->session.place();
+}
+
+// "Weg löschen" (Session::clearPath): 1 where a solve's numbers and path were taken off.
+EMSCRIPTEN_KEEPALIVE int labClearPath(PageSession* page) {
+    return page->session.clearPath() ? 1 : 0;
 }
 
 // The path's length, or -1 when the finish cannot be reached.
@@ -196,10 +206,15 @@ EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k,
 }
 
 // Which steps may come next, as bits: 1 placing, 2 solving, 4 editing (there is a maze), 8
-// undoing, 16 redoing.
+// undoing, 16 redoing, 32 placing joined marks, 64 clearing a solve (its cells are shown).
 EMSCRIPTEN_KEEPALIVE int labAllowed(const PageSession* page) {
     const maze::Session& session = page->session;
+    bool solveShown = false;
+    session.state().LabGrid.forEachCell([&solveShown](int, int, maze::CellCode c) {
+        solveShown = solveShown || maze::cell::isWave(c) || c == maze::cell::Path;
+    });
     return (session.allows(maze::StepKind::Place) ? 1 : 0) |
+           (session.allows(maze::StepKind::PlaceJoined) ? 32 : 0) | (solveShown ? 64 : 0) |
            (session.allows(maze::StepKind::Solve) ? 2 : 0) |
            (session.phase() != maze::Phase::Empty ? 4 : 0) | (session.canUndo() ? 8 : 0) |
            (session.canRedo() ? 16 : 0);
@@ -231,14 +246,27 @@ EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, 
 }
 
 // A stroke of the pointer seen at one cell and then another: wall (0) or floor (1) painted on
-// every cell between them (maze::paintStroke), joined to the stroke's undo point. How many
-// cells changed.
+// every cell between them with a brush `brush` cells wide (maze::paintStroke), joined to the
+// stroke's undo point. How many cells changed.
 EMSCRIPTEN_KEEPALIVE int labStroke(PageSession* page, int what, int fromRow, int fromCol, int toRow,
-                                   int toCol) {
+                                   int toCol, int brush) {
     if (what != 0 && what != 1)
         return 0;
     return maze::paintStroke(page->session, what == 0 ? maze::cell::Wall : maze::cell::Empty,
-                             {fromRow, fromCol}, {toRow, toCol});
+                             {fromRow, fromCol}, {toRow, toCol}, brush);
+}
+
+// What a drag with tool `tool` (0 freehand, 1 a line, 2 a rectangle; maze::DrawingTool) has
+// drawn from one cell to another with the brush, wall (0) or floor (1), as a new undo point
+// (maze::shapeCells, maze::paintCells). How many cells changed.
+EMSCRIPTEN_KEEPALIVE int labPaintShape(PageSession* page, int what, int tool, int brush,
+                                       int fromRow, int fromCol, int toRow, int toCol) {
+    if ((what != 0 && what != 1) || tool < 0 || tool > 2)
+        return 0;
+    return maze::paintCells(page->session, what == 0 ? maze::cell::Wall : maze::cell::Empty,
+                            maze::shapeCells(static_cast<maze::DrawingTool>(tool),
+                                             {fromRow, fromCol}, {toRow, toCol}, brush),
+                            maze::Undo::NewPoint);
 }
 
 // What a click makes of a cell of this code (maze::toggledCell): 0 a wall, 1 floor, -1 nothing
@@ -577,12 +605,14 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonLegend(PageSession* page, int i) {
 
 // What is said of editing (maze::EditWords), item i.
 // What the page says after a step of the buttons, as the window says it: 0 a new maze, 1 the
-// marks, 2 the last solve (maze/step_words.h).
+// marks, 2 the last solve, 3 the path cleared (maze/step_words.h).
 EMSCRIPTEN_KEEPALIVE const char* labStepWords(PageSession* page, int step) {
     if (step == 0)
         return maze::CreatedWords.data(); // literals, ended by a NUL
     if (step == 1)
         return maze::PlacedWords.data();
+    if (step == 3)
+        return maze::ClearedWords.data();
     const auto& solves = page->session.solves();
     return kept(page, solves.empty() ? std::string() : maze::solvedWords(solves.back()));
 }

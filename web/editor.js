@@ -1,6 +1,7 @@
 // Edit mode on the page, as in the window ("Bearbeiten"): a click, a tap or a drag on a cell
 // inside the ring toggles wall and floor (a stroke paints the kind its first cell was given on
-// every cell it passes, however fast),
+// every cell it passes, however fast, or a line or a rectangle as "Zeichnen" says, with a brush
+// one or three cells wide),
 // S and F are carried to a floor cell; on the grid's cursor Space toggles the cell and S and F
 // put the marks there; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. " " cells are shown grey.
 // "Leeres Feld" and "Feld aus Wänden" start a maze of one's own. With the wave view on, every
@@ -10,7 +11,7 @@
 import { placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
 import { Height, Origin, Pitch, Size, Width } from "./field.js";
-import { EditSaid } from "./maze-module.js";
+import { DrawingTool, EditSaid } from "./maze-module.js";
 
 const Interior = (row, col) => row >= 1 && row <= Size - 2 && col >= 1 && col <= Size - 2;
 
@@ -72,7 +73,8 @@ export class Editor {
 
   // Enabled once the library is there.
   enable() {
-    for (const control of [this.controls.mode, this.controls.empty, this.controls.walls])
+    const { mode, empty, walls, tool, brush } = this.controls;
+    for (const control of [mode, empty, walls, tool, brush])
       control.disabled = false;
     this.follow();
   }
@@ -120,9 +122,15 @@ export class Editor {
       this.stroke = { mark: code === Cell.Start ? "start" : "finish" };
       return;
     }
+    // What the drag draws: the cells it passes, or a line or a rectangle from here.
     const kind = this.maze.toggled(code);
-    this.stroke = { kind, at };
-    this.editAt(kind, k);
+    const tool = DrawingTool[this.controls.tool.value] ?? DrawingTool.freehand;
+    const brush = this.controls.brush.checked ? 3 : 1;
+    this.stroke = { kind, at, anchor: at, tool, brush, shown: false };
+    const changed = this.maze.paintShape(kind, tool, brush, at, at);
+    this.stroke.shown = changed > 0;
+    if (changed > 0)
+      this.afterEdit(k);
   }
 
   // Pointer moves come every few cells in a fast drag: the cells between the last one seen and
@@ -133,12 +141,22 @@ export class Editor {
     const at = cellAt(this.field.canvas, event);
     if (at === null || !Interior(at.row, at.col))
       return;
-    const from = this.stroke.at;
+    const stroke = this.stroke;
+    const from = stroke.at;
     if (at.row === from.row && at.col === from.col)
       return;
-    this.stroke.at = at;
-    if (this.maze.stroke(this.stroke.kind, from, at) > 0)
-      this.afterEdit(at.row * Size + at.col);
+    stroke.at = at;
+    if (stroke.tool === DrawingTool.freehand) {
+      if (this.maze.stroke(stroke.kind, from, at, stroke.brush) > 0)
+        this.afterEdit(at.row * Size + at.col);
+      return;
+    }
+    // A line or a rectangle follows the pointer: the one shown so far is taken back, and the
+    // shape to here painted as one undo step.
+    if (stroke.shown)
+      this.maze.undo();
+    stroke.shown = this.maze.paintShape(stroke.kind, stroke.tool, stroke.brush, stroke.anchor, at) > 0;
+    this.afterEdit(at.row * Size + at.col);
   }
 
   // A mark carried is put where the pointer lets it go, if that is floor.

@@ -27,7 +27,9 @@ const buttons = {
   createStarFin: byId("cmd_CreateStarFin"),
   workLab: byId("cmd_WorkLab"),
   perfect: byId("perfect-maze"),
+  clearPath: byId("clear-path"),
 };
+const joined = byId("joined-marks");
 const controls = {
   shown: byId("wave-shown"), first: byId("wave-first"), back: byId("wave-back"),
   play: byId("wave-play"), forward: byId("wave-forward"), last: byId("wave-last"),
@@ -37,6 +39,7 @@ const controls = {
 const editControls = {
   mode: byId("edit-mode"), undo: byId("edit-undo"), redo: byId("edit-redo"),
   empty: byId("edit-empty"), walls: byId("edit-walls"), shown: controls.shown,
+  tool: byId("edit-tool"), brush: byId("edit-brush"),
 };
 const fileControls = { open: byId("maze-open"), save: byId("maze-save"), file: byId("maze-file") };
 const lessonElements = {
@@ -160,7 +163,9 @@ async function start() {
     editor?.follow();
     followFiles();
   };
-  const followSteps = connectSteps({ maze, field, grid, buttons, message: byId("message"), player, afterStep });
+  const followSteps = connectSteps({
+    maze, field, grid, buttons, joined, message: byId("message"), player, afterStep,
+  });
   const mazeDocument = new MazeDocument(byId("maze-file-name"));
   editor = new Editor({ maze, field, grid, player, controls: editControls, followSteps, mazeDocument });
   followFiles = connectMazeFiles({
@@ -175,6 +180,7 @@ async function start() {
     button.addEventListener("click", () => (status.textContent = ""));
   buttons.createLab.disabled = false;
   buttons.perfect.disabled = false;
+  joined.disabled = false;
   editor.enable();
   followSteps();
   caption();

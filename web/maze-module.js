@@ -8,6 +8,8 @@ const SolveAllowed = 2;
 const EditAllowed = 4;
 const UndoAllowed = 8;
 const RedoAllowed = 16;
+const JoinedAllowed = 32;
+const ClearAllowed = 64;
 // The edits, in the library's order (labEdit).
 const Edits = { wall: 0, floor: 1, start: 2, finish: 3 };
 const Announcement = 0;
@@ -19,7 +21,9 @@ const CellNames = 4;
 const LessonLegendItems = 7;
 // The keys of the wave view, in the library's order.
 // What is said of editing, in the library's order (maze::EditSaid).
-export const StepSaid = Object.freeze({ Created: 0, Placed: 1, Solved: 2 });
+export const StepSaid = Object.freeze({ Created: 0, Placed: 1, Solved: 2, Cleared: 3 });
+// What a drag draws (maze::DrawingTool).
+export const DrawingTool = Object.freeze({ freehand: 0, line: 1, rectangle: 2 });
 export const EditSaid = Object.freeze({
   EditingOn: 0, EditingOff: 1, EmptyField: 2, WallField: 3, Undone: 4, Redone: 5, Opened: 6,
 });
@@ -67,7 +71,10 @@ export async function loadMaze(firstSeed) {
     create: () => module._labCreate(session),
     // A maze with exactly one way between any two floor cells (the step perfect).
     createPerfect: () => module._labCreatePerfect(session),
-    place: () => module._labPlace(session),
+    // The marks; `joined`: only on two cells a way joins (the step joined).
+    place: (joined = false) => module._labPlace(session, joined ? 1 : 0),
+    // "Weg löschen": the last solve's numbers and path off again; true where there were any.
+    clearPath: () => module._labClearPath(session) === 1,
     // The path's length, or null when the finish cannot be reached.
     solve: () => {
       const length = module._labSolve(session);
@@ -104,7 +111,8 @@ export async function loadMaze(firstSeed) {
     editWords: (said) => module.UTF8ToString(module._labEditWords(said)),
     // What a step of the buttons is said as: StepSaid.Created, .Placed or .Solved (the last solve).
     stepWords: (step) => module.UTF8ToString(module._labStepWords(session, step)),
-    mayPlace: () => (module._labAllowed(session) & PlaceAllowed) !== 0,
+    mayPlace: (joined = false) => (module._labAllowed(session) & (joined ? JoinedAllowed : PlaceAllowed)) !== 0,
+    mayClearPath: () => (module._labAllowed(session) & ClearAllowed) !== 0,
     maySolve: () => (module._labAllowed(session) & SolveAllowed) !== 0,
     mayEdit: () => (module._labAllowed(session) & EditAllowed) !== 0,
     mayUndo: () => (module._labAllowed(session) & UndoAllowed) !== 0,
@@ -113,8 +121,13 @@ export async function loadMaze(firstSeed) {
     // as the edit before (one stroke). True where it changed the maze.
     edit: (what, row, col, join = false) => module._labEdit(session, Edits[what], row, col, join ? 1 : 0) === 1,
     // "wall" or "floor" painted on every cell from `from` (left out) to `to`, each { row, col },
-    // in the stroke's undo point. How many cells changed.
-    stroke: (what, from, to) => module._labStroke(session, Edits[what], from.row, from.col, to.row, to.col),
+    // with a brush `brush` cells wide, in the stroke's undo point. How many cells changed.
+    stroke: (what, from, to, brush = 1) =>
+      module._labStroke(session, Edits[what], from.row, from.col, to.row, to.col, brush),
+    // What a drag with `tool` (DrawingTool) drew from `from` to `to`, as a new undo point: the
+    // brush at `from` alone (freehand), or the whole line or rectangle. How many cells changed.
+    paintShape: (what, tool, brush, from, to) =>
+      module._labPaintShape(session, Edits[what], tool, brush, from.row, from.col, to.row, to.col),
     // What a click makes of a cell of this code: "wall", "floor", or null for a mark.
     toggled: (code) => [null, "wall", "floor"][module._labToggled(code) + 1],
     newField: (walls) => module._labNewField(session, walls ? 1 : 0),
