@@ -16,8 +16,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +29,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -215,6 +218,63 @@ class WindowEditTest : public QObject {
         QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(copiedSteps(w))));
         w.undoEdit();
         QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"empty"})));
+    }
+
+    // "Zuletzt geöffnet": the files opened and saved, newest first, kept for the next start and
+    // opened from the field's menu; one that is gone is said so and leaves the list.
+    void recentFilesAreKeptForTheNextStartAndOpenAgain() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QTemporaryDir folder;
+        const QString a =
+            QFileInfo(folder.filePath(QStringLiteral("a.labyrinth"))).absoluteFilePath();
+        const QString b =
+            QFileInfo(folder.filePath(QStringLiteral("b&c.labyrinth"))).absoluteFilePath();
+        {
+            Editing e;
+            QVERIFY(e.ok);
+            QCOMPARE(e.window.recentFiles(), QStringList());
+            QVERIFY(e.window.saveMazeFile(a).isEmpty());
+            e.window.toggleCell(2, 2);
+            QVERIFY(e.window.saveMazeFile(b).isEmpty());
+            QCOMPARE(e.window.recentFiles(), (QStringList{b, a}));
+            QVERIFY(e.window.openMazeFile(a).isEmpty());
+            QCOMPARE(e.window.recentFiles(), (QStringList{a, b}));
+        }
+        // As at the next start: a new window lists them, and its entry opens the file.
+        TLabyrinth w(window_support::seedList({1}));
+        QVERIFY(window_support::showExposed(w));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                w.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QMenu* recent = nullptr;
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QStringLiteral("Zuletzt geöffnet"))
+                recent = entry->menu();
+        QVERIFY(recent && recent->isEnabled());
+        QStringList entries;
+        for (QAction* entry : recent->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{"&1 a.labyrinth", "&2 b&&c.labyrinth", "", "Liste leeren"}));
+        recent->actions()[1]->trigger();
+        menu->close();
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"open=" + b})));
+        QCOMPARE(w.windowTitle(), QStringLiteral("b&c.labyrinth[*] – Labyrinth"));
+        QCOMPARE(w.recentFiles(), (QStringList{b, a}));
+
+        QVERIFY(QFile::remove(a));
+        QString said;
+        window_support::answerMessageBoxWhenOpen(w, [&said](QMessageBox& box) {
+            said = box.text() + u' ' + box.informativeText();
+            box.accept();
+        });
+        w.openRecentFile(a);
+        QVERIFY2(said.contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(a))),
+                 qPrintable(said));
+        QCOMPARE(w.recentFiles(), QStringList{b});
+        QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson({"open=" + b})));
     }
 
     // Edits are a document's changes: the title marks them, and what would lose them (closing,

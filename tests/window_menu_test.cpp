@@ -133,6 +133,7 @@ class WindowMenuTest : public QObject {
                             "Leeres Feld",
                             QStringLiteral("Feld aus Wänden"),
                             QStringLiteral("Labyrinth öffnen…"),
+                            QStringLiteral("Zuletzt geöffnet"),
                             QStringLiteral("Labyrinth einfügen"),
                             QStringLiteral("Labyrinth speichern"),
                             QStringLiteral("Speichern unter…"),

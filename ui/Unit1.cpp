@@ -24,6 +24,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -277,6 +279,22 @@ void TLabyrinth::showFieldMenu(const QPoint& where) {
     QAction* open =
         menu->addAction(QStringLiteral("Labyrinth öffnen…"), this, &TLabyrinth::openMazeFromDialog);
     open->setShortcut(QKeySequence::Open);
+    QMenu* recentMenu = menu->addMenu(QStringLiteral("Zuletzt geöffnet"));
+    const QStringList files = recent.files();
+    recentMenu->setEnabled(!files.isEmpty());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        // "&1 c78.labyrinth": the digit opens it from the keyboard; a "&" of the name stays one.
+        QAction* entry = recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(
+                QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"))),
+            this, [this, path] { openRecentFile(path); });
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+    }
+    recentMenu->setToolTipsVisible(true);
+    recentMenu->addSeparator();
+    recentMenu->addAction(QStringLiteral("Liste leeren"), this, [this] { recent.clear(); });
     QAction* pasteEntry = menu->addAction(QStringLiteral("Labyrinth einfügen"), this,
                                           &TLabyrinth::pasteFromClipboard);
     pasteEntry->setShortcut(QKeySequence::Paste);

@@ -7,6 +7,7 @@
 #include <maze/wave_view.h>
 
 #include "maze_document.h"
+#include "recent_files.h"
 
 #include <QPointer>
 #include <QString>
@@ -127,6 +128,10 @@ class TLabyrinth : public QWidget {
     // or an empty text; a refusal changes nothing.
     QString pasteMaze(const QString& text);
     const MazeDocument& mazeDocument() const { return document; }
+    // "Zuletzt geöffnet": the maze files opened or saved last (ui/recent_files.h), each opened
+    // as "Labyrinth öffnen…" opens it; one that is gone is said so and leaves the list.
+    QStringList recentFiles() const { return recent.files(); }
+    void openRecentFile(const QString& path);
     // Unsaved edits asked about: "Änderungen speichern?" with Speichern, Verwerfen and
     // Abbrechen. Whether the window may go on (saved, or discarded; or nothing unsaved).
     bool mayDiscardEdits();
@@ -185,6 +190,7 @@ class TLabyrinth : public QWidget {
     void solveLive();
     void endViews();
     void openMazeFromDialog();
+    QString dialogFolder() const;
     void pasteFromClipboard();
     void showMazeFile(const maze::MazeFile& file); // a maze file's maze, the views ended
     void createClicked(); // "Labyrinth Erzeugen": asks first over unsaved edits
@@ -196,6 +202,7 @@ class TLabyrinth : public QWidget {
     std::unique_ptr<Ui::TLabyrinth> ui;
     maze::Session session; // the maze and the order of its steps
     MazeDocument document; // the maze's file and its unsaved edits
+    RecentFiles recent;
     bool formShown = false;
     bool frameFitted = false;         // once framed, the frame was fitted to the screen
     LabField* LabCells = nullptr;     // the cell labels, made by FormShow

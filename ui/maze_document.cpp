@@ -30,6 +30,7 @@ void MazeDocument::replaced() {
 
 void MazeDocument::usedFolderOf(const QString& path) {
     folder_ = QFileInfo(path).absolutePath();
+    folderChosen_ = true;
 }
 
 // "[*]" is where Qt shows the "*" of windowModified; the title without file or edit is the

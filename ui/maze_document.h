@@ -20,6 +20,8 @@ class MazeDocument {
     // Where the next dialog starts: the folder of the file last opened or saved, else the
     // current folder.
     QString folder() const { return folder_; }
+    // Whether a file was opened, saved or chosen since the window opened.
+    bool folderChosen() const { return folderChosen_; }
 
     void edited();                          // the maze was edited: unsaved
     void opened(const QString& path);       // read from `path`, or written to it
@@ -33,4 +35,5 @@ class MazeDocument {
     QString path_;
     QString folder_;
     bool unsaved_ = false;
+    bool folderChosen_ = false;
 };

@@ -221,7 +221,17 @@ QString TLabyrinth::openMazeFile(const QString& path) {
         return {};
     showMazeFile(std::get<maze::MazeFile>(read));
     document.opened(path);
+    recent.add(path);
     return {};
+}
+
+void TLabyrinth::openRecentFile(const QString& path) {
+    const QString failure = openMazeFile(path);
+    if (failure.isEmpty())
+        return;
+    if (!QFileInfo::exists(path))
+        recent.remove(path);
+    tellMazeFileFailed(this, false, failure);
 }
 
 void TLabyrinth::showMazeFile(const maze::MazeFile& file) {
@@ -235,13 +245,24 @@ QString TLabyrinth::saveMazeFile(const QString& path) {
     maze::clearSolve(grid);
     const QString failure =
         writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid)));
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
         document.opened(path);
+        recent.add(path);
+    }
     return failure;
 }
 
+// Where a file dialog starts: the folder of the file last opened or saved, in this window or
+// (where none was yet) in the program's last run.
+QString TLabyrinth::dialogFolder() const {
+    if (!document.folderChosen())
+        if (const QStringList files = recent.files(); !files.isEmpty())
+            return QFileInfo(files.front()).absolutePath();
+    return document.folder();
+}
+
 void TLabyrinth::openMazeFromDialog() {
-    const QString path = askMazeToOpen(this, document.folder());
+    const QString path = askMazeToOpen(this, dialogFolder());
     if (path.isEmpty())
         return;
     document.usedFolderOf(path);
@@ -341,7 +362,7 @@ bool TLabyrinth::saveMazeAs() {
         return false;
     const QString suggested =
         document.path().isEmpty()
-            ? QDir(document.folder()).filePath(QStringLiteral("labyrinth.labyrinth"))
+            ? QDir(dialogFolder()).filePath(QStringLiteral("labyrinth.labyrinth"))
             : document.path();
     const QString path = askMazeToSave(this, suggested);
     if (path.isEmpty())
