@@ -676,8 +676,11 @@ class WindowEditTest : public QObject {
             QVERIFY2(why.contains(c.says), qPrintable(why));
         }
         const QString gone = folder.filePath(QStringLiteral("gone.labyrinth"));
-        QVERIFY(e.window.openMazeFile(gone).startsWith(
-            QStringLiteral("„%1“ kann nicht gelesen").arg(gone)));
+        // The system's reason in German.
+        QCOMPARE(e.window.openMazeFile(gone),
+                 QStringLiteral("„%1“ kann nicht gelesen werden: Datei oder Verzeichnis nicht "
+                                "gefunden")
+                     .arg(gone));
         QVERIFY(e.window.openMazeFile(folder.path()).contains(QStringLiteral("ist ein Ordner")));
         // A pipe no one writes to is refused at once, not waited on; a device is not read.
         const QString pipe = folder.filePath(QStringLiteral("pipe.labyrinth"));

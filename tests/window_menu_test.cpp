@@ -4,6 +4,7 @@
 // file dialog, the SVG labyrinth-cli prints for the same steps or the field as it is painted,
 // and a failed write leaves no file and a message naming the reason.
 
+#include "plain_message.h"
 #include "window_support.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -390,6 +393,27 @@ class WindowMenuTest : public QObject {
 
     // A message shows what a file holds and what it is called as written: a first line of
     // markup is no heading, link or picture, a control character is shown by its code.
+    // The system's reasons come in English from the C library; a message says them in German,
+    // or names them as the system's fault with the English words in brackets.
+    void systemReasonsAreSaidInGerman() {
+        const auto english = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+        const struct {
+            QString reason, german;
+        } cases[] = {
+            {english(EACCES), QStringLiteral("Keine Berechtigung")},
+            {english(ENOENT), QStringLiteral("Datei oder Verzeichnis nicht gefunden")},
+            {english(ENOSPC), QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")},
+            {QStringLiteral("Cannot open: ") + english(EROFS),
+             QStringLiteral("Cannot open: Dateisystem nur lesbar")},
+            {english(EPROTO),
+             QStringLiteral("Fehler des Systems Nr. %1 (%2)").arg(EPROTO).arg(english(EPROTO))},
+            {QStringLiteral("Die Datei ist schreibgeschützt"),
+             QStringLiteral("Die Datei ist schreibgeschützt")},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(germanReason(c.reason), c.german);
+    }
+
     void messagesShowFileTextsAsWritten() {
         TLabyrinth window(seedList({5, 6}));
         QVERIFY(shownAfterSteps(window, 2));

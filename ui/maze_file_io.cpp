@@ -28,12 +28,12 @@ std::variant<maze::MazeFile, QString> readMazeFileAt(const QString& path) {
             .arg(shownPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
-            .arg(shownPath(path), file.errorString());
+            .arg(shownPath(path), germanReason(file.errorString()));
     // One byte more than any maze file has tells a file that is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(maze::MazeFileMostBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1 kann nicht gelesen werden: %2")
-            .arg(shownPath(path), file.errorString());
+            .arg(shownPath(path), germanReason(file.errorString()));
     auto read = maze::readMazeFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* error = std::get_if<maze::MazeFileError>(&read))
         return QStringLiteral("%1, %2").arg(shownPath(path),

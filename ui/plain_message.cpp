@@ -50,7 +50,16 @@ QString germanReason(const QString& reason) {
     for (const auto& [code, words] : reasons) {
         const QString english = QString::fromLocal8Bit(std::strerror(code));
         if (german.contains(english, Qt::CaseInsensitive))
-            german.replace(english, QString::fromUtf8(words), Qt::CaseInsensitive);
+            return german.replace(english, QString::fromUtf8(words), Qt::CaseInsensitive);
+    }
+    // Any other of the C library's texts is named as the system's fault, its English words in
+    // brackets after it.
+    for (int code = 1; code < 160; ++code) {
+        const QString english = QString::fromLocal8Bit(std::strerror(code));
+        if (!english.startsWith(QStringLiteral("Unknown error")) && german.contains(english))
+            return german.replace(english, QStringLiteral("Fehler des Systems Nr. %1 (%2)")
+                                               .arg(code)
+                                               .arg(english));
     }
     return german;
 }

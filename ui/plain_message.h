@@ -13,5 +13,7 @@ void warnPlainly(QWidget* parent, const QString& text);
 QString shownPath(const QString& path);
 
 // The system's reason for a failed read or write in German where Qt's translation leaves it in
-// English ("Read-only file system"); any other text as it is.
+// English ("Read-only file system" is "Dateisystem nur lesbar"); a reason of the C library's
+// without German words here as "Fehler des Systems Nr. 71 (Protocol error)"; any other text as
+// it is.
 QString germanReason(const QString& reason);
