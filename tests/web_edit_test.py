@@ -378,7 +378,7 @@ driver.execute_script("""
     const data = new DataTransfer();
     data.setData("text/plain", arguments[0]);
     document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
-""", pasted)
+""", "\n \n" + pasted + "\n\n")  # blank lines round it, as a copied selection has them
 expect("the lesson after the paste", by_id("lesson").is_displayed(), False)
 expect("the field after the paste", by_id("frame").is_displayed(), True)
 if "step=" in driver.execute_script("return location.search"):

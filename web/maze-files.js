@@ -65,13 +65,14 @@ export function connectMazeFiles({ maze, editor, mazeDocument: held, controls, s
     event.preventDefault();
     readFile(dropped[0]);
   });
-  // A maze file's text pasted: the first line names the format.
+  // A maze file's text pasted: the first line names the format. Blank lines before or after it,
+  // as a selection copied from a page brings them, are no part of it.
   document.addEventListener("paste", (event) => {
-    const text = event.clipboardData?.getData("text/plain") ?? "";
+    const text = (event.clipboardData?.getData("text/plain") ?? "").trim();
     if (!/^\ufeff?labyrinth-maze /.test(text))
       return;
     event.preventDefault();
-    opened("eingefügter Text", new TextEncoder().encode(text), false);
+    opened("eingefügter Text", new TextEncoder().encode(text + "\n"), false);
   });
   // The installed app opened with a maze file (file_handlers).
   if ("launchQueue" in globalThis)
