@@ -164,6 +164,18 @@ void BM_CreateStarFin(benchmark::State& s) {
 }
 BENCHMARK(BM_CreateStarFin);
 
+// Joined marks on mazes whose own marks are often apart: the regions found, the draws skipping
+// the cells no way joins.
+void BM_CreateStarFinJoined(benchmark::State& s) {
+    maze::LabState state = closedRing();
+    maze::CreateLab(state, 0);
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(maze::CreateStarFinJoined(state, seed++));
+    }
+}
+BENCHMARK(BM_CreateStarFinJoined);
+
 void BM_WorkLabSolvable(benchmark::State& s) {
     const std::vector<maze::LabState> mazes = solvableMazes(64);
     std::vector<maze::LabState> work = mazes;

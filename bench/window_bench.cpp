@@ -220,6 +220,44 @@ void BM_StrokeAcrossWithLiveSolve(benchmark::State& s) {
 }
 BENCHMARK(BM_StrokeAcrossWithLiveSolve)->Unit(benchmark::kMillisecond);
 
+// A rectangle drawn with the wide brush, the wave view open: each move takes the rectangle shown
+// back, paints the new one (corner 5:5 to 44:44, about 450 cells), solves again and paints; the
+// pointer's one move is what the tool costs (goal: at most 16 ms a move).
+void BM_RectangleFollowsThePointer(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
+    window.setEditing(true);
+    window.setDrawingTool(maze::DrawingTool::Rectangle);
+    window.setBrush(maze::WideBrush);
+    window.setWaveShown(true);
+    QCoreApplication::processEvents();
+    const LabField* field = window.labField();
+    const auto at = [field](int row, int col) {
+        return field->cellSlot(row, col).center() + field->pos();
+    };
+    const maze::CellCode first = window.labState().LabGrid.at(5, 5);
+    if (first == maze::cell::Start || first == maze::cell::Finish)
+        s.SkipWithError("a mark at 5:5 would be carried, not drawn from");
+    QMouseEvent press(QEvent::MouseButtonPress, at(5, 5), window.mapToGlobal(at(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    bool far = false;
+    for (auto _ : s) {
+        const QPoint to = far ? at(44, 44) : at(40, 40);
+        far = !far;
+        QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        window.repaint();
+    }
+    if (!window.waveShown())
+        s.SkipWithError("the wave view ended");
+    QMouseEvent release(QEvent::MouseButtonRelease, at(5, 5), window.mapToGlobal(at(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &release);
+}
+BENCHMARK(BM_RectangleFollowsThePointer)->Unit(benchmark::kMillisecond);
+
 // Opening a maze file: read, checked, shown and painted. Two files in turn, so that each open
 // changes the picture and the repaint is of a new maze (goal: at most 20 ms).
 void BM_OpenMazeFile(benchmark::State& s) {

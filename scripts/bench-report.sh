@@ -63,7 +63,7 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 |---|---|---|---|
 | one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 9 µs, ≤ 1.4 × its floor | $(median BM_Cycle us) µs, $floor_ratio × its floor | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
 | the cycle's floor: both seedings as far as their draws reach, the draws, a store per cell written | | $(median BM_CycleFloor us) µs | |
-| WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs |
+| WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs, joined marks $(median BM_CreateStarFinJoined us) µs |
 | a perfect maze (perfect=SEED) | ≤ 1 ms | $(median BM_CreatePerfectLab us) µs | |
 | labyrinth-cli stats $stats_count | ≥ 110,000/s on one core, ≥ 1.9 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
 | labyrinth-cli find --path 60..80 --shortest-paths 3.. over $find_mazes seeds, every core | ≤ 1.5 × stats over as many mazes | $find_s s, $find_ratio × | stats $find_mazes: $stats_s s |
@@ -77,6 +77,7 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | one step of the wave view + repaint (158-cell path) | ≤ 2 ms | $(median BM_WaveFrontStep ms) ms | |
 | one edit with the wave view open: solved again, shown at its last front, painted (158-cell path) | ≤ 16 ms | $(median BM_EditWithLiveSolve ms) ms | |
 | a fast stroke across row 20 with the wave view open: every cell between painted, solved again, painted | ≤ 16 ms | $(median BM_StrokeAcrossWithLiveSolve ms) ms | |
+| a wide rectangle following the pointer with the wave view open: the last one taken back, the new one painted, solved again, painted | ≤ 16 ms | $(median BM_RectangleFollowsThePointer ms) ms | |
 | opening a maze file: read, checked, shown, painted (two files in turn) | ≤ 20 ms | $(median BM_OpenMazeFile ms) ms | |
 | one step of the lesson window at 1920 × 1080 with numbers + repaint (the same maze, all its steps) | ≤ 2 ms | $(median BM_LessonStep ms) ms | the page: printed by ctest --preset web -R web-lesson -V (≤ 4 ms) |
 | FormShow (2500 labels) + first full paint | ≤ 8 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
