@@ -55,9 +55,10 @@ done
 awk -v s="$(dark_share "$work/opened.png" "$field")" 'BEGIN {exit !(s > 0.05)}' ||
   fail "the maze file given on the command line did not open"
 
-# "Bearbeiten": the third entry that can be chosen (the view and the lesson wait for a solve).
+# "Bearbeiten": the fourth entry that can be chosen (the view, the lesson and "Weg löschen" wait
+# for a solve): after "Bild speichern…", "Schritte kopieren" and "Start und Ziel verbunden".
 field_menu
-press_keys Down Down Down Return
+press_keys Down Down Down Down Return
 wait_for_change "$window" "$field" "$work/opened.png" "$work/editing.png" ||
   fail "edit mode did not show the blank cells"
 

@@ -36,6 +36,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QStringList Marked{"create=5", "place=6"};
@@ -676,11 +679,13 @@ class WindowEditTest : public QObject {
             QVERIFY2(why.contains(c.says), qPrintable(why));
         }
         const QString gone = folder.filePath(QStringLiteral("gone.labyrinth"));
-        // The system's reason in German.
-        QCOMPARE(e.window.openMazeFile(gone),
-                 QStringLiteral("„%1“ kann nicht gelesen werden: Datei oder Verzeichnis nicht "
-                                "gefunden")
-                     .arg(gone));
+        // The system's reason in German (in Qt's words, where its translation is loaded).
+        const QString goneSaid = e.window.openMazeFile(gone);
+        QVERIFY2(
+            goneSaid.startsWith(QStringLiteral("„%1“ kann nicht gelesen werden: ").arg(gone)) &&
+                goneSaid.contains(QStringLiteral("nicht gefunden")) &&
+                !goneSaid.contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+            qPrintable(goneSaid));
         QVERIFY(e.window.openMazeFile(folder.path()).contains(QStringLiteral("ist ein Ordner")));
         // A pipe no one writes to is refused at once, not waited on; a device is not read.
         const QString pipe = folder.filePath(QStringLiteral("pipe.labyrinth"));

@@ -402,7 +402,8 @@ class WindowMenuTest : public QObject {
         } cases[] = {
             {english(EACCES), QStringLiteral("Keine Berechtigung")},
             {english(ENOENT), QStringLiteral("Datei oder Verzeichnis nicht gefunden")},
-            {english(ENOSPC), QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")},
+            {english(ENOSPC),
+             QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")},
             {QStringLiteral("Cannot open: ") + english(EROFS),
              QStringLiteral("Cannot open: Dateisystem nur lesbar")},
             {english(EPROTO),

@@ -57,9 +57,8 @@ QString germanReason(const QString& reason) {
     for (int code = 1; code < 160; ++code) {
         const QString english = QString::fromLocal8Bit(std::strerror(code));
         if (!english.startsWith(QStringLiteral("Unknown error")) && german.contains(english))
-            return german.replace(english, QStringLiteral("Fehler des Systems Nr. %1 (%2)")
-                                               .arg(code)
-                                               .arg(english));
+            return german.replace(
+                english, QStringLiteral("Fehler des Systems Nr. %1 (%2)").arg(code).arg(english));
     }
     return german;
 }
