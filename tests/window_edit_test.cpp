@@ -169,15 +169,9 @@ class WindowEditTest : public QObject {
         TLabyrinth& w = e.window;
         w.newField(maze::StepKind::EmptyField);
         // The tools are in the field's menu while editing: "Zeichnen".
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                w.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&w, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = window_support::openFieldMenu(w);
         QVERIFY(menu);
-        QMenu* drawing = nullptr;
-        for (QAction* entry : menu->actions())
-            if (entry->text() == QStringLiteral("Zeichnen"))
-                drawing = entry->menu();
+        QMenu* drawing = window_support::subMenu(*menu, QStringLiteral("Zeichnen"));
         QVERIFY(drawing);
         QStringList tools;
         for (QAction* entry : drawing->actions()) {
@@ -247,15 +241,9 @@ class WindowEditTest : public QObject {
         // As at the next start: a new window lists them, and its entry opens the file.
         TLabyrinth w(window_support::seedList({1}));
         QVERIFY(window_support::showExposed(w));
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                w.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&w, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = window_support::openFieldMenu(w);
         QVERIFY(menu);
-        QMenu* recent = nullptr;
-        for (QAction* entry : menu->actions())
-            if (entry->text() == QStringLiteral("Zuletzt geöffnet"))
-                recent = entry->menu();
+        QMenu* recent = window_support::subMenu(*menu, QStringLiteral("Zuletzt geöffnet"));
         QVERIFY(recent && recent->isEnabled());
         QStringList entries;
         for (QAction* entry : recent->actions())

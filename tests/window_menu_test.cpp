@@ -117,10 +117,7 @@ class WindowMenuTest : public QObject {
         QVERIFY(showExposed(window));
         QVERIFY(window_support::activate(window));
 
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
-                                window.mapToGlobal(QPoint(200, 200)));
-        QApplication::sendEvent(&window, &click);
-        QMenu* menu = openMenu();
+        QMenu* menu = window_support::openFieldMenu(window);
         QVERIFY(menu);
         // The view and the pictures, then a maze of one's own, then worksheets (the separators
         // have no text).
@@ -203,10 +200,7 @@ class WindowMenuTest : public QObject {
         TLabyrinth window(seedList({1, 2}));
         QVERIFY(showExposed(window));
         QVERIFY(window_support::activate(window));
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
-                                window.mapToGlobal(QPoint(200, 200)));
-        QApplication::sendEvent(&window, &click);
-        QMenu* menu = openMenu();
+        QMenu* menu = window_support::openFieldMenu(window);
         QVERIFY(menu);
         QAction* joined = action(*menu, "Start und Ziel verbunden");
         QVERIFY(joined && joined->isCheckable() && !joined->isChecked());

@@ -7,9 +7,12 @@
 #include <Unit1.h>
 
 #include <LabField.h>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -57,6 +60,23 @@ inline bool activate(TLabyrinth& window) {
     for (int i = 0; i < 100000 && !window.isActiveWindow(); ++i)
         QCoreApplication::processEvents();
     return window.isActiveWindow();
+}
+
+// Opens the field's menu as a right click at `at` does, and returns it (null where none
+// opened); its submenu of that title, or null.
+inline QMenu* openFieldMenu(TLabyrinth& window, QPoint at = QPoint(200, 200)) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &click);
+    for (int i = 0; i < 100 && !qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
+        QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+inline QMenu* subMenu(const QMenu& menu, const QString& title) {
+    for (const QAction* entry : menu.actions())
+        if (entry->text() == title)
+            return entry->menu();
+    return nullptr;
 }
 
 // Seeds handed to the window one per generation or placement, in order, starting again from
