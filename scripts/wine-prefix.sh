@@ -16,3 +16,10 @@ if [ ! -f "$fonts/tahoma.ttf" ]; then
   mkdir -p "$fonts"
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
 fi
+# Started before, as far as the program's settings go: its first start's hint stays out of the
+# pictures and walks of the tests and the screenshots.
+if ! grep -q '"hintShown"' "$prefix/user.reg" 2>/dev/null; then
+  "$wine" reg add 'HKCU\Software\Labyrinth\Labyrinth' /v hintShown /t REG_SZ /d true /f >/dev/null 2>&1
+  "$wineserver" --wait
+fi
+

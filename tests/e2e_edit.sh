@@ -101,10 +101,10 @@ sleep 0.5
 title=$(xdotool getwindowname "$window")
 [ "$title" = "mine.labyrinth* – Labyrinth" ] || fail "the title does not mark the edits: $title"
 
-# Saved through "Speichern unter…", the entry above the worksheets' two at the end of the
-# menu, a name typed in.
+# Saved through "Speichern unter…", the entry above the worksheets' two, which come before the
+# three at the end of the menu (the menu bar, the handbook and the About box), a name typed in.
 field_menu
-press_keys Up Up Up Return
+press_keys Up Up Up Up Up Up Return
 dialog=$(wait_for_window "Labyrinth speichern" 100 "$app") || fail "no save dialog"
 xdotool windowactivate --sync "$dialog"
 sleep 0.5

@@ -113,4 +113,34 @@ sleep 2
 kill -0 "$app" 2>/dev/null || fail "with -platform offscreen --seed 7 the program ended: $(cat "$work/err")"
 kill "$app"
 wait "$app" 2>/dev/null || true
-echo "PASS: help, version, bad options, no display and Qt's options as a user expects"
+# starts LINE_WANTED ARGUMENT...: the window starts offscreen with its settings in $work/config
+# and keeps running; its stderr then holds only LINE_WANTED (or nothing, where it is empty).
+starts() {
+  local wanted=$1
+  shift
+  XDG_CONFIG_HOME=$work/config env -u DISPLAY "$labyrinth" -platform offscreen "$@" 2> "$work/err" &
+  local app=$!
+  sleep 2
+  kill -0 "$app" 2>/dev/null || fail "labyrinth $* ended: $(cat "$work/err")"
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  local said
+  said=$(grep -v 'This plugin does not support' "$work/err" || true)
+  [ "$said" = "$wanted" ] || fail "labyrinth $*: stderr is '$said', wanted '$wanted'"
+}
+settings=$work/config/Labyrinth/Labyrinth.conf
+# The first start shows its hint and notes that; the note is the only setting written, once.
+starts ""
+grep -qx 'hintShown=true' "$settings" || fail "the first start did not note its hint: $(cat "$settings")"
+before=$(stat -c %Y.%s "$settings")
+sleep 1
+starts ""
+[ "$(stat -c %Y.%s "$settings")" = "$before" ] || fail "a later start wrote the settings again"
+# --menu takes no value: given one, it is left out, said once, and the window starts.
+starts "labyrinth: option --menu takes no value: '--menu=1' is left out" --menu=1
+starts "" --menu
+# A setting that is neither true nor false is said once, and the program starts as without it.
+printf '[General]\nhintShown=vielleicht\nmenuBar=7\n' > "$settings"
+starts "labyrinth: settings left out: hintShown in $settings is neither true nor false"
+grep -qx 'hintShown=true' "$settings" || fail "the hint was not shown as on a first start"
+echo "PASS: help, version, bad options, no display, Qt's options and the settings as a user expects"

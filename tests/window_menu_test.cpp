@@ -141,7 +141,9 @@ class WindowMenuTest : public QObject {
 #ifdef LABYRINTH_PRINTING
         entries << QStringLiteral("Drucken…");
 #endif
-        entries << QStringLiteral("Arbeitsblatt als PDF…");
+        entries << QStringLiteral("Arbeitsblatt als PDF…") << ""
+                << QStringLiteral("Menüleiste anzeigen") << "Handbuch"
+                << QStringLiteral("Über Labyrinth");
         QCOMPARE(actionTexts(*menu), entries);
         QVERIFY(!action(*menu, QStringLiteral("Arbeitsblatt als PDF…"))->isEnabled()); // no marks
         QVERIFY(!action(*menu, "Schritte kopieren")->isEnabled());                   // no steps yet

@@ -66,7 +66,7 @@ void LabField::coverLabel(const QRect& rect) {
     const QRect needed = extent.united(QRect(QPoint(0, 0), rect.bottomRight()));
     if (needed != extent) {
         extent = needed;
-        setGeometry(shown(extent));
+        setGeometry(shown(extent).translated(origin_));
     }
 }
 
@@ -156,11 +156,18 @@ std::optional<std::pair<int, int>> LabField::cellAt(QPoint at) const {
                      std::min(from.x() / shownPitch_, columns - 1)};
 }
 
+void LabField::setOrigin(QPoint origin) {
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    setGeometry(shown(extent).translated(origin_));
+}
+
 void LabField::setShownPitch(int shownPitch) {
     if (shownPitch == shownPitch_)
         return;
     shownPitch_ = shownPitch;
-    setGeometry(shown(extent));
+    setGeometry(shown(extent).translated(origin_));
     update();
 }
 

@@ -93,7 +93,12 @@ class LabField : public QWidget, public AccessibleField {
     // Says `text` to screen readers as the table's description, which changes with each step;
     // `again` says it even where it is what was said last (a second new maze).
     void announce(const QString& text, bool again = false);
-    const QString& announcement() const override { return spoken; }
+    const QString& announcement() const override { return spoken.isEmpty() ? idle : spoken; }
+    // Where the field's corner is in the window: (0, 0), or below the window's menu bar. The
+    // labels keep their places relative to it.
+    void setOrigin(QPoint origin);
+    // What the table's description says before anything was announced: what the field offers.
+    void setIdleDescription(const QString& text) { idle = text; }
 
     // The cell the cursor is on (row * columns + column), whether or not the field has the focus.
     int cursorCell() const override { return cursor; }
@@ -140,6 +145,8 @@ class LabField : public QWidget, public AccessibleField {
     int front = 0;
     WaveOverlay overlay;
     QString spoken;
+    QString idle;
+    QPoint origin_; // where the window puts the field's corner: below its menu bar, if any
     int cursor = 0;
     bool blocksShown = false;
 };

@@ -3,6 +3,8 @@
 #include "LabField.h"
 #include "LabFieldAccessible.h"
 #include "calm_voice.h"
+#include "first_hint.h"
+#include "handbook_window.h"
 #include "lesson_window.h"
 #include "maze_editor.h"
 #include "picture_file.h"
@@ -11,6 +13,9 @@
 #include "screen_fit.h"
 #include "ui_Unit1.h"
 #include "wave_player.h"
+#include "window_commands.h"
+#include "window_keys.h"
+#include "window_settings.h"
 #include "worksheets.h"
 
 #include <maze/cell_kinds.h>
@@ -30,11 +35,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QToolTip>
@@ -50,12 +57,17 @@ constexpr int LeastShownPitch = CellPitch / 2;
 using maze::window::FieldOrigin;
 using maze::window::LastLeft; // a row ends when the running left position passes this
 
-// Save As is Ctrl+Shift+S on every platform (Windows names no standard key for it); the
-// picture, which Ctrl+S saved before the maze had a file of its own, is Ctrl+E.
-const QKeySequence SaveAsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-const QKeySequence PictureKeys(Qt::CTRL | Qt::Key_E);
-// Edit mode on and off ("Bearbeiten").
-const QKeySequence EditKeys(Qt::CTRL | Qt::Key_B);
+// What the buttons and the field say when the pointer rests on them, and to screen readers as
+// their descriptions.
+const QString CreateLabTip = QStringLiteral("Ein neues zufälliges Labyrinth erzeugen");
+const QString CreateStarFinTip =
+    QStringLiteral("Start (S) und Ziel (F) zufällig auf zwei Bodenfelder setzen");
+const QString WorkLabTip =
+    QStringLiteral("Mit Lees Wellenalgorithmus einen kürzesten Weg von S nach F suchen");
+const QString FieldTip =
+    QStringLiteral("Rechtsklick, Umschalt+F10 oder die Menütaste öffnen das Menü des Felds: die "
+                   "Welle, die Lektion „Schritt für Schritt“, Bearbeiten, Dateien und "
+                   "Arbeitsblätter. F1 öffnet das Handbuch.");
 
 } // namespace
 
@@ -64,6 +76,12 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
       document(this) {
     session.keepWaves(); // for the wave view
     ui->setupUi(this);
+    for (const auto& [button, tip] : {std::pair{ui->cmd_CreateLab, CreateLabTip},
+                                      std::pair{ui->cmd_CreateStarFin, CreateStarFinTip},
+                                      std::pair{ui->cmd_WorkLab, WorkLabTip}}) {
+        button->setToolTip(tip);
+        button->setAccessibleDescription(tip);
+    }
     move(DesignedPlace); // placed as designed, not centred
 
     // Any button ends the wave view and the lesson before its step, so that the step changes
@@ -81,7 +99,7 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
             &TLabyrinth::cmd_CreateStarFinClick);
     connect(ui->cmd_WorkLab, &QPushButton::clicked, this, &TLabyrinth::cmd_WorkLabClick);
     // The desktop's usual Quit key, on every platform (Windows names no standard Quit key).
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    auto* quit = new QShortcut(window_keys::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     // The maze is saved by the desktop's Save and Save As keys, the picture by Ctrl+E.
     auto* save = new QShortcut(QKeySequence::Save, this);
@@ -89,16 +107,20 @@ TLabyrinth::TLabyrinth(SeedSource seeds, QWidget* parent)
         if (session.phase() != maze::Phase::Empty)
             saveMaze();
     });
-    auto* saveAs = new QShortcut(SaveAsKeys, this);
+    auto* saveAs = new QShortcut(window_keys::SaveAs, this);
     connect(saveAs, &QShortcut::activated, this, [this] {
         if (session.phase() != maze::Phase::Empty)
             saveMazeAs();
     });
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &TLabyrinth::pasteFromClipboard);
-    auto* editKeys = new QShortcut(EditKeys, this);
+    auto* barKeys = new QShortcut(window_keys::MenuBar, this);
+    connect(barKeys, &QShortcut::activated, this, [this] { chooseMenuBar(!menuBarShown()); });
+    auto* handbookKeys = new QShortcut(window_keys::Handbook, this);
+    connect(handbookKeys, &QShortcut::activated, this, &TLabyrinth::showHandbook);
+    auto* editKeys = new QShortcut(window_keys::Edit, this);
     connect(editKeys, &QShortcut::activated, this, [this] { setEditing(!editing()); });
-    auto* picture = new QShortcut(PictureKeys, this);
+    auto* picture = new QShortcut(window_keys::Picture, this);
     connect(picture, &QShortcut::activated, this, &TLabyrinth::savePictureAs);
     // The field's menu from the keyboard, whichever button has the focus; the Menu key comes
     // as a context menu event of its own.
@@ -184,18 +206,22 @@ bool TLabyrinth::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // In the wave view the pointer's cell tells its place and number.
+// Elsewhere on the field, its tooltip says what its menu holds.
 bool TLabyrinth::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip || !waveShown())
+    if (event->type() != QEvent::ToolTip || !LabCells)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    if (const auto cell = LabCells->cellAt(help->pos())) {
+    if (const auto cell = LabCells->cellAt(LabCells->mapFrom(this, help->pos()))) {
         const auto [row, col] = *cell;
-        QToolTip::showText(help->globalPos(),
-                           QStringLiteral("Zeile %1, Spalte %2: %3")
-                               .arg(row + 1)
-                               .arg(col + 1)
-                               .arg(LabCells->cellName(row, col)),
-                           this, LabCells->cellSlot(row, col));
+        if (waveShown())
+            QToolTip::showText(help->globalPos(),
+                               QStringLiteral("Zeile %1, Spalte %2: %3")
+                                   .arg(row + 1)
+                                   .arg(col + 1)
+                                   .arg(LabCells->cellName(row, col)),
+                               this, LabCells->cellSlot(row, col).translated(LabCells->pos()));
+        else
+            QToolTip::showText(help->globalPos(), FieldTip, this, LabCells->geometry());
         return true;
     }
     QToolTip::hideText();
@@ -218,105 +244,7 @@ QPoint TLabyrinth::focusedCentre() const {
 void TLabyrinth::showFieldMenu(const QPoint& where) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* wave = menu->addAction(QStringLiteral("Welle zeigen"));
-    wave->setCheckable(true);
-    wave->setChecked(waveShown());
-    wave->setEnabled(mayShowWave());
-    connect(wave, &QAction::toggled, this, &TLabyrinth::setWaveShown);
-    QAction* steps =
-        menu->addAction(QStringLiteral("Schritt für Schritt…"), this, &TLabyrinth::openLesson);
-    steps->setEnabled(mayShowWave());
-    QAction* save =
-        menu->addAction(QStringLiteral("Bild speichern…"), this, &TLabyrinth::savePictureAs);
-    save->setShortcut(PictureKeys);
-    QAction* copy =
-        menu->addAction(QStringLiteral("Schritte kopieren"), this, &TLabyrinth::copySteps);
-    copy->setEnabled(!session.stepsLine().empty());
-    QAction* clear = menu->addAction(QStringLiteral("Weg löschen"), this, &TLabyrinth::clearPath);
-    clear->setEnabled(mayClearPath());
-    QAction* joined = menu->addAction(QStringLiteral("Start und Ziel verbunden"));
-    joined->setCheckable(true);
-    joined->setChecked(joinedMarks_);
-    connect(joined, &QAction::toggled, this, &TLabyrinth::setJoinedMarks);
-
-    menu->addSeparator();
-    QAction* edit = menu->addAction(QStringLiteral("Bearbeiten"));
-    edit->setShortcut(EditKeys);
-    edit->setCheckable(true);
-    edit->setChecked(editing());
-    connect(edit, &QAction::toggled, this, &TLabyrinth::setEditing);
-    if (editing()) {
-        QAction* undo = menu->addAction(QStringLiteral("Rückgängig"), this, &TLabyrinth::undoEdit);
-        undo->setShortcut(QKeySequence::Undo);
-        undo->setEnabled(session.canUndo());
-        QAction* redo = menu->addAction(QStringLiteral("Wiederholen"), this, &TLabyrinth::redoEdit);
-        redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-        redo->setEnabled(session.canRedo());
-        QMenu* drawing = menu->addMenu(QStringLiteral("Zeichnen"));
-        auto* tools = new QActionGroup(drawing);
-        for (const auto& [tool, name] :
-             {std::pair{maze::DrawingTool::Freehand, QStringLiteral("Freihand")},
-              std::pair{maze::DrawingTool::Line, QStringLiteral("Linie")},
-              std::pair{maze::DrawingTool::Rectangle, QStringLiteral("Rechteck")}}) {
-            QAction* choice = drawing->addAction(name);
-            choice->setCheckable(true);
-            choice->setChecked(drawingTool() == tool);
-            tools->addAction(choice);
-            connect(choice, &QAction::triggered, this, [this, tool] { setDrawingTool(tool); });
-        }
-        drawing->addSeparator();
-        QAction* wide = drawing->addAction(QStringLiteral("Breiter Pinsel (3 × 3 Felder)"));
-        wide->setCheckable(true);
-        wide->setChecked(brush() == maze::WideBrush);
-        connect(wide, &QAction::toggled, this,
-                [this](bool on) { setBrush(on ? maze::WideBrush : maze::NarrowBrush); });
-    }
-    menu->addAction(QStringLiteral("Perfektes Labyrinth"), this, &TLabyrinth::createPerfectLab);
-    menu->addAction(QStringLiteral("Leeres Feld"), this,
-                    [this] { newField(maze::StepKind::EmptyField); });
-    menu->addAction(QStringLiteral("Feld aus Wänden"), this,
-                    [this] { newField(maze::StepKind::WallField); });
-    QAction* open =
-        menu->addAction(QStringLiteral("Labyrinth öffnen…"), this, &TLabyrinth::openMazeFromDialog);
-    open->setShortcut(QKeySequence::Open);
-    QMenu* recentMenu = menu->addMenu(QStringLiteral("Zuletzt geöffnet"));
-    const QStringList files = recent.files();
-    recentMenu->setEnabled(!files.isEmpty());
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
-        // "&1 c78.labyrinth": the digit opens it from the keyboard; a "&" of the name stays one.
-        QAction* entry = recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(
-                QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"))),
-            this, [this, path] { openRecentFile(path); });
-        entry->setToolTip(QDir::toNativeSeparators(path));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
-    }
-    recentMenu->setToolTipsVisible(true);
-    recentMenu->addSeparator();
-    recentMenu->addAction(QStringLiteral("Liste leeren"), this, [this] { recent.clear(); });
-    QAction* pasteEntry = menu->addAction(QStringLiteral("Labyrinth einfügen"), this,
-                                          &TLabyrinth::pasteFromClipboard);
-    pasteEntry->setShortcut(QKeySequence::Paste);
-    QAction* keep =
-        menu->addAction(QStringLiteral("Labyrinth speichern"), this, &TLabyrinth::saveMaze);
-    keep->setShortcut(QKeySequence::Save);
-    keep->setEnabled(session.phase() != maze::Phase::Empty);
-    QAction* keepAs =
-        menu->addAction(QStringLiteral("Speichern unter…"), this, &TLabyrinth::saveMazeAs);
-    keepAs->setShortcut(SaveAsKeys);
-    keepAs->setEnabled(session.phase() != maze::Phase::Empty);
-
-    menu->addSeparator();
-#ifdef LABYRINTH_PRINTING
-    QAction* print = menu->addAction(QStringLiteral("Drucken…"), this,
-                                     [this] { worksheets().printFromDialog(); });
-    print->setShortcut(QKeySequence::Print);
-    print->setEnabled(mayPrintWorksheet());
-#endif
-    QAction* sheet = menu->addAction(QStringLiteral("Arbeitsblatt als PDF…"), this,
-                                     [this] { worksheets().saveFromDialog(); });
-    sheet->setEnabled(mayPrintWorksheet());
+    WindowCommands(*this).fillFieldMenu(*menu);
     menu->popup(where);
 }
 
@@ -449,16 +377,20 @@ void TLabyrinth::resizeEvent(QResizeEvent* event) {
 // exactly as designed, else at the largest whole pitch the client area holds.
 void TLabyrinth::fitContentsToSize() {
     namespace w = maze::window;
+    const int top = barHeight(); // the client area begins below the menu bar
+    if (bar_)
+        bar_->setGeometry(0, 0, width(), top);
     if (!LabCells)
         return;
     const int reach = w::FieldOrigin + maze::GridSize * CellPitch; // the field's foot: 510
     const int right = w::ClientWidth - reach;                      // 4 beside it
     const int below = w::ClientHeight - reach;                     // 84 under it
     const int perPitch = reach / CellPitch;                        // 51
-    const int pitch = std::max(
-        LeastShownPitch, std::min((width() - right) / perPitch, (height() - below) / perPitch));
+    const int pitch = std::max(LeastShownPitch, std::min((width() - right) / perPitch,
+                                                         (height() - top - below) / perPitch));
     LabCells->setShownPitch(pitch);
-    const int lower = perPitch * (pitch - CellPitch);
+    LabCells->setOrigin(QPoint(0, top));
+    const int lower = perPitch * (pitch - CellPitch) + top;
     const auto place = [&](QPushButton* button, const w::Place& designed) {
         button->setGeometry(designed.left * pitch / CellPitch, designed.top + lower,
                             designed.width * pitch / CellPitch, designed.height);
@@ -489,6 +421,7 @@ void TLabyrinth::FormShow() {
     stepVoice =
         new CalmVoice([this](const QString& text) { LabCells->announce(text, true); }, this);
     connect(wavePlayer, &WavePlayer::frontShown, this, &TLabyrinth::waveFrontShown);
+    LabCells->setIdleDescription(FieldTip);
     fitContentsToSize();
 }
 
@@ -596,4 +529,91 @@ void TLabyrinth::cmd_WorkLabClick() {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+}
+
+const QString TLabyrinth::HintText = QStringLiteral(
+    "Tipp: Ein Rechtsklick auf das Feld (oder Umschalt+F10) öffnet sein Menü: die Welle, die "
+    "Lektion „Schritt für Schritt“, Bearbeiten, Dateien und Arbeitsblätter. Strg+M zeigt alles "
+    "als Menüleiste, F1 öffnet das Handbuch.");
+
+int TLabyrinth::barHeight() const {
+    return bar_ && !bar_->isHidden() ? bar_->sizeHint().height() : 0;
+}
+
+bool TLabyrinth::menuBarShown() const {
+    return barHeight() > 0;
+}
+
+// The client area keeps its size: the window grows or shrinks by the bar's height.
+void TLabyrinth::setMenuBarShown(bool shown) {
+    if (shown == menuBarShown())
+        return;
+    if (shown && !bar_) {
+        bar_ = new QMenuBar(this);
+        bar_->setAccessibleName(QStringLiteral("Menüleiste"));
+        WindowCommands(*this).fillMenuBar(*bar_);
+    }
+    const int before = barHeight();
+    bar_->setVisible(shown);
+    const int after = barHeight();
+    resize(width(), height() - before + after);
+    fitContentsToSize();
+    update();
+}
+
+void TLabyrinth::chooseMenuBar(bool shown) {
+    setMenuBarShown(shown);
+    window_settings::setFlag(window_settings::MenuBar, shown);
+}
+
+HandbookWindow* TLabyrinth::showHandbook() {
+    if (!handbook)
+        handbook = new HandbookWindow(this);
+    handbook->show();
+    handbook->raise();
+    handbook->activateWindow();
+    return handbook;
+}
+
+void TLabyrinth::showAbout() {
+    const QSettings settings = labyrinthSettings();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Über Labyrinth"),
+                    QStringLiteral("Labyrinth %1").arg(QStringLiteral(LABYRINTH_VERSION)),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        QStringLiteral("Ein zufälliges Labyrinth, Start und Ziel, und ein kürzester Weg mit Lees "
+                       "Wellenalgorithmus.\n\n"
+                       "Lizenz: MIT (frei zu nutzen, zu ändern und weiterzugeben)\n"
+                       "Qt %1 (gebaut mit Qt %2)\n"
+                       "Programm: %3\n"
+                       "Einstellungen: %4\n"
+                       "Handbuch: im Programm (F1)")
+            .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR),
+                 QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
+                 QDir::toNativeSeparators(settings.fileName())));
+    box.exec();
+}
+
+void TLabyrinth::showHint() {
+    if (hint)
+        return;
+    namespace w = maze::window;
+    auto* shown = new FirstHint(HintText, this);
+    const int left = w::FieldOrigin + 20;
+    const int width = w::ClientWidth - 2 * left;
+    shown->setFixedWidth(width);
+    shown->adjustSize();
+    // Over the lower part of the field, clear of the buttons.
+    const int foot = barHeight() + w::FieldOrigin + maze::GridSize * CellPitch;
+    shown->move(left, foot - shown->height() - 20);
+    shown->show();
+    shown->raise();
+    hint = shown;
+    if (LabCells)
+        LabCells->announce(HintText);
+}
+
+bool TLabyrinth::hintShown() const {
+    return hint && hint->isVisible();
 }

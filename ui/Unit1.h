@@ -20,7 +20,9 @@
 #include <string_view>
 
 class CalmVoice;
+class HandbookWindow;
 class LabField;
+class QMenuBar;
 class LessonWindow;
 class MazeEditor;
 struct LabCell;
@@ -148,6 +150,24 @@ class TLabyrinth : public QWidget {
     bool mayPrintWorksheet() const { return session.phase() == maze::Phase::Marked; }
     Worksheets& worksheets();
 
+    // The menu bar (ui/window_commands.h): every command of the field's menu, grouped. Shown,
+    // it sits above the client area, which keeps its size and places: the window grows by the
+    // bar's height. "Menüleiste anzeigen" (Ctrl+M) chooses it and keeps the choice for the next
+    // start (chooseMenuBar); setMenuBarShown shows or hides it for this start alone (--menu).
+    bool menuBarShown() const;
+    void setMenuBarShown(bool shown);
+    void chooseMenuBar(bool shown);
+    const QMenuBar* menuBar() const { return bar_; }
+    // "Handbuch" (F1): the German handbook in a window of its own, made when first asked for.
+    HandbookWindow* showHandbook();
+    // "Über Labyrinth": the version, the licence, the Qt it runs on, and where it keeps things.
+    void showAbout();
+    // The first start's hint: the field's menu holds the views, editing, files and worksheets.
+    // Shown over the field until a click, a key or half a minute; said to screen readers.
+    void showHint();
+    bool hintShown() const;
+    static const QString HintText;
+
   signals:
     // The field shows front k of the wave now (painted at the next paint event).
     void waveFrontShown(int k);
@@ -176,6 +196,7 @@ class TLabyrinth : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    friend class WindowCommands;
     void FormShow();
     void ShowAllCells();
     void ShowPathCells();
@@ -213,4 +234,8 @@ class TLabyrinth : public QWidget {
     MazeEditor& editor();
     std::unique_ptr<Worksheets> sheets;
     bool joinedMarks_ = false;
+    QMenuBar* bar_ = nullptr;
+    QPointer<HandbookWindow> handbook;
+    QPointer<QWidget> hint;
+    int barHeight() const;
 };

@@ -9,7 +9,7 @@ const QString SeeHelp = QStringLiteral(" (see 'labyrinth --help')");
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: labyrinth [--seed N] [QT OPTION...] [FILE]\n"
+        "Usage: labyrinth [--seed N] [--menu] [QT OPTION...] [FILE]\n"
         "       labyrinth --help | --version\n"
         "\n"
         "Opens the Labyrinth window: a random 50 x 50 maze, a start and a finish mark,\n"
@@ -21,6 +21,8 @@ QString helpText() {
         "                in the order of the clicks (default: the tick counter); the\n"
         "                window then shows what 'labyrinth-cli run create=N place=N+1\n"
         "                solve' prints\n"
+        "  --menu        Show the menu bar (Ctrl+M shows and hides it, and the window\n"
+        "                keeps that choice)\n"
         "  -h, --help    Print this help and exit\n"
         "  --version     Print the version and licence and exit\n"
         "\n"
@@ -112,9 +114,25 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
-    parser.addOptions({help, version, seed});
+    const QCommandLineOption menu(QStringLiteral("menu"), QString());
+    parser.addOptions({help, version, seed, menu});
     parser.addOptions(qtOptions());
-    const bool parsed = parser.parse(arguments);
+    // --menu only switches the bar on: given a value, it is left out and the window starts as
+    // without it.
+    QStringList taken;
+    QStringList leftOut;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (i > 0 && (argument.startsWith(QStringLiteral("--menu=")) ||
+                      argument.startsWith(QStringLiteral("-menu="))))
+            leftOut << argument;
+    }
+    for (const QString& argument : arguments)
+        if (!leftOut.contains(argument))
+            taken << argument;
+    const bool parsed = parser.parse(taken);
 
     // Help and version answer a line that is otherwise right, as labyrinth-cli does: a slip
     // beside them is reported, not passed over.
@@ -143,6 +161,10 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
                    .arg(typedOption(arguments, QStringLiteral("visual"))));
 
     WindowOptions options;
+    options.menuBar = parser.isSet(menu);
+    if (!leftOut.isEmpty())
+        options.warnings << QStringLiteral("option --menu takes no value: '%1' is left out")
+                                .arg(printable(leftOut.front()));
     if (!files.isEmpty())
         options.mazeFile = files.front();
     const QStringList seeds = parser.values(seed);

@@ -11,6 +11,10 @@
 struct WindowOptions {
     std::optional<std::uint32_t> firstSeed; // --seed N: generation and placement take N, N+1, …
     QString mazeFile;                       // FILE: a maze file to open, as a double-click does
+    bool menuBar = false;                   // --menu: the menu bar shown from the start
+    // What was left out and why, said once on standard error: an option that is only a switch
+    // given a value (--menu=1) starts the program as without it.
+    QStringList warnings;
 };
 
 // --help or --version: the text to print, and no window to open.

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "focus_ring_style.h"
 #include "maze_file_io.h"
+#include "window_settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,8 +162,23 @@ int main(int argc, char* argv[]) {
     TLabyrinth::SeedSource seeds;
     if (options.firstSeed)
         seeds = [next = *options.firstSeed]() mutable { return next++; };
+    for (const QString& warning : options.warnings)
+        say(warning);
     TLabyrinth window(seeds);
+    // The menu bar as chosen last, or asked for; the first start's hint once. A setting that
+    // cannot be read is said once, and the program starts as without it.
+    QString fault;
+    const std::optional<bool> bar = window_settings::flag(window_settings::MenuBar, &fault);
+    const std::optional<bool> hinted = window_settings::flag(window_settings::HintShown, &fault);
+    if (!fault.isEmpty())
+        say(QStringLiteral("settings left out: ") + fault);
+    if (options.menuBar || bar.value_or(false))
+        window.setMenuBarShown(true);
     window.show();
+    if (!hinted.value_or(false)) {
+        window.showHint();
+        window_settings::setFlag(window_settings::HintShown, true);
+    }
     // A maze file from the command line (a double-click on one) opens once the window shows;
     // one that does not open is said in the window and on standard error, and the window stays.
     if (!options.mazeFile.isEmpty())

@@ -54,7 +54,7 @@ std::optional<MazeEditor::Cell> MazeEditor::editableCellAt(QPoint at) const {
     const LabField* field = window_.field();
     if (!field)
         return std::nullopt;
-    const auto cell = field->cellAt(at);
+    const auto cell = field->cellAt(field->mapFrom(window_.widget, at));
     if (!cell || !maze::isInterior(cell->first, cell->second))
         return std::nullopt;
     return cell;

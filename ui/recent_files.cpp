@@ -1,5 +1,7 @@
 #include "recent_files.h"
 
+#include "window_settings.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -8,7 +10,7 @@ namespace {
 const QString Key = QStringLiteral("recentFiles");
 
 QSettings settings() {
-    return QSettings(QStringLiteral("Labyrinth"), QStringLiteral("Labyrinth"));
+    return labyrinthSettings();
 }
 
 } // namespace

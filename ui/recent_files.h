@@ -3,9 +3,9 @@
 #include <QStringList>
 
 // The maze files opened or saved last, newest first, as "Zuletzt geöffnet" in the field's menu
-// lists them, kept from one start of the program to the next in the user's settings (QSettings,
-// "Labyrinth"). The settings are written only when the list changes; a list that cannot be
-// read (another type, say) counts as empty.
+// lists them, kept from one start of the program to the next in the user's settings
+// (ui/window_settings.h). The settings are written only when the list changes; a list that cannot
+// be read (another type, say) counts as empty.
 class RecentFiles {
   public:
     static constexpr int Most = 8;
