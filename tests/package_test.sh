@@ -63,6 +63,13 @@ grep -qx 'MimeType=application/x-labyrinth-maze;' "$root/usr/share/applications/
   fail "the desktop entry does not open maze files"
 grep -qx 'Exec=labyrinth %f' "$root/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not hand the file to labyrinth"
+# The launcher's own entries: the lesson, an empty field and the handbook, each started by
+# the program's own option.
+for action in 'lesson:--lesson' 'empty-field:--empty' 'handbook:--handbook'; do
+  awk -v group="[Desktop Action ${action%%:*}]" -v exec="Exec=labyrinth ${action#*:}" \
+    '$0 == group {inside = 1; next} /^\[/ {inside = 0} inside && $0 == exec {found = 1} END {exit !found}' \
+    "$root/usr/share/applications/$app_id.desktop" || fail "no desktop action ${action%%:*} running labyrinth ${action#*:}"
+done
 for size in "${sizes[@]}"; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-labyrinth-maze.png" ] ||
     fail "no ${size}px icon for maze files"

@@ -92,6 +92,8 @@ one.labyrinth two.labyrinth|unexpected argument 'two.labyrinth'
 --help -stylesheet /dev/zero|style sheet '/dev/zero' is not a plain file
 -visual 99999|option -visual is not taken: Qt crashes on a visual the display does not have
 --visual=33|option --visual is not taken: Qt crashes on a visual the display does not have
+--lesson --empty|a maze file, --lesson, --empty and --handbook each start the window another way: give one of them
+--handbook mine.labyrinth|a maze file, --lesson, --empty and --handbook each start the window another way: give one of them
 EOF
 # Typed controls are echoed escaped, the bidirectional ones too, and so is what cannot be seen
 # a zero-width space, a line separator, a byte order mark.
@@ -139,6 +141,8 @@ starts ""
 # --menu takes no value: given one, it is left out, said once, and the window starts.
 starts "labyrinth: option --menu takes no value: '--menu=1' is left out" --menu=1
 starts "" --menu
+# The launcher's entries start it their own ways.
+for way in --lesson --empty --handbook; do starts "" "$way"; done
 # A setting that is neither true nor false is said once, and the program starts as without it.
 printf '[General]\nhintShown=vielleicht\nmenuBar=7\n' > "$settings"
 starts "labyrinth: settings left out: hintShown in $settings is neither true nor false"

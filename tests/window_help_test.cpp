@@ -5,6 +5,7 @@
 
 #include "LabField.h"
 #include "handbook_window.h"
+#include "lesson_window.h"
 #include "window_settings.h"
 #include "window_support.h"
 
@@ -170,6 +171,18 @@ class WindowHelpTest : public QObject {
         QVERIFY(!w.menuBarShown());
         QCOMPARE(w.size(), client);
         QCOMPARE(window_settings::flag(window_settings::MenuBar), std::optional<bool>(false));
+    }
+
+    // "Schritt für Schritt" of the launcher: maze 1, whose own marks have no way between them,
+    // gets joined marks, is solved and its lesson opens; the window's own choice stays off.
+    void theLaunchersLessonStartsWithASolvedMaze() {
+        TLabyrinth w(seedList({1, 2}));
+        QVERIFY(showExposed(w));
+        const LessonWindow* lesson = w.startWithLesson();
+        QVERIFY(lesson && lesson->isVisible());
+        QCOMPARE(w.stepsCommand(), QStringLiteral("labyrinth-cli run create=1 joined=2 solve"));
+        QVERIFY(!w.joinedMarks());
+        QCOMPARE(window_support::labelTexts(w), cliLabels({"create=1", "joined=2", "solve"}));
     }
 
     // F1 opens the handbook from inside the program; "Über Labyrinth" names the version, the

@@ -49,6 +49,12 @@ done
 msiinfo export "$msi" Shortcut | tr -d '\r' |
   awk -F'\t' '$2 == "ProgramMenuFolder" && $3 == "Labyrinth" && $5 == "[INSTALLDIR]labyrinth.exe" && $9 == "labyrinth.ico" {found = 1} END {exit !found}' ||
   fail "no Start-menu shortcut Labyrinth to labyrinth.exe with the icon"
+# The launcher's own entries beside it: the handbook alone, and the lesson of a solved maze.
+for arguments in --handbook --lesson; do
+  msiinfo export "$msi" Shortcut | tr -d '\r' |
+    awk -F'\t' -v a="$arguments" '$2 == "ProgramMenuFolder" && $5 == "[INSTALLDIR]labyrinth.exe" && $6 == a && $9 == "labyrinth.ico" {found = 1} END {exit !found}' ||
+    fail "no Start-menu shortcut to labyrinth.exe $arguments"
+done
 msiinfo export "$msi" Directory | tr -d '\r' | grep -q $'^UserPrograms\tLocalAppDataFolder\tPrograms$' ||
   fail "the install folder is not under %LOCALAPPDATA%\\Programs"
 # Word count bit 8: the install needs no administrator.

@@ -493,6 +493,19 @@ void TLabyrinth::cmd_CreateStarFinClick() {
     sayStep(maze::PlacedWords);
 }
 
+LessonWindow* TLabyrinth::startWithLesson() {
+    createClicked();
+    if (session.phase() != maze::Phase::Generated)
+        return nullptr; // the edits before were kept
+    const bool joined = joinedMarks_;
+    joinedMarks_ = true;
+    cmd_CreateStarFinClick();
+    joinedMarks_ = joined;
+    cmd_WorkLabClick(); // joined marks: always a way, never the message
+    followSteps();
+    return openLesson();
+}
+
 void TLabyrinth::setJoinedMarks(bool on) {
     joinedMarks_ = on;
     followSteps();

@@ -78,6 +78,9 @@ class TLabyrinth : public QWidget {
     // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
     // the main window closes. Null while none is open.
     LessonWindow* openLesson();
+    // A new maze, its marks joined by a way (whatever "Start und Ziel verbunden" says), solved,
+    // and its lesson opened, as `labyrinth --lesson` starts.
+    LessonWindow* startWithLesson();
     LessonWindow* lessonWindow() const;
 
     // Edit mode, "Bearbeiten" in the field's menu. While it is on, a click or a drag on a cell

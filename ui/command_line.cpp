@@ -9,7 +9,8 @@ const QString SeeHelp = QStringLiteral(" (see 'labyrinth --help')");
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: labyrinth [--seed N] [--menu] [QT OPTION...] [FILE]\n"
+        "Usage: labyrinth [--seed N] [--menu] [QT OPTION...] [FILE | --lesson | --empty]\n"
+        "       labyrinth --handbook\n"
         "       labyrinth --help | --version\n"
         "\n"
         "Opens the Labyrinth window: a random 50 x 50 maze, a start and a finish mark,\n"
@@ -23,6 +24,10 @@ QString helpText() {
         "                solve' prints\n"
         "  --menu        Show the menu bar (Ctrl+M shows and hides it, and the window\n"
         "                keeps that choice)\n"
+        "  --lesson      Start with a new maze, its marks joined by a way, solved, and\n"
+        "                its lesson 'Schritt für Schritt' open\n"
+        "  --empty       Start with an empty field to draw a maze on ('Leeres Feld')\n"
+        "  --handbook    Show the handbook alone (F1 in the window)\n"
         "  -h, --help    Print this help and exit\n"
         "  --version     Print the version and licence and exit\n"
         "\n"
@@ -115,7 +120,10 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     const QCommandLineOption version(QStringLiteral("version"), QString());
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption menu(QStringLiteral("menu"), QString());
-    parser.addOptions({help, version, seed, menu});
+    const QCommandLineOption lesson(QStringLiteral("lesson"), QString());
+    const QCommandLineOption empty(QStringLiteral("empty"), QString());
+    const QCommandLineOption handbook(QStringLiteral("handbook"), QString());
+    parser.addOptions({help, version, seed, menu, lesson, empty, handbook});
     parser.addOptions(qtOptions());
     // --menu only switches the bar on: given a value, it is left out and the window starts as
     // without it.
@@ -160,8 +168,19 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
                               "not have")
                    .arg(typedOption(arguments, QStringLiteral("visual"))));
 
+    // One way to start at most: a maze file, the lesson, an empty field or the handbook.
+    int starts = files.isEmpty() ? 0 : 1;
+    for (const QCommandLineOption* way : {&lesson, &empty, &handbook})
+        starts += parser.isSet(*way) ? 1 : 0;
+    if (starts > 1 && !printing)
+        refuse(QStringLiteral("a maze file, --lesson, --empty and --handbook each start the "
+                              "window another way: give one of them"));
+
     WindowOptions options;
     options.menuBar = parser.isSet(menu);
+    options.lesson = parser.isSet(lesson);
+    options.emptyField = parser.isSet(empty);
+    options.handbook = parser.isSet(handbook);
     if (!leftOut.isEmpty())
         options.warnings << QStringLiteral("option --menu takes no value: '%1' is left out")
                                 .arg(printable(leftOut.front()));

@@ -12,6 +12,12 @@ struct WindowOptions {
     std::optional<std::uint32_t> firstSeed; // --seed N: generation and placement take N, N+1, …
     QString mazeFile;                       // FILE: a maze file to open, as a double-click does
     bool menuBar = false;                   // --menu: the menu bar shown from the start
+    // How the window starts, as the launcher's entries start it: --lesson with a new maze, its
+    // marks joined, solved, and its lesson open; --empty with "Leeres Feld" to draw on;
+    // --handbook with the handbook alone.
+    bool lesson = false;
+    bool emptyField = false;
+    bool handbook = false;
     // What was left out and why, said once on standard error: an option that is only a switch
     // given a value (--menu=1) starts the program as without it.
     QStringList warnings;

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "command_line.h"
 #include "focus_ring_style.h"
+#include "handbook_window.h"
 #include "maze_file_io.h"
 #include "window_settings.h"
 
@@ -164,6 +165,10 @@ int main(int argc, char* argv[]) {
         seeds = [next = *options.firstSeed]() mutable { return next++; };
     for (const QString& warning : options.warnings)
         say(warning);
+    if (options.handbook) { // the window it belongs to is not needed for it
+        (new HandbookWindow)->show();
+        return application.exec();
+    }
     TLabyrinth window(seeds);
     // The menu bar as chosen last, or asked for; the first start's hint once. A setting that
     // cannot be read is said once, and the program starts as without it.
@@ -175,6 +180,10 @@ int main(int argc, char* argv[]) {
     if (options.menuBar || bar.value_or(false))
         window.setMenuBarShown(true);
     window.show();
+    if (options.lesson)
+        window.startWithLesson();
+    if (options.emptyField)
+        window.newField(maze::StepKind::EmptyField);
     if (!hinted.value_or(false)) {
         window.showHint();
         window_settings::setFlag(window_settings::HintShown, true);
