@@ -28,7 +28,7 @@ windows_packages=(
   wixl msitools uuid-runtime
 )
 web_packages=(
-  emscripten esbuild nodejs chromium chromium-driver python3-selenium zip poppler-utils
+  emscripten esbuild nodejs chromium chromium-driver python3-selenium python3-markdown zip poppler-utils
 )
 # npm for the page tests' tools (scripts/install-web-tools.sh asks for it only where no npm is on
 # the machine: a Node.js from elsewhere brings its own).

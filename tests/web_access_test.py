@@ -136,6 +136,7 @@ STATES = {
         "document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));")),
     "bad ?run=": lambda: load_page(driver, site, "?run=create=1,solve,sail"),
     "bad ?seed=": lambda: load_page(driver, site, "?seed=eleven"),
+    "the handbook (Hilfe)": lambda: driver.get(site + "handbuch.html"),
 }
 
 try:

@@ -331,6 +331,31 @@ try:
     if "findet keinen freien Boden für S und F" not in said or "eine Änderung" in said:
         fail(f"a place on walls: {said}")
 
+    # "Hilfe" and F1 open the handbook beside the page, from the site itself: the window's F1
+    # text, every heading of it, and nothing fetched from elsewhere.
+    load()
+    with open(os.path.join(os.path.dirname(__file__), "..", "docs", "handbuch.md"),
+              encoding="utf-8") as source:
+        headings = [line.lstrip("#").strip() for line in source if line.startswith("#")]
+    for how in ("Hilfe", "F1"):
+        tabs = driver.window_handles
+        if how == "F1":
+            ActionChains(driver).send_keys(Keys.F1).perform()
+        else:
+            driver.find_element(By.ID, "help").click()
+        WebDriverWait(driver, 5).until(lambda d: len(d.window_handles) > len(tabs))
+        driver.switch_to.window(next(tab for tab in driver.window_handles if tab not in tabs))
+        WebDriverWait(driver, 5).until(lambda d: d.execute_script("return document.readyState") == "complete")
+        expect(f"the handbook's address by {how}", driver.current_url.split("/")[-1], "handbuch.html")
+        shown = [h.text for h in driver.find_elements(By.CSS_SELECTOR, "h1, h2")]
+        expect(f"the handbook's headings by {how}", shown, headings)
+        outside = driver.execute_script(
+            "return performance.getEntriesByType('resource').map((r) => r.name)"
+            ".filter((n) => !n.startsWith(location.origin))")
+        expect("what the handbook fetches from elsewhere", outside, [])
+        driver.close()
+        driver.switch_to.window(tabs[0])
+
     # Without its module the page says so in one sentence, and the buttons stay disabled.
     with tempfile.TemporaryDirectory() as broken:
         copy_site(SITE, broken)

@@ -22,6 +22,13 @@ import { connectSteps } from "./window-steps.js";
 
 const status = document.getElementById("status");
 const byId = (id) => document.getElementById(id);
+// F1 opens the handbook, as in the window ("Hilfe", the window's F1 text as a page).
+document.addEventListener("keydown", (event) => {
+  if (event.key === "F1" && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+    event.preventDefault();
+    byId("help").click();
+  }
+});
 const buttons = {
   createLab: byId("cmd_CreateLab"),
   createStarFin: byId("cmd_CreateStarFin"),
