@@ -145,6 +145,6 @@ starts "" --menu
 for way in --lesson --empty --handbook; do starts "" "$way"; done
 # A setting that is neither true nor false is said once, and the program starts as without it.
 printf '[General]\nhintShown=vielleicht\nmenuBar=7\n' > "$settings"
-starts "labyrinth: settings left out: hintShown in $settings is neither true nor false"
+starts "labyrinth: settings left out: menuBar in $settings is neither true nor false"
 grep -qx 'hintShown=true' "$settings" || fail "the hint was not shown as on a first start"
 echo "PASS: help, version, bad options, no display, Qt's options and the settings as a user expects"

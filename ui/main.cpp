@@ -170,13 +170,11 @@ int main(int argc, char* argv[]) {
         return application.exec();
     }
     TLabyrinth window(seeds);
-    // The menu bar as chosen last, or asked for; the first start's hint once. A setting that
-    // cannot be read is said once, and the program starts as without it.
+    // The menu bar as chosen last, or asked for, before the window shows; the first start's
+    // hint once, after its first paint. A setting that cannot be read is said once, and the
+    // program starts as without it.
     QString fault;
     const std::optional<bool> bar = window_settings::flag(window_settings::MenuBar, &fault);
-    const std::optional<bool> hinted = window_settings::flag(window_settings::HintShown, &fault);
-    if (!fault.isEmpty())
-        say(QStringLiteral("settings left out: ") + fault);
     if (options.menuBar || bar.value_or(false))
         window.setMenuBarShown(true);
     window.show();
@@ -184,10 +182,16 @@ int main(int argc, char* argv[]) {
         window.startWithLesson();
     if (options.emptyField)
         window.newField(maze::StepKind::EmptyField);
-    if (!hinted.value_or(false)) {
-        window.showHint();
-        window_settings::setFlag(window_settings::HintShown, true);
-    }
+    QTimer::singleShot(0, &window, [&window, fault]() mutable {
+        const std::optional<bool> hinted =
+            window_settings::flag(window_settings::HintShown, fault.isEmpty() ? &fault : nullptr);
+        if (!fault.isEmpty())
+            say(QStringLiteral("settings left out: ") + fault);
+        if (!hinted.value_or(false)) {
+            window.showHint();
+            window_settings::setFlag(window_settings::HintShown, true);
+        }
+    });
     // A maze file from the command line (a double-click on one) opens once the window shows;
     // one that does not open is said in the window and on standard error, and the window stays.
     if (!options.mazeFile.isEmpty())
