@@ -11,7 +11,8 @@ seed=1
 until "$cli" run --json "create=$seed" "place=$((seed + 1))" solve | grep -q '"solves":\["found"\]'; do
   seed=$((seed + 2))
 done
-"$labyrinth" --seed "$seed" &
+# With the menu bar, which a screen reader reads as well.
+"$labyrinth" --seed "$seed" --menu &
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 /usr/bin/python3 "$here/read_accessible_table.py" "$cli" "$seed"

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Reads the running Labyrinth window as a screen reader does, through AT-SPI: presses its
+"""Reads the running Labyrinth window as a screen reader does, through AT-SPI: the buttons' and
+the table's descriptions and the menu bar's menus and entries; presses its
 buttons through their accessible actions and, after each, reads the maze table cell by cell and
 compares every cell with the maze labyrinth-cli computes for the same seeds; Tab reaches the
 table, and the cursor's cell, walked by its keys, is the focused one, named and placed; then chooses
@@ -96,6 +97,37 @@ if roles[:3] != [pyatspi.ROLE_PUSH_BUTTON] * 3 or pyatspi.ROLE_TABLE not in role
          "three buttons, then the table")
 if not table.getState().contains(pyatspi.STATE_FOCUSABLE):
     fail("the table does not take the keyboard focus for its cursor")
+
+# Beside their names, the buttons and the field say what they do: their tooltips, as descriptions.
+for child in children[:3]:
+    if not child.description:
+        fail(f"the button {child.name!r} has no description")
+if "Umschalt+F10" not in table.description:
+    fail(f"the table's description does not say where its menu is: {table.description!r}")
+# The menu bar (the window runs with --menu): its menus, each with its entries.
+bar = find(app, pyatspi.ROLE_MENU_BAR)
+if bar is None:
+    fail("no menu bar with --menu")
+menus = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+if [menu.name for menu in menus] != ["Datei", "Bearbeiten", "Ansicht", "Lektion", "Hilfe"]:
+    fail(f"the menu bar holds {[menu.name for menu in menus]}")
+
+
+def entries(node, depth=0):
+    found = []
+    for i in range(node.childCount if depth < 4 else 0):
+        child = node.getChildAtIndex(i)
+        if child is not None and child.name:
+            found.append(child.name)
+        if child is not None:
+            found += entries(child, depth + 1)
+    return found
+
+
+for menu, wanted in zip(menus, ("Labyrinth öffnen…", "Leeres Feld", "Menüleiste anzeigen",
+                                "Selbst probieren…", "Handbuch")):
+    if wanted not in entries(menu):
+        fail(f"the menu {menu.name!r} has no entry {wanted!r}: {entries(menu)}")
 
 blank = [["leer"] * 50 for _ in range(50)]
 compare("start", read_table(table), blank)
