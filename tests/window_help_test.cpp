@@ -185,6 +185,22 @@ class WindowHelpTest : public QObject {
         QCOMPARE(window_support::labelTexts(w), cliLabels({"create=1", "joined=2", "solve"}));
     }
 
+    // Asked for before the window shows (--menu, or the choice kept), the bar is there at once,
+    // the client area below it as designed.
+    void theMenuBarCanBeThereFromTheStart() {
+        TLabyrinth plain;
+        QVERIFY(showExposed(plain));
+        TLabyrinth w;
+        w.setMenuBarShown(true);
+        QVERIFY(showExposed(w));
+        QVERIFY(w.menuBarShown());
+        const int bar = w.menuBar()->height();
+        QCOMPARE(w.size(), QSize(plain.width(), plain.height() + bar));
+        QCOMPARE(w.createLabButton()->geometry(),
+                 plain.createLabButton()->geometry().translated(0, bar));
+        QCOMPARE(w.labField()->geometry(), plain.labField()->geometry().translated(0, bar));
+    }
+
     // F1 opens the handbook from inside the program; "Über Labyrinth" names the version, the
     // licence, Qt and where the program keeps its settings.
     void f1OpensTheHandbookAndTheAboutBoxSaysWhatItIs() {

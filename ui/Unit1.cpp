@@ -550,7 +550,7 @@ const QString TLabyrinth::HintText = QStringLiteral(
     "als Menüleiste, F1 öffnet das Handbuch.");
 
 int TLabyrinth::barHeight() const {
-    return bar_ && !bar_->isHidden() ? bar_->sizeHint().height() : 0;
+    return barShown_ ? bar_->sizeHint().height() : 0;
 }
 
 bool TLabyrinth::menuBarShown() const {
@@ -567,6 +567,7 @@ void TLabyrinth::setMenuBarShown(bool shown) {
         WindowCommands(*this).fillMenuBar(*bar_);
     }
     const int before = barHeight();
+    barShown_ = shown; // whether or not the window shows yet
     bar_->setVisible(shown);
     const int after = barHeight();
     resize(width(), height() - before + after);

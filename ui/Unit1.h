@@ -238,6 +238,7 @@ class TLabyrinth : public QWidget {
     std::unique_ptr<Worksheets> sheets;
     bool joinedMarks_ = false;
     QMenuBar* bar_ = nullptr;
+    bool barShown_ = false;
     QPointer<HandbookWindow> handbook;
     QPointer<QWidget> hint;
     int barHeight() const;
