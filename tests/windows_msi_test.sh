@@ -83,7 +83,10 @@ check_removed() {
   diff "$work/before.files" "$work/after.files" | grep -q '^<' && fail "$1 removed files it did not install"
   added=$(diff "$work/before.registry" "$work/after.registry" | sed -n 's/^> //p' | grep -v '^\[.*\]$' | grep -v '^$' || true)
   [ -z "$added" ] || fail "$1 left registry values behind: $added"
-  grep -qi -e labyrinth -e "${upgrade_code//-/}" "$work/after.registry" && fail "$1 left Labyrinth's keys in the registry"
+  # (The program's own settings, HKCU\Software\Labyrinth\Labyrinth, are the user's: the prefix
+  # has them before the install, as a returning user's has, and they stay as they were.)
+  diff "$work/before.registry" "$work/after.registry" | sed -n 's/^> //p' |
+    grep -qi -e labyrinth -e "${upgrade_code//-/}" && fail "$1 left Labyrinth's keys in the registry"
   return 0
 }
 
