@@ -15,6 +15,12 @@ source "$root/scripts/common.sh"
 on_xvfb "$0" "$@"
 # shellcheck source=x11-session.sh
 source "$root/scripts/x11-session.sh"
+# The program as started before: settings of its own, the first start's hint shown already.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/Labyrinth"
+printf '[General]\nhintShown=true\n' > "$settings/Labyrinth/Labyrinth.conf"
+export XDG_CONFIG_HOME=$settings
 
 if [ "${1:-}" = --windows ]; then
   output=$root/docs/screenshot-windows.png
@@ -36,7 +42,7 @@ work=$(mktemp -d)
 start_window_manager
 "${program[@]}" &
 app=$!
-trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$app" "$WM_PID" 2>/dev/null || true; rm -rf "$work" "$settings"' EXIT
 window=$(wait_for_window Labyrinth 900 "$app")
 sleep 0.5
 
