@@ -27,6 +27,10 @@ Practice::Practice(const Lesson& lesson) : lesson_(lesson), board0_(lesson.board
         stage_ = Stage::Done; // the finish beside the start, or a start shut in
 }
 
+void Practice::setTries(int tries) {
+    tries_ = std::clamp(tries, 1, MostTries);
+}
+
 int Practice::traceAt() const {
     return stage_ == Stage::Trace ? traceEvent(traceEvent_).at : -1;
 }
@@ -106,8 +110,11 @@ bool Practice::pickable(int k) const {
 bool Practice::toggle(int k) {
     if (!pickable(k))
         return false;
+    // A pick marked right or wrong by a try that was not the last is taken back as a pick is;
+    // the marks a shown front left are the last front's, and a pick makes a new one.
     PracticeMark& m = marks_[static_cast<std::size_t>(k)];
-    m = m == PracticeMark::Chosen ? PracticeMark::None : PracticeMark::Chosen;
+    m = m == PracticeMark::Chosen || (retrying() && m != PracticeMark::None) ? PracticeMark::None
+                                                                             : PracticeMark::Chosen;
     typed_.erase(k);
     return true;
 }
@@ -197,14 +204,25 @@ PracticeCheck Practice::check() {
     if (stage_ != Stage::Front)
         return result;
     const int n = asked();
+    const auto picked = [this](PracticeMark m) {
+        return m == PracticeMark::Chosen ||
+               (retrying() && (m == PracticeMark::Right || m == PracticeMark::Wrong));
+    };
+    const bool anyChosen = !typed_.empty() || std::any_of(marks_.begin(), marks_.end(), picked);
+    if (!anyChosen && !lesson_.wave().front(n).empty()) {
+        result.nothingChosen = true;
+        result.sentence = "Noch nichts gewählt: wähle die Felder, die die " + std::to_string(n) +
+                          " erhalten, oder tippe Zahlen ein. „Aufgeben“ zeigt sie.";
+        return result;
+    }
     std::vector<bool> inFront(CellCount, false);
     for (const auto k : lesson_.wave().front(n))
         inFront[k] = true;
     std::vector<std::pair<int, int>> wrongClaims; // cell, the number it was given
     for (int k = 0; k < CellCount; ++k) {
         const auto t = typed_.find(k);
-        const bool picked = marks_[static_cast<std::size_t>(k)] == PracticeMark::Chosen ||
-                            (t != typed_.end() && t->second == n);
+        const bool chosen =
+            picked(marks_[static_cast<std::size_t>(k)]) || (t != typed_.end() && t->second == n);
         PracticeMark& m = marks_[static_cast<std::size_t>(k)];
         m = PracticeMark::None;
         if (t != typed_.end() && t->second != n) {
@@ -219,10 +237,10 @@ PracticeCheck Practice::check() {
             }
             continue;
         }
-        if (picked && inFront[k]) {
+        if (chosen && inFront[k]) {
             result.right.push_back(k);
             m = PracticeMark::Right;
-        } else if (picked) {
+        } else if (chosen) {
             result.wrong.push_back(k);
             wrongClaims.emplace_back(k, n);
             m = PracticeMark::Wrong;
@@ -231,10 +249,30 @@ PracticeCheck Practice::check() {
             m = PracticeMark::Missed;
         }
     }
-    typed_.clear();
+    ++score_.tries;
     const auto count = [](std::size_t c, const char* word) {
         return std::to_string(c) + " " + word;
     };
+    if (!result.allRight() && attempt_ + 1 < tries_) {
+        // Another try: the picks stay, marked right or wrong; what was missed is not shown.
+        ++attempt_;
+        tried_ = true;
+        result.again = true;
+        for (const int k : result.missed)
+            marks_[static_cast<std::size_t>(k)] = PracticeMark::None;
+        const std::size_t missing = result.missed.size();
+        result.sentence =
+            "Noch nicht: " + count(result.right.size(), "richtig, ") +
+            count(result.wrong.size(), "falsch") +
+            (missing == 0   ? ""
+             : missing == 1 ? ", 1 Feld fehlt noch"
+                            : ", " + std::to_string(missing) + " Felder fehlen noch") +
+            ". Versuch " + std::to_string(attempt_ + 1) + " von " + std::to_string(tries_) +
+            ": ändere die Wahl und drücke „Prüfen“.";
+        return result;
+    }
+    attempt_ = 0;
+    typed_.clear();
     if (result.allRight()) {
         const auto size = static_cast<int>(lesson_.wave().front(n).size());
         result.sentence = size == 0 ? "Richtig: kein Feld erhält die " + std::to_string(n) +
@@ -321,7 +359,9 @@ TraceAnswer Practice::pick(Side side) {
                                   ? "Die Regeln prüfen unten, oben, rechts, links: "
                                   : "Die Runde prüft nach dem letzten Schritt ab " +
                                         std::string(sideWord(first)) + " weiter: ";
+    ++score_.tries;
     if (side == right) {
+        attempt_ = 0;
         answer.right = true;
         answer.sentence = "Richtig: " + std::string(sideWord(side)) + " trägt die " + s + ". " +
                           order + tests + ".";
@@ -331,6 +371,17 @@ TraceAnswer Practice::pick(Side side) {
     tried_ = true;
     const int nb = neighbourOf(traceAt(), side);
     const bool carries = nb >= 0 && number(nb) == sought() && before(nb) == cell::Empty;
+    if (attempt_ + 1 < tries_) {
+        // Another try: the side is wrong; which one the rules take is not told yet.
+        ++attempt_;
+        answer.again = true;
+        answer.sentence =
+            (carries ? "Nicht ganz: " + std::string(sideWord(side)) + " trägt auch die " + s +
+                           ", doch die Regeln nehmen sie nicht."
+                     : "Falsch: " + std::string(sideWord(side)) + " liegt keine " + s + ".") +
+            " Versuch " + std::to_string(attempt_ + 1) + " von " + std::to_string(tries_) + ".";
+        return answer;
+    }
     answer.sentence = carries ? "Nicht ganz: " + std::string(sideWord(side)) + " trägt auch die " +
                                     s + ", doch die Regeln nehmen die erste. " + order + tests + "."
                               : "Falsch: " + std::string(sideWord(side)) + " liegt keine " + s +
@@ -346,12 +397,14 @@ std::string Practice::giveUp() {
         ++score_.steps;
         ++score_.givenUp;
         tried_ = false;
+        attempt_ = 0;
         showFront();
         return "Die " + std::to_string(n) + " ist jetzt eingetragen.";
     }
     if (stage_ == Stage::Trace) {
         ++score_.givenUp;
         tried_ = true;
+        attempt_ = 0;
         moveTrace();
         return "Der Rückweg ist einen Schritt weiter.";
     }
@@ -361,7 +414,23 @@ std::string Practice::giveUp() {
 std::string Practice::hintSentence(int k) const {
     if (k < 0)
         return "Kein Feld mehr: die Antwort ist vollständig, jetzt „Prüfen“.";
-    return "Tipp: " + lessonCellName(board(), k) + " in " + cellPlace(k) + ".";
+    const std::string at = cellPlace(k);
+    if (stage_ == Stage::Trace)
+        return "Tipp: Der Rückweg geht zu einem Nachbarn mit der " + std::to_string(sought()) +
+               "; " + order(traceEvent_) + "das nächste liegt in " + at + ".";
+    const int n = asked();
+    if (n == 1)
+        return "Tipp: Die 1 erhalten die freien Nachbarn von S; einer liegt in " + at + ".";
+    return "Tipp: Die " + std::to_string(n) + " erhalten nur freie Nachbarn eines Felds mit der " +
+           std::to_string(n - 1) + "; eins liegt in " + at + ".";
+}
+
+// How the trace's step from event `from` tests its neighbours, as a clause before a colon.
+std::string Practice::order(int from) const {
+    const Side first = traceEvent(from).side;
+    return first == TestOrder.front() ? "die Regeln prüfen unten, oben, rechts, links: "
+                                      : "die Runde prüft nach dem letzten Schritt ab " +
+                                            std::string(sideWord(first)) + " weiter: ";
 }
 
 int Practice::hint() {
@@ -420,6 +489,7 @@ std::string Practice::scoreLine(int seconds) const {
            std::to_string(score_.steps) + (score_.steps == 1 ? " Schritt" : " Schritten") +
            " · Tipps: " + std::to_string(score_.hints) +
            " · Aufgegeben: " + std::to_string(score_.givenUp) +
+           (tries_ > 1 ? " · Versuche: " + std::to_string(score_.tries) : std::string()) +
            " · Zeit: " + std::to_string(s / 60) + ":" + (sec.size() == 1 ? "0" : "") + sec;
 }
 

@@ -27,13 +27,18 @@ std::string_view practiceMarkName(PracticeMark mark);
 struct PracticeCheck {
     std::vector<int> right, missed, wrong; // display indices
     std::string sentence;
-    bool allRight() const { return missed.empty() && wrong.empty(); }
+    // Nothing was chosen for a front that has cells: nothing graded, nothing shown.
+    bool nothingChosen = false;
+    // Not all right, with a try left: the picks marked right or wrong, the front not shown.
+    bool again = false;
+    bool allRight() const { return !nothingChosen && missed.empty() && wrong.empty(); }
 };
 
 // The learner's answer to one sweep of the trace.
 struct TraceAnswer {
     bool right = false;
     std::string sentence; // why the rules go where they go
+    bool again = false;   // wrong, with a try left: the rules' tests not told yet
 };
 
 // "Selbst probieren": a solve worked by the learner, step by step, before it is shown. First
@@ -48,6 +53,15 @@ class Practice {
     enum class Stage : std::uint8_t { Front, Trace, Done };
 
     explicit Practice(const Lesson& lesson);
+
+    // How many tries a step has before its answer is shown: 1 (the answer comes with the first
+    // mistake) to 3. A try that is not the last marks the picks right or wrong (or says the side
+    // is wrong) and shows nothing else; the score then counts the tries.
+    static constexpr int MostTries = 3;
+    void setTries(int tries);
+    int tries() const { return tries_; }
+    // The try the step asked is at: 1, 2, …
+    int attempt() const { return attempt_ + 1; }
 
     Stage stage() const { return stage_; }
     // In the Front stage: the number the asked front's cells get (1, 2, …).
@@ -90,8 +104,9 @@ class Practice {
     // One cell of the answer: a cell of the front not yet picked (picked now), or in the trace
     // the cell the rules move to. -1 when there is none.
     int hint();
-    // What a hint says of the cell it gave ("Tipp: leer, gewählt in Zeile 3, Spalte 4."), or
-    // that none is left (k = -1).
+    // What a hint says of the cell it gave, as the rule that puts it there ("Tipp: Die 3 erhalten
+    // nur freie Nachbarn eines Felds mit der 2; eins liegt in Zeile 12, Spalte 30."), or that
+    // none is left (k = -1).
     std::string hintSentence(int k) const;
 
     // Trace stage: the learner names the side the trace moves to next.
@@ -114,9 +129,11 @@ class Practice {
         int rightFirstTime = 0; // answered right at the first check or pick
         int hints = 0;
         int givenUp = 0;
+        int tries = 0; // checks and trace answers given
     };
     const Score& score() const { return score_; }
-    // "Richtig beim ersten Mal: 5 von 7 Schritten · Tipps: 1 · Aufgegeben: 0 · Zeit: 2:05".
+    // "Richtig beim ersten Mal: 5 von 7 Schritten · Tipps: 1 · Aufgegeben: 0 · Zeit: 2:05", with
+    // more than one try a step "· Versuche: 9" before the time.
     std::string scoreLine(int seconds) const;
 
   private:
@@ -142,6 +159,10 @@ class Practice {
     // The trace walks the solve's own events: the next one its sweep makes, a test.
     int traceEvent_ = -1;
     bool tried_ = false; // the current step has had a wrong answer, a hint or a miss
+    int tries_ = 1;
+    int attempt_ = 0; // the wrong tries the current step has had
+    bool retrying() const { return stage_ == Stage::Front && attempt_ > 0; }
+    std::string order(int from) const; // the rules' test order of the trace's step
     std::vector<int> traced_;
     Score score_;
 };

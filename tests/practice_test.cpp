@@ -128,6 +128,97 @@ TEST(Practice, GradesPicksAndTypedNumbersAndExplainsAMistake) {
                                        "Aufgegeben: 1 · Zeit: 2:05");
 }
 
+// "Prüfen" with nothing chosen grades nothing and shows nothing; with two tries a step, the
+// first wrong check marks the picks and keeps the front, and a wrong side keeps the rules'
+// tests back; the last try answers as one try does.
+TEST(Practice, AsksForAChoiceAndGivesTheTriesSet) {
+    maze::LabState state = square();
+    maze::Practice practice(lessonOf(state));
+    const maze::PracticeCheck nothing = practice.check();
+    EXPECT_TRUE(nothing.nothingChosen);
+    EXPECT_FALSE(nothing.allRight());
+    EXPECT_EQ(nothing.sentence, "Noch nichts gewählt: wähle die Felder, die die 1 erhalten, oder "
+                                "tippe Zahlen ein. „Aufgeben“ zeigt sie.");
+    EXPECT_EQ(practice.asked(), 1);
+    EXPECT_EQ(practice.score().steps, 0);
+    EXPECT_EQ(practice.board().numbers[at(1, 2)], 0);
+
+    practice.setTries(2);
+    EXPECT_EQ(practice.tries(), 2);
+    practice.toggle(at(2, 1));
+    practice.toggle(at(3, 2)); // not beside S
+    const maze::PracticeCheck first = practice.check();
+    EXPECT_TRUE(first.again);
+    EXPECT_EQ(first.sentence, "Noch nicht: 1 richtig, 1 falsch, 1 Feld fehlt noch. Versuch 2 von "
+                              "2: ändere die Wahl und drücke „Prüfen“.");
+    EXPECT_EQ(practice.asked(), 1);
+    EXPECT_EQ(practice.attempt(), 2);
+    EXPECT_EQ(practice.mark(at(2, 1)), maze::PracticeMark::Right);
+    EXPECT_EQ(practice.mark(at(3, 2)), maze::PracticeMark::Wrong);
+    EXPECT_EQ(practice.mark(at(1, 2)), maze::PracticeMark::None); // not given away
+    EXPECT_EQ(practice.board().numbers[at(2, 1)], 0);
+    // The wrong pick taken back, the missing one added: right at the second try.
+    EXPECT_TRUE(practice.toggle(at(3, 2)));
+    EXPECT_EQ(practice.mark(at(3, 2)), maze::PracticeMark::None);
+    practice.toggle(at(1, 2));
+    EXPECT_TRUE(practice.check().allRight());
+    EXPECT_EQ(practice.asked(), 2);
+    EXPECT_EQ(practice.attempt(), 1);
+
+    // Front 2 wrong twice: the second check is the last try and shows the front.
+    practice.toggle(at(2, 3));
+    EXPECT_TRUE(practice.check().again);
+    const maze::PracticeCheck last = practice.check(); // the wrong pick still chosen
+    EXPECT_FALSE(last.again);
+    EXPECT_EQ(last.wrong, std::vector<int>{at(2, 3)});
+    EXPECT_EQ(practice.asked(), 3);
+    EXPECT_EQ(practice.board().numbers[at(3, 1)], 2);
+
+    // The trace: a wrong side keeps the tests back at the first try, tells them at the last.
+    practice.giveUp();
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Trace);
+    const maze::TraceAnswer below = practice.pick(maze::Side::Below);
+    EXPECT_TRUE(below.again);
+    EXPECT_EQ(below.sentence, "Falsch: unten liegt keine 3. Versuch 2 von 2.");
+    const maze::TraceAnswer left = practice.pick(maze::Side::Left);
+    EXPECT_FALSE(left.again);
+    EXPECT_EQ(left.sentence, "Nicht ganz: links trägt auch die 3, doch die Regeln nehmen die "
+                             "erste. Die Regeln prüfen unten, oben, rechts, links: unten Wand, "
+                             "oben 3.");
+    EXPECT_TRUE(practice.pick(maze::Side::Above).right);
+    // Steps: fronts 1, 2, 3 (given up) and one trace move; right at once: none of them.
+    EXPECT_EQ(practice.score().steps, 4);
+    EXPECT_EQ(practice.score().rightFirstTime, 0);
+    EXPECT_EQ(practice.score().tries, 2 + 2 + 3);
+    EXPECT_EQ(practice.scoreLine(65), "Richtig beim ersten Mal: 0 von 4 Schritten · Tipps: 0 · "
+                                      "Aufgegeben: 1 · Versuche: 7 · Zeit: 1:05");
+}
+
+// A hint says the rule that puts the cell it gives there.
+TEST(Practice, HintsSayTheRule) {
+    maze::LabState state = square();
+    maze::Practice practice(lessonOf(state));
+    const int first = practice.hint();
+    ASSERT_TRUE(first == at(2, 1) || first == at(1, 2));
+    EXPECT_EQ(practice.hintSentence(first),
+              std::string("Tipp: Die 1 erhalten die freien Nachbarn von S; einer liegt in ") +
+                  (first == at(2, 1) ? "Zeile 3, Spalte 2." : "Zeile 2, Spalte 3."));
+    practice.giveUp();
+    const int second = practice.hint();
+    ASSERT_TRUE(second == at(3, 1) || second == at(1, 3));
+    EXPECT_EQ(practice.hintSentence(second),
+              std::string("Tipp: Die 2 erhalten nur freie Nachbarn eines Felds mit der 1; eins "
+                          "liegt in ") +
+                  (second == at(3, 1) ? "Zeile 4, Spalte 2." : "Zeile 2, Spalte 4."));
+    practice.giveUp();
+    practice.giveUp();
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Trace);
+    EXPECT_EQ(practice.hint(), at(2, 3));
+    EXPECT_EQ(practice.hintSentence(at(2, 3)),
+              "Tipp: Der Rückweg geht zu einem Nachbarn mit der 3; die Regeln prüfen unten, oben, "
+              "rechts, links: das nächste liegt in Zeile 3, Spalte 4.");
+}
+
 TEST(Practice, ExplainsEachKindOfWrongCell) {
     // S at (2, 1), F at (2, 5), a " " cell at (3, 2). The 1 goes to (3, 1) and (2, 2), the 2 to
     // (2, 3), the 3 to (3, 3) and (2, 4); pass 3 writes the 4 at (3, 4), down column 3, then
