@@ -13,7 +13,9 @@
 #include <maze/practice.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -165,6 +167,58 @@ class WindowPracticeTest : public QObject {
         QVERIFY(!lesson->practising());
         QVERIFY(lesson->button(2)->isVisible());
         QCOMPARE(lesson->step(), 0);
+    }
+
+    // "Prüfen" with nothing chosen asks; with "2 Versuche" a wrong check shows nothing of the
+    // front; leaving with a score asks, "Weiter üben" keeps it and "Beenden" ends it.
+    void practiceAsksGivesTriesAndKeepsItsScoreUnlessLeft() {
+        const QStringList steps{"create=5", "place=6", "solve"};
+        CliSolve cli = cliSolve(steps);
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, {"create", "place", "solve"});
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        QVERIFY(QTest::qWaitForWindowExposed(lesson));
+        lesson->setPractising(true);
+        const auto sentence = [&] { return lesson->sentenceText(); };
+        QTest::mouseClick(lesson->practiceButton(0), Qt::LeftButton);
+        QVERIFY2(sentence().startsWith(QStringLiteral("Noch nichts gewählt")),
+                 qPrintable(sentence()));
+        QCOMPARE(lesson->practice()->asked(), 1);
+
+        QComboBox* tries = nullptr;
+        for (auto* choice : lesson->findChildren<QComboBox*>())
+            if (choice->accessibleName() == QStringLiteral("Versuche"))
+                tries = choice;
+        QVERIFY(tries);
+        QCOMPARE(tries->itemText(2), QStringLiteral("3 Versuche"));
+        tries->setCurrentIndex(1);
+        QCOMPARE(lesson->practice()->tries(), 2);
+        const int far = frontOf(cli, 20).front();
+        lesson->pickCell(far);
+        QTest::mouseClick(lesson->practiceButton(0), Qt::LeftButton);
+        QVERIFY2(sentence().startsWith(QStringLiteral("Noch nicht: 0 richtig, 1 falsch")),
+                 qPrintable(sentence()));
+        QCOMPARE(lesson->practice()->asked(), 1);
+        for (const int k : frontOf(cli, 1))
+            QCOMPARE(lesson->field()->board()->numbers[static_cast<std::size_t>(k)], 0);
+
+        // A score now: leaving asks. "Weiter üben" keeps practising.
+        QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton); // Aufgeben: a step
+        QString asked;
+        window_support::answerMessageBoxWhenOpen(*lesson, [&asked](QMessageBox& box) {
+            asked = box.text();
+            box.button(QMessageBox::No)->click();
+        });
+        lesson->setPractising(false);
+        QCOMPARE(asked, QStringLiteral("Die Übung beenden?"));
+        QVERIFY(lesson->practising());
+        QCOMPARE(lesson->practice()->score().steps, 1);
+        window_support::answerMessageBoxWhenOpen(
+            *lesson, [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        lesson->setPractising(false);
+        QVERIFY(!lesson->practising());
     }
 };
 

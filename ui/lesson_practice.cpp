@@ -2,6 +2,7 @@
 
 #include "lesson_field.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +29,22 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
         if (i == 2)
             row->addSpacing(12);
     }
+    // Tries a step has before its answer is shown: one, as at first, or a second and a third.
+    row->addSpacing(12);
+    tries_ = new QComboBox(this);
+    tries_->setAccessibleName(QStringLiteral("Versuche"));
+    tries_->setToolTip(
+        QStringLiteral("So viele Versuche hat ein Schritt, bevor die Antwort kommt"));
+    for (int n = 1; n <= maze::Practice::MostTries; ++n)
+        tries_->addItem(n == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuche").arg(n),
+                        n);
+    row->addWidget(tries_);
+    connect(tries_, &QComboBox::currentIndexChanged, this, [this] {
+        if (practice_) {
+            practice_->setTries(tries_->currentData().toInt());
+            refresh();
+        }
+    });
     connect(controls_[0], &QPushButton::clicked, this, &LessonPractice::check);
     connect(controls_[1], &QPushButton::clicked, this, &LessonPractice::hint);
     connect(controls_[2], &QPushButton::clicked, this, &LessonPractice::giveUp);
@@ -44,6 +61,7 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
 
 void LessonPractice::begin(const maze::Lesson& lesson) {
     practice_.emplace(lesson);
+    practice_->setTries(tries_->currentData().toInt());
     feedback_.clear();
     time_.start();
     scoreClock_.start(1000);
@@ -54,6 +72,11 @@ void LessonPractice::end() {
     practice_.reset();
     scoreClock_.stop();
     setVisible(false);
+}
+
+bool LessonPractice::hasScore() const {
+    return practice_ && practice_->score().steps > 0 &&
+           practice_->stage() != maze::Practice::Stage::Done;
 }
 
 QString LessonPractice::scoreLine() const {

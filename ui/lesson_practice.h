@@ -20,6 +20,7 @@
 class LessonField;
 class QLabel;
 class QListWidget;
+class QComboBox;
 class QPushButton;
 
 class LessonPractice : public QWidget {
@@ -47,6 +48,12 @@ class LessonPractice : public QWidget {
     // The heading, the question with the feedback before it, the score, the buttons' states.
     void refresh();
     QPushButton* button(int control) const { return controls_[control]; }
+    // "Versuche": how many tries a step has before its answer is shown (maze::Practice).
+    QComboBox* triesChoice() const { return tries_; }
+    // Whether there is a score the learner would lose by leaving now: steps answered, and the
+    // practice not done.
+    bool hasScore() const;
+    QString currentScore() const { return scoreLine(); }
 
     void pickCell(int k);
     void typeDigit(int k, int digit); // -1 takes the last digit back
@@ -67,4 +74,5 @@ class LessonPractice : public QWidget {
     QElapsedTimer time_;
     QTimer scoreClock_; // the score's time, a second at a time
     QPushButton* controls_[7] = {};
+    QComboBox* tries_ = nullptr;
 };

@@ -20,9 +20,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -271,7 +273,8 @@ void LessonWindow::press(maze::Player::Key key) {
         return; // the player rests while the learner works
     const maze::Player::Answer answer = rules.press(key);
     if (answer == maze::Player::Answer::End) {
-        close();
+        if (!practising() || mayLeavePractice())
+            close();
         return;
     }
     if (rules.playing())
@@ -405,9 +408,30 @@ const maze::Practice* LessonWindow::practice() const {
     return practice_->practice();
 }
 
+// Leaving a practice with a score asks first: its steps and tries would be lost.
+bool LessonWindow::mayLeavePractice() {
+    if (!practice_->hasScore())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Selbst probieren"),
+                    QStringLiteral("Die Übung beenden?"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        QStringLiteral("Ihr Stand geht dabei verloren: %1").arg(practice_->currentScore()));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Beenden"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Weiter üben"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void LessonWindow::setPractising(bool on) {
     if (on == practising())
         return;
+    if (!on && !mayLeavePractice()) {
+        const QSignalBlocker still(practise_);
+        practise_->setChecked(true);
+        return;
+    }
     clock.stop();
     rules.stepTo(0);
     if (on)

@@ -51,7 +51,10 @@ class LessonWindow : public QWidget {
     // a cell's number, "Prüfen" (Enter) grades them; in the trace the four sides' buttons (or a
     // click on the neighbour) answer where the rules go. "Tipp" shows one cell, "Aufgeben" the
     // step. The score counts steps right the first time, hints and time.
+    // Off, with a score (steps answered, not done), it asks "Die Übung beenden?" first; so does
+    // Escape. Declined, the practice goes on.
     void setPractising(bool on);
+    bool mayLeavePractice();
     bool practising() const { return practice() != nullptr; }
     const maze::Practice* practice() const;
     void pickCell(int k);
