@@ -18,6 +18,7 @@ import tempfile
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 import chromium_page
 from chromium_page import chromium, console_problems, serve
@@ -206,6 +207,35 @@ try:
     for control in ("Abspielen", "Selbst probieren", "SVG speichern", "Schließen", "Tempo"):
         expect(f"no '{control}' printed", control not in printed, printed[:300])
     expect("one page", "Pages:           1" in pages, pages)
+
+    # "Prüfen" with nothing chosen asks; with "2 Versuche" a wrong check shows nothing of the
+    # front; leaving with a score asks, by the button and by Escape.
+    chromium_page.load_page(driver, site, "?run=" + ",".join(STEPS) + "&step=0")
+    click("lesson-practise")
+    click("practice-check")
+    expect("nothing chosen", text("lesson-sentence").startswith("Noch nichts gewählt"),
+           text("lesson-sentence"))
+    Select(driver.find_element("id", "practice-tries")).select_by_visible_text("2 Versuche")
+    tap(far)
+    click("practice-check")
+    expect("the first of two tries", text("lesson-sentence").startswith("Noch nicht: 0 richtig, 1 falsch"),
+           text("lesson-sentence"))
+    named = names()
+    expect("front 1 not shown yet", not any(named[k].startswith("Welle 1") for k in one),
+           [named[k] for k in one])
+    click("practice-give-up")
+    open_question = lambda: driver.execute_script(  # noqa: E731
+        "return document.getElementById('practice-leave').open")
+    click("lesson-practise")
+    expect("leaving asks", open_question())
+    axe_finds_nothing("the question before leaving a practice")
+    driver.find_element("css selector", "#practice-leave button[value=stay]").click()
+    expect("still practising", not open_question() and driver.execute_script(
+        "return document.getElementById('lesson-practise').getAttribute('aria-pressed')") == "true")
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    expect("Escape asks too", open_question())
+    driver.find_element("css selector", "#practice-leave button[value=leave]").click()
+    expect("the lesson closed", driver.execute_script("return document.getElementById('lesson').hidden"))
 
     problems = console_problems(driver)
     expect("no console problems", not problems, problems)

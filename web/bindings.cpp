@@ -517,6 +517,18 @@ EMSCRIPTEN_KEEPALIVE void labPracticeStart(PageSession* page, int on) {
     else
         page->practice.reset();
 }
+// Tries a step has before its answer is shown (maze::Practice::setTries), 1 to 3.
+EMSCRIPTEN_KEEPALIVE void labPracticeSetTries(PageSession* page, int tries) {
+    if (page->practice)
+        page->practice->setTries(tries);
+}
+// 1 where leaving would lose a score: steps answered, the practice not done.
+EMSCRIPTEN_KEEPALIVE int labPracticeHasScore(const PageSession* page) {
+    return page->practice && page->practice->score().steps > 0 &&
+                   page->practice->stage() != maze::Practice::Stage::Done
+               ? 1
+               : 0;
+}
 // 0 a front asked, 1 the trace, 2 done.
 EMSCRIPTEN_KEEPALIVE int labPracticeStage(const PageSession* page) {
     return static_cast<int>(page->practice->stage());

@@ -62,6 +62,7 @@ const lessonElements = {
     toggle: byId("lesson-practise"), controls: byId("lesson-practice"), player: byId("lesson-player"),
     check: byId("practice-check"), hint: byId("practice-hint"), giveUp: byId("practice-give-up"),
     sides: [...document.querySelectorAll(".practice-side")],
+    tries: byId("practice-tries"), leave: byId("practice-leave"), leaveScore: byId("practice-leave-score"),
   },
 };
 

@@ -286,6 +286,8 @@ export async function loadMaze(firstSeed) {
             pick: (side) => answer(module._labPracticePick(session, side)),
             pickCell: (k) => answer(module._labPracticePickCell(session, k)),
             end: () => module._labPracticeStart(session, 0),
+            setTries: (tries) => module._labPracticeSetTries(session, tries),
+            hasScore: () => module._labPracticeHasScore(session) === 1,
           };
         },
         close: () => module._labLessonClose(session),

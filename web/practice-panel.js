@@ -3,7 +3,8 @@
 // the grid's cursor, picks a cell of the front asked; digits type a cell's number, Backspace
 // takes one back; "Prüfen" (Enter) grades them. In the trace the four sides' buttons, or a tap
 // on the neighbour, answer where the rules go. "Tipp" shows one cell, "Aufgeben" the step; the
-// score counts the steps right the first time, hints and time. The player rests meanwhile.
+// score counts the steps right the first time, hints and time, and "Versuche" gives a step up to
+// three tries. Leaving with a score asks first. The player rests meanwhile.
 
 export class PracticePanel {
   constructor(view, e) {
@@ -12,7 +13,18 @@ export class PracticePanel {
     this.practice = null;
     this.clock = null;
     this.feedback = "";
-    e.toggle.addEventListener("click", () => (this.practice ? this.stop() : this.start()));
+    e.toggle.addEventListener("click", async () => {
+      if (!this.practice)
+        this.start();
+      else if (await this.mayLeave())
+        this.stop();
+    });
+    e.tries.addEventListener("change", () => {
+      if (this.practice) {
+        this.practice.setTries(Number(e.tries.value));
+        this.render(false);
+      }
+    });
     e.check.addEventListener("click", () => this.check());
     e.hint.addEventListener("click", () => this.hint());
     e.giveUp.addEventListener("click", () => this.giveUp());
@@ -26,6 +38,7 @@ export class PracticePanel {
 
   start() {
     this.practice = this.view.lesson.practise();
+    this.practice.setTries(Number(this.e.tries.value));
     this.begun = performance.now();
     this.feedback = "";
     this.e.toggle.setAttribute("aria-pressed", "true");
@@ -49,6 +62,18 @@ export class PracticePanel {
     this.e.controls.hidden = true;
     this.e.player.hidden = false;
     this.view.show(true);
+  }
+
+  // Leaving a practice with a score asks first ("Die Übung beenden?"): true where it may end.
+  async mayLeave() {
+    if (!this.practice?.hasScore())
+      return true;
+    const dialog = this.e.leave;
+    this.e.leaveScore.textContent = `Ihr Stand geht dabei verloren: ${this.practice.score(this.seconds())}`;
+    dialog.returnValue = "";
+    dialog.showModal();
+    await new Promise((closed) => dialog.addEventListener("close", closed, { once: true }));
+    return dialog.returnValue === "leave";
   }
 
   seconds() {
