@@ -22,9 +22,43 @@ std::string_view practiceMarkName(PracticeMark mark) {
     return "";
 }
 
-Practice::Practice(const Lesson& lesson) : lesson_(lesson), board0_(lesson.board(0)) {
-    if (lesson_.wave().frontCount() == 0)
+Practice::Practice(const Lesson& lesson, PracticePart part, int firstFront)
+    : lesson_(lesson), part_(part), board0_(lesson.board(0)) {
+    const int fronts = lesson_.wave().frontCount();
+    if (fronts == 0) {
         stage_ = Stage::Done; // the finish beside the start, or a start shut in
+        return;
+    }
+    // The fronts before the first one asked are shown, as the lesson showed them; the trace
+    // alone is asked with the whole wave shown.
+    const int first = part == PracticePart::Trace ? fronts + 1 : std::max(firstFront, 1);
+    shown_ = std::min(first, fronts + 1) - 1;
+    if (shown_ >= fronts) { // past the wave: the trace, or nothing left of the fronts
+        shown_ = fronts - 1;
+        showFront();
+    }
+}
+
+int Practice::firstFrontAt(const Lesson& lesson, int k) {
+    const int fronts = lesson.wave().frontCount();
+    if (k <= 0 || fronts == 0)
+        return 1;
+    // Once the trace has begun (or at the outcome), the wave is past; the trace's marks would
+    // hide numbers of the board.
+    if (k >= lesson.last() || lesson.endEvent(k) > lesson.timeline().traceBegin())
+        return fronts + 1;
+    const LessonBoard board = lesson.board(k);
+    // The highest number shown with all its cells: a front shown in part is asked whole.
+    int complete = 0;
+    for (int n = 1; n <= fronts; ++n) {
+        const auto cells = lesson.wave().front(n);
+        if (cells.empty() || std::any_of(cells.begin(), cells.end(), [&](int c) {
+                return board.numbers[static_cast<std::size_t>(c)] != n;
+            }))
+            break;
+        complete = n;
+    }
+    return complete + 1;
 }
 
 void Practice::setTries(int tries) {
@@ -73,6 +107,8 @@ std::string Practice::prompt() const {
     if (!wave.found())
         return "Geschafft: kein Feld erhält die " + std::to_string(wave.frontCount() + 1) +
                ". Keine Lösung möglich!";
+    if (part_ == PracticePart::Fronts)
+        return "Geschafft: die Welle ist vollständig eingetragen, sie hat F erreicht.";
     return "Geschafft: der Weg ist gefunden, " + fieldCount(wave.pathCells()) + ".";
 }
 
@@ -300,7 +336,7 @@ void Practice::showFront() {
     ++shown_;
     if (shown_ < lesson_.wave().frontCount())
         return;
-    if (lesson_.wave().found())
+    if (lesson_.wave().found() && part_ != PracticePart::Fronts)
         enterTrace();
     else
         stage_ = Stage::Done;

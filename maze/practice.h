@@ -48,11 +48,22 @@ struct TraceAnswer {
 // move, with the tests its timeline made before it (each sweep below, above, right, left, going
 // on after a move with the next side). Built on a lesson (its marks before the solve, its wave
 // and its timeline); the same in every edition.
+// What a practice asks: the fronts and then the trace (all of the solve), the fronts alone, or
+// the trace alone (the wave shown whole first).
+enum class PracticePart : std::uint8_t { Both, Fronts, Trace };
+
 class Practice {
   public:
     enum class Stage : std::uint8_t { Front, Trace, Done };
 
-    explicit Practice(const Lesson& lesson);
+    // From `firstFront` on (the fronts before it shown, as the lesson shows them at a later
+    // step), the part asked.
+    explicit Practice(const Lesson& lesson, PracticePart part = PracticePart::Both,
+                      int firstFront = 1);
+    // The first front to practise from step k of a lesson: the one after the highest number
+    // its board shows complete (1 before the wave; past the wave, none: the trace).
+    static int firstFrontAt(const Lesson& lesson, int k);
+    PracticePart part() const { return part_; }
 
     // How many tries a step has before its answer is shown: 1 (the answer comes with the first
     // mistake) to 3. A try that is not the last marks the picks right or wrong (or says the side
@@ -151,6 +162,7 @@ class Practice {
     int moveEvent() const; // the index of the move that ends the step asked, -1 for none
 
     Lesson lesson_;
+    PracticePart part_;
     LessonBoard board0_; // the field before the solve
     Stage stage_ = Stage::Front;
     int shown_ = 0;

@@ -194,6 +194,48 @@ TEST(Practice, AsksForAChoiceAndGivesTheTriesSet) {
                                       "Aufgegeben: 1 · Versuche: 7 · Zeit: 1:05");
 }
 
+// Practice of a part, and from a later step of the lesson: the fronts before it shown and not
+// scored, the trace alone with the whole wave shown, the fronts alone ending with the wave.
+TEST(Practice, StartsAtAFrontOrAtTheTraceAndAsksThePartChosen) {
+    maze::LabState state = square();
+    const maze::Lesson lesson = lessonOf(state);
+    EXPECT_EQ(maze::Practice::firstFrontAt(lesson, 0), 1);
+    EXPECT_EQ(maze::Practice::firstFrontAt(lesson, lesson.last()), 4); // past the wave
+    // The step whose board first shows the whole 2: practice from there asks the 3.
+    int step = 0;
+    while (maze::Practice::firstFrontAt(lesson, step) < 3)
+        ++step;
+    const maze::LessonBoard shown = lesson.board(step);
+    EXPECT_EQ(shown.numbers[at(3, 1)], 2);
+    EXPECT_EQ(shown.numbers[at(1, 3)], 2);
+    EXPECT_EQ(shown.numbers[at(2, 3)], 0);
+
+    maze::Practice fromThree(lesson, maze::PracticePart::Both, 3);
+    EXPECT_EQ(fromThree.asked(), 3);
+    EXPECT_EQ(fromThree.board().numbers[at(1, 3)], 2);
+    EXPECT_EQ(fromThree.board().numbers[at(2, 3)], 0);
+    fromThree.toggle(at(2, 3));
+    fromThree.toggle(at(3, 2));
+    EXPECT_TRUE(fromThree.check().allRight());
+    EXPECT_EQ(fromThree.stage(), maze::Practice::Stage::Trace);
+    EXPECT_EQ(fromThree.score().steps, 1);
+
+    // From a step past the wave, the trace is asked.
+    EXPECT_EQ(maze::Practice(lesson, maze::PracticePart::Both, 4).stage(),
+              maze::Practice::Stage::Trace);
+    maze::Practice trace(lesson, maze::PracticePart::Trace);
+    ASSERT_EQ(trace.stage(), maze::Practice::Stage::Trace);
+    EXPECT_EQ(trace.board().numbers[at(3, 2)], 3);
+    EXPECT_EQ(trace.score().steps, 0);
+    EXPECT_TRUE(trace.pick(maze::Side::Above).right);
+
+    maze::Practice fronts(lesson, maze::PracticePart::Fronts, 3);
+    fronts.giveUp();
+    EXPECT_EQ(fronts.stage(), maze::Practice::Stage::Done);
+    EXPECT_EQ(fronts.prompt(),
+              "Geschafft: die Welle ist vollständig eingetragen, sie hat F erreicht.");
+}
+
 // A hint says the rule that puts the cell it gives there.
 TEST(Practice, HintsSayTheRule) {
     maze::LabState state = square();

@@ -208,6 +208,17 @@ try:
         expect(f"no '{control}' printed", control not in printed, printed[:300])
     expect("one page", "Pages:           1" in pages, pages)
 
+    # Practice begins where the lesson stands: at its last step the trace is asked at once.
+    chromium_page.load_page(driver, site, "?run=" + ",".join(STEPS) + "&step=0")
+    ActionChains(driver).send_keys(Keys.END).perform()
+    click("lesson-practise")
+    expect("the trace asked at once", driver.execute_script(
+        "return document.getElementById('practice-check').disabled && "
+        "!document.querySelector('.practice-side').disabled"))
+    click("lesson-practise")  # no score yet: nothing asked
+    expect("practice ended without a question", driver.execute_script(
+        "return document.getElementById('lesson-practise').getAttribute('aria-pressed')") == "false")
+
     # "Prüfen" with nothing chosen asks; with "2 Versuche" a wrong check shows nothing of the
     # front; leaving with a score asks, by the button and by Escape.
     chromium_page.load_page(driver, site, "?run=" + ",".join(STEPS) + "&step=0")

@@ -169,6 +169,36 @@ class WindowPracticeTest : public QObject {
         QCOMPARE(lesson->step(), 0);
     }
 
+    // Practice begins where the lesson stands: at its last step (past the wave) the trace is
+    // asked at once; "nur die Welle" from the start ends with the wave.
+    void practiceBeginsWhereTheLessonStandsWithThePartChosen() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, {"create", "place", "solve"});
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson && QTest::qWaitForWindowExposed(lesson));
+        QTest::keyClick(lesson, Qt::Key_End);
+        QVERIFY(lesson->step() > 0);
+        lesson->setPractising(true);
+        QCOMPARE(lesson->practice()->stage(), maze::Practice::Stage::Trace);
+        QCOMPARE(lesson->practice()->score().steps, 0);
+        lesson->setPractising(false); // no score yet: nothing asked
+
+        QComboBox* part = nullptr;
+        for (auto* choice : lesson->findChildren<QComboBox*>())
+            if (choice->accessibleName() == QStringLiteral("Üben"))
+                part = choice;
+        QVERIFY(part);
+        part->setCurrentIndex(1);    // nur die Welle
+        lesson->setPractising(true); // from step 0: the stepping put the lesson back there
+        QCOMPARE(lesson->practice()->asked(), 1);
+        while (lesson->practice()->stage() == maze::Practice::Stage::Front)
+            QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton);
+        QCOMPARE(lesson->practice()->stage(), maze::Practice::Stage::Done);
+        QVERIFY2(lesson->sentenceText().contains(QStringLiteral("Welle ist vollständig")),
+                 qPrintable(lesson->sentenceText()));
+    }
+
     // "Prüfen" with nothing chosen asks; with "2 Versuche" a wrong check shows nothing of the
     // front; leaving with a score asks, "Weiter üben" keeps it and "Beenden" ends it.
     void practiceAsksGivesTriesAndKeepsItsScoreUnlessLeft() {

@@ -39,6 +39,14 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
         tries_->addItem(n == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuche").arg(n),
                         n);
     row->addWidget(tries_);
+    // What is practised; it counts from the next "Selbst probieren" on.
+    part_ = new QComboBox(this);
+    part_->setAccessibleName(QStringLiteral("Üben"));
+    part_->setToolTip(QStringLiteral("Was geübt wird, ab dem nächsten „Selbst probieren“"));
+    part_->addItem(QStringLiteral("Welle und Rückweg"), int(maze::PracticePart::Both));
+    part_->addItem(QStringLiteral("nur die Welle"), int(maze::PracticePart::Fronts));
+    part_->addItem(QStringLiteral("nur den Rückweg"), int(maze::PracticePart::Trace));
+    row->addWidget(part_);
     connect(tries_, &QComboBox::currentIndexChanged, this, [this] {
         if (practice_) {
             practice_->setTries(tries_->currentData().toInt());
@@ -59,8 +67,9 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
     hide();
 }
 
-void LessonPractice::begin(const maze::Lesson& lesson) {
-    practice_.emplace(lesson);
+void LessonPractice::begin(const maze::Lesson& lesson, int step) {
+    const auto part = static_cast<maze::PracticePart>(part_->currentData().toInt());
+    practice_.emplace(lesson, part, maze::Practice::firstFrontAt(lesson, step));
     practice_->setTries(tries_->currentData().toInt());
     feedback_.clear();
     time_.start();

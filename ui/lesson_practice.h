@@ -41,8 +41,9 @@ class LessonPractice : public QWidget {
     };
     LessonPractice(Display display, QWidget* parent);
 
-    // Begins anew on `lesson`, or ends.
-    void begin(const maze::Lesson& lesson);
+    // Begins anew on `lesson` from its step `step` (the fronts shown there are shown, the next
+    // asked; past the wave, the trace), the part chosen in "Üben", or ends.
+    void begin(const maze::Lesson& lesson, int step = 0);
     void end();
     const maze::Practice* practice() const { return practice_ ? &*practice_ : nullptr; }
     // The heading, the question with the feedback before it, the score, the buttons' states.
@@ -50,6 +51,8 @@ class LessonPractice : public QWidget {
     QPushButton* button(int control) const { return controls_[control]; }
     // "Versuche": how many tries a step has before its answer is shown (maze::Practice).
     QComboBox* triesChoice() const { return tries_; }
+    // "Üben": the wave and the trace, the wave alone, or the trace alone (maze::PracticePart).
+    QComboBox* partChoice() const { return part_; }
     // Whether there is a score the learner would lose by leaving now: steps answered, and the
     // practice not done.
     bool hasScore() const;
@@ -75,4 +78,5 @@ class LessonPractice : public QWidget {
     QTimer scoreClock_; // the score's time, a second at a time
     QPushButton* controls_[7] = {};
     QComboBox* tries_ = nullptr;
+    QComboBox* part_ = nullptr;
 };

@@ -433,9 +433,11 @@ void LessonWindow::setPractising(bool on) {
         return;
     }
     clock.stop();
+    // Practice begins where the lesson stands: the fronts it shows are given.
+    const int from = rules.position();
     rules.stepTo(0);
     if (on)
-        practice_->begin(*lesson_);
+        practice_->begin(*lesson_, from);
     else
         practice_->end();
     practise_->setChecked(on);

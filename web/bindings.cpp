@@ -18,6 +18,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -511,9 +512,13 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonPathsText(PageSession* page) {
 }
 
 // "Selbst probieren" (maze/practice.h) on the open lesson, begun anew, or ended.
-EMSCRIPTEN_KEEPALIVE void labPracticeStart(PageSession* page, int on) {
+// Practice begun (on) from the lesson's step `step`, of part `part` (0 the wave and the trace, 1
+// the wave alone, 2 the trace alone; maze::PracticePart), or ended.
+EMSCRIPTEN_KEEPALIVE void labPracticeStart(PageSession* page, int on, int part, int step) {
     if (on && page->lesson)
-        page->practice.emplace(*page->lesson);
+        page->practice.emplace(*page->lesson,
+                               static_cast<maze::PracticePart>(std::clamp(part, 0, 2)),
+                               maze::Practice::firstFrontAt(*page->lesson, step));
     else
         page->practice.reset();
 }

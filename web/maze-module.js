@@ -261,9 +261,10 @@ export async function loadMaze(firstSeed) {
         // "Alle kürzesten Wege" on the boards from now on, or off; the paths in words.
         showAllPaths: (on) => module._labLessonAllPaths(session, on ? 1 : 0),
         pathsText: () => module.UTF8ToString(module._labLessonPathsText(session)),
-        // "Selbst probieren" (maze/practice.h), begun anew; board(-1) shows it.
-        practise: () => {
-          module._labPracticeStart(session, 1);
+        // "Selbst probieren" (maze/practice.h), begun anew from step `step` (the fronts shown
+        // there given), of `part` ("both", "fronts" or "trace"); board(-1) shows it.
+        practise: (part = "both", step = 0) => {
+          module._labPracticeStart(session, 1, ["both", "fronts", "trace"].indexOf(part), step);
           const said = (pointer) => module.UTF8ToString(pointer);
           const answer = (pointer) => {
             const [right, sentence] = said(pointer).split("\t");
@@ -285,7 +286,7 @@ export async function loadMaze(firstSeed) {
             // side: 1 below, 2 above, 3 right, 4 left; or a cell, a neighbour of the trace's.
             pick: (side) => answer(module._labPracticePick(session, side)),
             pickCell: (k) => answer(module._labPracticePickCell(session, k)),
-            end: () => module._labPracticeStart(session, 0),
+            end: () => module._labPracticeStart(session, 0, 0, 0),
             setTries: (tries) => module._labPracticeSetTries(session, tries),
             hasScore: () => module._labPracticeHasScore(session) === 1,
           };

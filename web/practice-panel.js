@@ -37,7 +37,8 @@ export class PracticePanel {
   }
 
   start() {
-    this.practice = this.view.lesson.practise();
+    // From where the lesson stands: the fronts it shows are given.
+    this.practice = this.view.lesson.practise(this.e.part.value, this.view.step());
     this.practice.setTries(Number(this.e.tries.value));
     this.begun = performance.now();
     this.feedback = "";
