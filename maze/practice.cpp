@@ -33,6 +33,7 @@ Practice::Practice(const Lesson& lesson, PracticePart part, int firstFront)
     // alone is asked with the whole wave shown.
     const int first = part == PracticePart::Trace ? fronts + 1 : std::max(firstFront, 1);
     shown_ = std::min(first, fronts + 1) - 1;
+    firstFront_ = shown_ + 1;
     if (shown_ >= fronts) { // past the wave: the trace, or nothing left of the fronts
         shown_ = fronts - 1;
         showFront();
@@ -527,6 +528,21 @@ std::string Practice::scoreLine(int seconds) const {
            " · Aufgegeben: " + std::to_string(score_.givenUp) +
            (tries_ > 1 ? " · Versuche: " + std::to_string(score_.tries) : std::string()) +
            " · Zeit: " + std::to_string(s / 60) + ":" + (sec.size() == 1 ? "0" : "") + sec;
+}
+
+std::string Practice::report(std::string_view maze, int seconds) const {
+    std::string practised = part_ == PracticePart::Fronts  ? "die Welle"
+                            : part_ == PracticePart::Trace ? "der Rückweg"
+                                                           : "die Welle und der Rückweg";
+    if (part_ != PracticePart::Trace)
+        practised += ", ab der " + std::to_string(firstFront_);
+    practised +=
+        "; " + std::to_string(tries_) + (tries_ == 1 ? " Versuch" : " Versuche") + " je Schritt";
+    const std::string stands = stage_ == Stage::Done    ? "fertig"
+                               : stage_ == Stage::Trace ? "beim Rückweg"
+                                                        : "bei der " + std::to_string(asked());
+    return "Selbst probieren: Bericht\n" + std::string(maze) + "\nGeübt: " + practised +
+           "\nStand: " + stands + "\n" + scoreLine(seconds) + "\n";
 }
 
 } // namespace maze

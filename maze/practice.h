@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace maze {
@@ -146,6 +147,9 @@ class Practice {
     // "Richtig beim ersten Mal: 5 von 7 Schritten · Tipps: 1 · Aufgegeben: 0 · Zeit: 2:05", with
     // more than one try a step "· Versuche: 9" before the time.
     std::string scoreLine(int seconds) const;
+    // The practice as a short report to hand in: the maze (`maze`, as the lesson's caption names
+    // it), what was practised and from where, where it stands, and the score line.
+    std::string report(std::string_view maze, int seconds) const;
 
   private:
     void showFront();
@@ -163,6 +167,7 @@ class Practice {
 
     Lesson lesson_;
     PracticePart part_;
+    int firstFront_ = 1; // the first front asked
     LessonBoard board0_; // the field before the solve
     Stage stage_ = Stage::Front;
     int shown_ = 0;

@@ -236,6 +236,29 @@ TEST(Practice, StartsAtAFrontOrAtTheTraceAndAsksThePartChosen) {
               "Geschafft: die Welle ist vollständig eingetragen, sie hat F erreicht.");
 }
 
+// The report to hand in names the maze, what was practised, where it stands and the score.
+TEST(Practice, ReportsWhatWasPractisedAndTheScore) {
+    maze::LabState state = square();
+    const maze::Lesson lesson = lessonOf(state);
+    maze::Practice practice(lesson, maze::PracticePart::Both, 2);
+    practice.setTries(2);
+    practice.giveUp();
+    EXPECT_EQ(practice.report("Labyrinth: labyrinth-cli run maze=X", 125),
+              "Selbst probieren: Bericht\n"
+              "Labyrinth: labyrinth-cli run maze=X\n"
+              "Geübt: die Welle und der Rückweg, ab der 2; 2 Versuche je Schritt\n"
+              "Stand: bei der 3\n"
+              "Richtig beim ersten Mal: 0 von 1 Schritt · Tipps: 0 · Aufgegeben: 1 · Versuche: 0 · "
+              "Zeit: 2:05\n");
+    maze::Practice trace(lesson, maze::PracticePart::Trace);
+    trace.giveUp();
+    trace.giveUp();
+    trace.giveUp();
+    EXPECT_EQ(trace.report("M", 0), "Selbst probieren: Bericht\nM\nGeübt: der Rückweg; 1 Versuch "
+                                    "je Schritt\nStand: fertig\nRichtig beim ersten Mal: 0 von 3 "
+                                    "Schritten · Tipps: 0 · Aufgegeben: 3 · Zeit: 0:00\n");
+}
+
 // A hint says the rule that puts the cell it gives there.
 TEST(Practice, HintsSayTheRule) {
     maze::LabState state = square();

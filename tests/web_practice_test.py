@@ -59,6 +59,9 @@ front = lambda n: sorted(k for k, v in numbers.items() if v == n)  # noqa: E731
 
 server, site = serve(SITE)
 driver = chromium(window_size="1600,1000")
+driver.execute_cdp_cmd("Browser.grantPermissions",
+                       {"origin": site.rstrip("/"),
+                        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
 
 def text(element_id):
@@ -235,6 +238,13 @@ try:
     expect("front 1 not shown yet", not any(named[k].startswith("Welle 1") for k in one),
            [named[k] for k in one])
     click("practice-give-up")
+    # The report to hand in, copied: the maze's steps, what was practised, where it stands.
+    click("practice-report")
+    copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
+    expect("the report", copied.startswith("Selbst probieren: Bericht\nLabyrinth: labyrinth-cli run "
+                                            "create=5 place=6 solve") and
+           "Geübt: die Welle und der Rückweg, ab der 1; 2 Versuche je Schritt\nStand: bei der 2\n" in copied
+           and "Aufgegeben: 1" in copied, copied)
     open_question = lambda: driver.execute_script(  # noqa: E731
         "return document.getElementById('practice-leave').open")
     click("lesson-practise")

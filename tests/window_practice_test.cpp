@@ -13,7 +13,9 @@
 #include <maze/practice.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -234,8 +236,23 @@ class WindowPracticeTest : public QObject {
         for (const int k : frontOf(cli, 1))
             QCOMPARE(lesson->field()->board()->numbers[static_cast<std::size_t>(k)], 0);
 
-        // A score now: leaving asks. "Weiter üben" keeps practising.
+        // A score now: the report to hand in names the maze and the score; leaving asks.
+        // "Weiter üben" keeps practising.
         QTest::mouseClick(lesson->practiceButton(2), Qt::LeftButton); // Aufgeben: a step
+        QPushButton* report = nullptr;
+        for (auto* b : lesson->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Bericht kopieren"))
+                report = b;
+        QVERIFY(report);
+        QTest::mouseClick(report, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, lesson->practiceReport());
+        QVERIFY2(copied.startsWith(QStringLiteral("Selbst probieren: Bericht\nLabyrinth: "
+                                                  "labyrinth-cli run create=5 place=6 solve")) &&
+                     copied.contains(QStringLiteral("Geübt: die Welle und der Rückweg, ab der 1; "
+                                                    "2 Versuche je Schritt\nStand: bei der 2\n")) &&
+                     copied.contains(QStringLiteral("Aufgegeben: 1")),
+                 qPrintable(copied));
         QString asked;
         window_support::answerMessageBoxWhenOpen(*lesson, [&asked](QMessageBox& box) {
             asked = box.text();

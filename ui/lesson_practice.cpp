@@ -2,7 +2,9 @@
 
 #include "lesson_field.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +49,10 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
     part_->addItem(QStringLiteral("nur die Welle"), int(maze::PracticePart::Fronts));
     part_->addItem(QStringLiteral("nur den Rückweg"), int(maze::PracticePart::Trace));
     row->addWidget(part_);
+    report_ = new QPushButton(QStringLiteral("Bericht kopieren"), this);
+    report_->setToolTip(QStringLiteral("Der Stand der Übung als Text, zum Abgeben"));
+    row->addWidget(report_);
+    connect(report_, &QPushButton::clicked, this, &LessonPractice::copyReport);
     connect(tries_, &QComboBox::currentIndexChanged, this, [this] {
         if (practice_) {
             practice_->setTries(tries_->currentData().toInt());
@@ -81,6 +87,20 @@ void LessonPractice::end() {
     practice_.reset();
     scoreClock_.stop();
     setVisible(false);
+}
+
+QString LessonPractice::report() const {
+    if (!practice_)
+        return {};
+    return QString::fromStdString(practice_->report(display_.mazeLine().toStdString(),
+                                                    static_cast<int>(time_.elapsed() / 1000)));
+}
+
+void LessonPractice::copyReport() {
+    if (!practice_)
+        return;
+    QGuiApplication::clipboard()->setText(report());
+    said("Bericht kopiert.");
 }
 
 bool LessonPractice::hasScore() const {

@@ -38,6 +38,7 @@ class LessonPractice : public QWidget {
         QListWidget* rules;
         std::function<void(const QString&)> say;
         std::function<const maze::ShortestPaths*()> otherPaths;
+        std::function<QString()> mazeLine; // the lesson's caption: the maze's steps and seeds
     };
     LessonPractice(Display display, QWidget* parent);
 
@@ -64,6 +65,10 @@ class LessonPractice : public QWidget {
     void hint();
     void giveUp();
     void answerSide(maze::Side side);
+    // "Bericht kopieren": the practice's report (maze::Practice::report) on the clipboard.
+    void copyReport();
+    QString report() const;
+    QPushButton* reportButton() const { return report_; }
     // Says the feedback and the next question, on the screen and to the screen reader.
     void said(const std::string& text);
 
@@ -79,4 +84,5 @@ class LessonPractice : public QWidget {
     QPushButton* controls_[7] = {};
     QComboBox* tries_ = nullptr;
     QComboBox* part_ = nullptr;
+    QPushButton* report_ = nullptr;
 };

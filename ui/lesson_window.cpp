@@ -156,7 +156,8 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
                                     .say = [this](const QString& text) { announce(text); },
                                     .otherPaths = [this]() -> const maze::ShortestPaths* {
                                         return allPaths_->isChecked() ? &shortestPaths() : nullptr;
-                                    }},
+                                    },
+                                    .mazeLine = [this] { return title_; }},
                                    this);
     connect(field_, &LessonField::cellPicked, this, &LessonWindow::pickCell);
     connect(field_, &LessonField::digitTyped, this, &LessonWindow::typeDigit);
@@ -402,6 +403,10 @@ QString LessonWindow::savePicture(const QString& path) const {
 
 QPushButton* LessonWindow::practiceButton(int control) const {
     return practice_->button(control);
+}
+
+QString LessonWindow::practiceReport() const {
+    return practice_->report();
 }
 
 const maze::Practice* LessonWindow::practice() const {

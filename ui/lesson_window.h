@@ -68,6 +68,8 @@ class LessonWindow : public QWidget {
     void setShortestPathsShown(bool on);
     QString shortestPathsText() const;
     QPushButton* practiceButton(int control) const; // 0 Prüfen, 1 Tipp, 2 Aufgeben, 3-6 sides
+    // "Bericht kopieren": the practice's report, as it would be copied now.
+    QString practiceReport() const;
 
     // Writes the lesson at its step to `path`: the SVG labyrinth-cli run --svg --wave --numbers
     // --legend --step K prints when the name ends in .svg, else a PNG of the same picture.

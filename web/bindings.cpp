@@ -527,6 +527,12 @@ EMSCRIPTEN_KEEPALIVE void labPracticeSetTries(PageSession* page, int tries) {
     if (page->practice)
         page->practice->setTries(tries);
 }
+// "Bericht kopieren": the practice's report (maze::Practice::report) after `seconds`, the maze
+// named as the lesson's pictures name it.
+EMSCRIPTEN_KEEPALIVE const char* labPracticeReport(PageSession* page, int seconds) {
+    return kept(page, page->practice->report(
+                          picture::lessonTitle(page->session, page->session.stepsLine()), seconds));
+}
 // 1 where leaving would lose a score: steps answered, the practice not done.
 EMSCRIPTEN_KEEPALIVE int labPracticeHasScore(const PageSession* page) {
     return page->practice && page->practice->score().steps > 0 &&

@@ -63,7 +63,7 @@ const lessonElements = {
     check: byId("practice-check"), hint: byId("practice-hint"), giveUp: byId("practice-give-up"),
     sides: [...document.querySelectorAll(".practice-side")],
     tries: byId("practice-tries"), leave: byId("practice-leave"), leaveScore: byId("practice-leave-score"),
-    part: byId("practice-part"),
+    part: byId("practice-part"), report: byId("practice-report"),
   },
 };
 

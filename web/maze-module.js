@@ -289,6 +289,7 @@ export async function loadMaze(firstSeed) {
             end: () => module._labPracticeStart(session, 0, 0, 0),
             setTries: (tries) => module._labPracticeSetTries(session, tries),
             hasScore: () => module._labPracticeHasScore(session) === 1,
+            report: (seconds) => said(module._labPracticeReport(session, seconds)),
           };
         },
         close: () => module._labLessonClose(session),

@@ -6,6 +6,8 @@
 // score counts the steps right the first time, hints and time, and "Versuche" gives a step up to
 // three tries. Leaving with a score asks first. The player rests meanwhile.
 
+import { copyText } from "./share.js";
+
 export class PracticePanel {
   constructor(view, e) {
     this.view = view;
@@ -18,6 +20,12 @@ export class PracticePanel {
         this.start();
       else if (await this.mayLeave())
         this.stop();
+    });
+    e.report.addEventListener("click", async () => {
+      if (!this.practice)
+        return;
+      await copyText(this.practice.report(this.seconds()));
+      this.answered("Bericht kopiert.");
     });
     e.tries.addEventListener("change", () => {
       if (this.practice) {
