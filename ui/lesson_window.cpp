@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -427,6 +428,14 @@ bool LessonWindow::mayLeavePractice() {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void LessonWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && practising() && !mayLeavePractice()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void LessonWindow::setPractising(bool on) {

@@ -80,6 +80,9 @@ class LessonWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Closed by the user (the window's close button) with a practice's score, it asks first;
+    // closed by the main window (a new step there), it closes.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void press(maze::Player::Key key);
