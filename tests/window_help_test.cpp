@@ -156,6 +156,13 @@ class WindowHelpTest : public QObject {
         for (const QString& entry : fieldEntries)
             QVERIFY2(barEntries.contains(entry), qPrintable(entry));
         QVERIFY(barEntries.contains(QStringLiteral("Beenden [Ctrl+Q]")));
+        // Opened again and again, a menu keeps one of each submenu, not one more each time.
+        QMenu* file = w.menuBar()->actions().front()->menu();
+        for (int i = 0; i < 5; ++i)
+            emit file->aboutToShow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(file->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(),
+                 1); // Zuletzt geöffnet
         QVERIFY(barEntries.contains(QStringLiteral("Selbst probieren… []")));
 
         // A click on a cell below the bar edits that cell.

@@ -116,6 +116,9 @@ void WindowCommands::fillMenuBar(QMenuBar& bar) const {
         // Filled now, so that every entry is there for a screen reader, and again as it opens.
         fill(*menu);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, fill = fill] {
+            // clear() drops the entries; the submenus made last time go with them.
+            for (QMenu* submenu : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+                submenu->deleteLater();
             menu->clear();
             fill(*menu);
         });
