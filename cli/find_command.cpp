@@ -35,7 +35,8 @@ std::optional<FoundMaze> tryMaze(const FindOptions& criteria, std::uint32_t seed
     maze::CreateLab(state, seed);
     (void)maze::CreateStarFin(state, seed + 1); // a generated grid has the floor for them
     const maze::SolveOutcome outcome = maze::Solve(state);
-    if (misses(criteria.path, static_cast<std::uint64_t>(outcome.pathCells)))
+    if ((criteria.withAWay && outcome.result != maze::SolveResult::Found) ||
+        misses(criteria.path, static_cast<std::uint64_t>(outcome.pathCells)))
         return std::nullopt;
     const maze::WaveExtent extent = maze::waveExtent(state.LabGrid, outcome);
     if (misses(criteria.flooded, static_cast<std::uint64_t>(extent.flooded)) ||

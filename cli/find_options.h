@@ -31,6 +31,7 @@ struct FindOptions {
     std::uint64_t within = 1'000'000; // seeds tried at most
     std::optional<unsigned> threads;
     std::optional<Range> path, flooded, fronts, deadEnds, shortestPaths;
+    bool withAWay = false; // only mazes whose finish the solve reaches (a sheet's search)
 };
 
 CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& find);

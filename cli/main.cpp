@@ -144,22 +144,29 @@ Printed sheetOutput(const cli::SheetOptions& options) {
     const cli::SheetMazes set = cli::sheetMazes(options, &stopRequested);
     if (set.interrupted)
         throw Interrupted{set.made, set.asked};
+    // Mazes left out for having no way are said, the sheet made of the rest.
+    const std::string leftOut = set.leftOutNotice();
+    const std::string notice =
+        (leftOut.empty() ? std::string() : "labyrinth-cli: sheet: " + leftOut + "\n") +
+        set.shortfall;
     if (set.mazes.empty())
-        return {{}, set.shortfall, Failure};
+        return {{}, notice, Failure};
     std::string error;
-    std::string pdf = pdf::worksheetPdf(
-        picture::worksheet(set.mazes, {.paper = options.paper, .fronts = options.fronts}),
-        cli::sheetTitle(set.mazes), error, &stopRequested);
+    std::string pdf =
+        pdf::worksheetPdf(picture::worksheet(set.mazes, {.paper = options.paper,
+                                                         .fronts = options.fronts,
+                                                         .askReachable = options.keepNoWay}),
+                          cli::sheetTitle(set.mazes), error, &stopRequested);
     if (stopRequested.load(std::memory_order_relaxed))
         throw Interrupted{set.mazes.size(), set.asked, "mazes, before the PDF was written"};
     if (!error.empty())
         throw std::runtime_error("cannot make the PDF: " + error);
     const int status = set.shortfall.empty() ? 0 : Failure;
     if (options.output == "-")
-        return {std::move(pdf), set.shortfall, status};
+        return {std::move(pdf), notice, status};
     if (const std::string why = cli::writeWholeFile(options.output, pdf); !why.empty())
         throw std::runtime_error("cannot write " + cli::printable(options.output) + ": " + why);
-    return {{}, set.shortfall, status};
+    return {{}, notice, status};
 }
 #endif
 

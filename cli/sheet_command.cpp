@@ -42,11 +42,16 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
     for (const std::uint32_t seed : options.seeds) {
         if (stopped())
             return result;
-        result.mazes.push_back(solvedMaze(seedSteps(seed)));
+        picture::SheetMaze maze = solvedMaze(seedSteps(seed));
+        if (!options.keepNoWay && !maze.wave->found())
+            result.leftOut.push_back(seed);
+        else
+            result.mazes.push_back(std::move(maze));
     }
     if (options.find) {
-        const FindReport report =
-            runFind(options.search, options.search.threads.value_or(usableCpus()), stop);
+        FindOptions search = options.search;
+        search.withAWay = !options.keepNoWay;
+        const FindReport report = runFind(search, search.threads.value_or(usableCpus()), stop);
         if (report.interrupted) {
             result.interrupted = true;
             result.made = report.count;
@@ -57,9 +62,20 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
                 return result;
             result.mazes.push_back(solvedMaze(seedSteps(found.seed)));
         }
-        result.shortfall = shortfall(report, options.search);
+        result.shortfall = shortfall(report, search);
     }
     return result;
+}
+
+std::string SheetMazes::leftOutNotice() const {
+    if (leftOut.empty())
+        return {};
+    std::string seeds;
+    for (const std::uint32_t seed : leftOut)
+        seeds += (seeds.empty() ? "" : ", ") + std::to_string(seed);
+    return "left out " + std::to_string(leftOut.size()) +
+           (leftOut.size() == 1 ? " maze" : " mazes") + " without a way from S to F: " + seeds +
+           " (--keep-no-way keeps them)";
 }
 
 std::string sheetTitle(const std::vector<picture::SheetMaze>& mazes) {

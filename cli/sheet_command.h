@@ -16,6 +16,10 @@ struct SheetMazes {
     std::vector<picture::SheetMaze> mazes;
     std::string shortfall; // empty, or the line find prints where it found fewer
     bool interrupted = false;
+    // The seeds of --seeds whose mazes have no way from S to F, left out (without --keep-no-way).
+    std::vector<std::uint32_t> leftOut;
+    std::string leftOutNotice() const; // "left out 1 maze without a way from S to F: 40 (…)"
+
     // Where a stop came: the mazes made of those asked for (a search's count).
     std::size_t made = 0, asked = 0;
 };

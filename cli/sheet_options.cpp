@@ -76,6 +76,13 @@ CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions&
                    "whose mazes meet the criteria, as labyrinth-cli find\n"
                    "chooses them")
         ->group("Mazes");
+    command
+        ->add_flag("--keep-no-way", sheet.keepNoWay,
+                   "Keep the mazes without a way from S to F in a set from\n"
+                   "--seeds or --find (each task then asks whether F can\n"
+                   "be reached); without it they are left out, and\n"
+                   "--seeds says which")
+        ->group("Mazes");
     addStepArguments(command, sheet.steps, nullptr)->group("Mazes");
     addSearchOptions(command, sheet.search, "The search and its criteria, with --find", true);
     command->footer(
@@ -103,6 +110,8 @@ void checkSheetOptions(const SheetOptions& sheet) {
     if (sheet.find && sheet.search.count > MostSheetMazes)
         throw InputError("--count for a sheet is at most " + std::to_string(MostSheetMazes),
                          "sheet");
+    if (sheet.keepNoWay && sheet.seeds.empty() && !sheet.find)
+        throw InputError("--keep-no-way is for a set from --seeds or --find", "sheet");
     if (sheet.files.size() > MostSheetMazes)
         throw InputError("a sheet takes at most " + std::to_string(MostSheetMazes) + " files",
                          "sheet");

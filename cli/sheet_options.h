@@ -26,6 +26,9 @@ struct SheetOptions {
     std::vector<std::string> files;
     bool find = false;
     FindOptions search;
+    // --keep-no-way: a set from --seeds or --find keeps mazes without a way (their task asks
+    // whether F can be reached); without it they are left out, and --seeds says which.
+    bool keepNoWay = false;
 };
 
 // The most mazes one sheet command writes: a class set, not a book.

@@ -101,6 +101,9 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
         says = "Schreibe die Welle von S aus in die Felder: die freien Nachbarn von S erhalten "
                "die 1, deren freie Nachbarn die 2 und so fort, bis die Welle F erreicht. Dann "
                "gehe von F über fallende Zahlen zurück zu S und kreuze den Weg an.";
+        if (options.askReachable || !wave.found())
+            says += " Erreicht die Welle F nicht, gibt es keinen Weg: schreibe „Keine Lösung "
+                    "möglich!“ darunter.";
         if (fronts == 1)
             says += " Die Welle 1 ist schon eingetragen.";
         else if (fronts > 1)

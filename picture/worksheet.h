@@ -63,6 +63,10 @@ SheetMaze sheetMaze(const maze::Session& solved);
 struct SheetOptions {
     Paper paper = A4;
     int fronts = 0; // the fronts numbered on the maze page
+    // The task asks whether F can be reached at all, for a set that may hold mazes without a way
+    // (each task the same, so that none gives its answer away); a maze without a way always
+    // asks it.
+    bool askReachable = false;
 };
 
 // The maze page and the key page of maze `index` (from 0) of `count`.

@@ -143,9 +143,18 @@ def main():
     check("Keine Lösung möglich" in page_text(pages_of(nopath)[1]), "the key says no path")
 
     # Class sets: from seeds, each maze followed by its key; from files; from a search.
+    # Maze 40 has no way from S to F: a set leaves it out and says so, unless it is kept; kept,
+    # every task of the set asks whether F can be reached.
     pdf = os.path.join(tmp, "set.pdf")
-    cli("sheet", "-o", pdf, "--seeds", "5,40")
+    done = cli("sheet", "-o", pdf, "--seeds", "5,40")
+    check(done.stderr.decode() == "labyrinth-cli: sheet: left out 1 maze without a way from S to F: "
+          "40 (--keep-no-way keeps them)\n", f"the maze left out is said: {done.stderr.decode()!r}")
+    check(len(pages_of(pdf)) == 2, "a set without the maze that has no way: 2 pages")
+    check("Keine Lösung" not in page_text(pages_of(pdf)[0]), "a set of mazes with a way asks no more")
+    cli("sheet", "-o", pdf, "--seeds", "5,40", "--keep-no-way")
     pages = pages_of(pdf)
+    for page in (pages[0], pages[2]):
+        check("Erreicht die Welle F nicht" in page_text(page), "each task asks whether F is reached")
     check(len(pages) == 4, f"4 pages for 2 mazes, got {len(pages)}")
     titles = [" ".join(page_text(p).split()[:5]) for p in pages]
     check(titles == ["Labyrinth 1 von 2: Arbeitsblatt", "Labyrinth 1 von 2: Lösung",
@@ -165,6 +174,14 @@ def main():
     for page in (from_file[1], from_file[3]):
         check(field_of(page, got["start"], got["finish"]) ==
               field_of(seeded[1], got["start"], got["finish"]), "a file's key is its maze's key")
+
+    # A search without criteria finds mazes with a way only.
+    pdf = os.path.join(tmp, "any.pdf")
+    cli("sheet", "-o", pdf, "--find", "--count", "4")
+    for page in pages_of(pdf)[0::2]:
+        steps_of = page_text(page).split("labyrinth-cli run ")[-1].split()[:3]
+        check(json.loads(cli("run", "--json", *steps_of).stdout)["solves"] == ["found"],
+              f"a maze of --find without criteria has a way: {steps_of}")
 
     found = json.loads(cli("find", "--json", "--path", "60..80", "--shortest-paths", "2..",
                            "--count", "3").stdout)
@@ -194,6 +211,8 @@ def main():
             (["--files", os.path.join(tmp, "none.labyrinth")], 2,
              "none.labyrinth: cannot read it: No such file or directory (see 'labyrinth-cli sheet --help')"),
             (["--find", "--path", "3000", "--within", "20"], 1, "found 0 of 10 mazes"),
+            (["--keep-no-way", "create=5", "place=6"], 2, "--keep-no-way is for a set"),
+            (["--seeds", "40"], 1, "left out 1 maze without a way from S to F: 40"),
     ):
         done = cli("sheet", "-o", kept, *args, status=status)
         check(said in done.stderr.decode(), f"{args}: '{said}' not in {done.stderr.decode()!r}")
@@ -238,7 +257,7 @@ def main():
 
     check(sorted(os.listdir(tmp)) == sorted(["places", "one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
                                              "mine.labyrinth", "files.pdf", "found.pdf",
-                                             "kept.pdf"]), f"files left: {os.listdir(tmp)}")
+                                             "kept.pdf", "any.pdf"]), f"files left: {os.listdir(tmp)}")
 
     if failures:
         sys.exit(f"{len(failures)} failures")
