@@ -65,10 +65,18 @@ wait_for_change "$window" "$field" "$work/maze.png" "$work/marked.png" || fail "
 # Solves with a click or a key: a path is drawn, or the message box comes and is answered
 # with Return, and the picture stays as it was. Prints "found" or "none".
 solve_and_look() {
-  local before=$1 after=$2
+  local before=$1 after=$2 box=""
   "${@:3}"
-  sleep 0.5
-  if box=$(find_window labyrinth); then
+  # Whichever comes first, however slow the build (the sanitizers): the message box, or the
+  # path on the field. A failed solve never changes the field.
+  for _ in $(seq 100); do
+    box=$(find_window labyrinth) && break
+    box=""
+    grab "$window" "$after"
+    [ "$(changed_pixels "$before" "$after" "$field")" -gt 0 ] && break
+    sleep 0.1
+  done
+  if [ -n "$box" ]; then
     grab "$box" "$work/message.png"
     xdotool windowactivate --sync "$box"
     press_keys Return
@@ -83,7 +91,9 @@ solve_and_look() {
       fail "the picture changed after a failed solve"
     echo none
   else
-    wait_for_change "$window" "$field" "$before" "$after" || fail "no path drawn and no message after solving"
+    [ "$(changed_pixels "$before" "$after" "$field")" -gt 0 ] || fail "no path drawn and no message after solving"
+    sleep 0.3
+    grab "$window" "$after" # the whole path, painted
     only_darker "$before" "$after" || fail "solving changed more than the path cells"
     echo found
   fi
