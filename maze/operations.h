@@ -25,6 +25,9 @@ int PlaceableCells(const LabState& state, int enough = CellCount);
 // are joined, it puts them on the same cells. Returns false, changing nothing, when no two
 // empty interior cells are joined.
 bool CreateStarFinJoined(LabState& state, std::uint32_t seed);
+// Whether two empty interior cells are joined, the marks' cells counted as empty: whether
+// CreateStarFinJoined finds its marks.
+bool JoinedCellsExist(const LabState& state);
 
 enum class SolveResult { Found, NoSolution };
 

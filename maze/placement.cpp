@@ -102,12 +102,26 @@ bool CreateStarFin(LabState& state, std::uint32_t seed) {
     return true;
 }
 
+namespace {
+
+// The ring is wall, so every empty cell is an interior one.
+bool anyJoined(const Regions& regions) {
+    return std::any_of(regions.size.begin(), regions.size.end(), [](int n) { return n >= 2; });
+}
+
+} // namespace
+
+bool JoinedCellsExist(const LabState& state) {
+    LabState unmarked = state;
+    removeMarks(unmarked);
+    return anyJoined(emptyRegions(unmarked.LabGrid));
+}
+
 bool CreateStarFinJoined(LabState& state, std::uint32_t seed) {
     LabState unmarked = state;
     removeMarks(unmarked);
     const Regions regions = emptyRegions(unmarked.LabGrid);
-    // The ring is wall, so every empty cell is an interior one.
-    if (std::none_of(regions.size.begin(), regions.size.end(), [](int n) { return n >= 2; }))
+    if (!anyJoined(regions))
         return false;
 
     state = std::move(unmarked);

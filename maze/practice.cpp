@@ -391,11 +391,9 @@ TraceAnswer Practice::pick(Side side) {
     for (int i = traceEvent_; i < move; ++i)
         tests += (tests.empty() ? "" : ", ") + std::string(sideWord(traceEvent(i).side)) + " " +
                  seenWord(traceEvent(i).seen);
-    const Side first = traceEvent(traceEvent_).side;
-    const std::string order = first == TestOrder.front()
-                                  ? "Die Regeln prüfen unten, oben, rechts, links: "
-                                  : "Die Runde prüft nach dem letzten Schritt ab " +
-                                        std::string(sideWord(first)) + " weiter: ";
+    // The order as a sentence of its own: its first word capitalised.
+    std::string order = this->order(traceEvent_);
+    order.front() = static_cast<char>(order.front() - 'a' + 'A');
     ++score_.tries;
     if (side == right) {
         attempt_ = 0;

@@ -126,15 +126,12 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
             return say("two floor cells inside the ring to put the marks on",
                        "zwei Bodenfelder innerhalb des Rings für Start und Ziel");
         return {};
-    case StepKind::PlaceJoined: {
-        // Trying it on a copy is the one sure test: it finds the joined cells it would use.
-        LabState trial = state_;
-        if (!CreateStarFinJoined(trial, 0))
+    case StepKind::PlaceJoined:
+        if (!JoinedCellsExist(state_))
             return say("two floor cells inside the ring that a way joins, to put the marks on",
                        "zwei Bodenfelder innerhalb des Rings, die ein Weg verbindet, für Start "
                        "und Ziel");
         return {};
-    }
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
@@ -276,12 +273,15 @@ SolveOutcome Session::solve() {
     return outcome;
 }
 
-bool Session::clearPath() {
-    const MazeGrid& grid = state_.LabGrid;
+bool Session::showsSolve() const {
     bool shown = false;
-    grid.forEachCell(
+    state_.LabGrid.forEachCell(
         [&shown](int, int, CellCode c) { shown = shown || cell::isWave(c) || c == cell::Path; });
-    if (!allows(StepKind::ClearPath) || !shown)
+    return shown;
+}
+
+bool Session::clearPath() {
+    if (!allows(StepKind::ClearPath) || !showsSolve())
         return false;
     beginStep(Undo::NewPoint); // which clears the solve
     note("clear");

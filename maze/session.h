@@ -101,6 +101,8 @@ class Session {
     // "Weg löschen": the numbers and the path of the last solve off the maze, its walls and
     // marks kept, as an undo point. False, changing nothing, where no solve's cells are shown.
     bool clearPath();
+    // Whether the maze shows a solve's cells (wave numbers or the path): what clearPath takes off.
+    bool showsSolve() const;
 
     // A maze of one's own. Every edit first clears the numbers and the path of an earlier solve
     // (walls and marks stay), so that the next solve runs on a clean grid. Each step that

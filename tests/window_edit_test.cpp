@@ -43,13 +43,6 @@ namespace {
 
 const QStringList Marked{"create=5", "place=6"};
 
-QByteArray cliOutput(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
-    cli.waitForFinished(-1);
-    return cli.readAllStandardOutput();
-}
-
 // The steps the window copies for its maze, as labyrinth-cli run takes them.
 QStringList copiedSteps(const TLabyrinth& window) {
     return window.stepsCommand()
@@ -57,11 +50,9 @@ QStringList copiedSteps(const TLabyrinth& window) {
         .split(u' ', Qt::SkipEmptyParts);
 }
 
-QJsonObject cliJson(const QStringList& steps) {
-    return QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object();
-}
-
+using window_support::cliJson;
 using window_support::cliLabels;
+using window_support::cliOutput;
 
 QPoint centre(const TLabyrinth& window, int row, int col) {
     return window.labField()->cellSlot(row, col).center();

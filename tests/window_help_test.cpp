@@ -25,21 +25,10 @@
 
 namespace {
 
+using window_support::cliLabelsOf;
 using window_support::openFieldMenu;
 using window_support::seedList;
 using window_support::showExposed;
-
-QByteArray cliOutput(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
-    cli.waitForFinished(-1);
-    return cli.readAllStandardOutput();
-}
-
-QStringList cliLabels(const QStringList& steps) {
-    return window_support::cliLabels(
-        QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object());
-}
 
 // Every entry of a menu and its submenus, as "text [keys]", separators left out; each submenu's
 // own title is left out too, as the two menus nest them differently.
@@ -137,7 +126,7 @@ class WindowHelpTest : public QObject {
         for (QPushButton* step :
              {plain.createLabButton(), plain.createStarFinButton(), plain.workLabButton()})
             QTest::mouseClick(step, Qt::LeftButton);
-        QCOMPARE(window_support::labelTexts(w), cliLabels({"create=5", "place=6", "solve"}));
+        QCOMPARE(window_support::labelTexts(w), cliLabelsOf({"create=5", "place=6", "solve"}));
         // Pixel for pixel the client area, below the bar.
         QCOMPARE(w.grab(QRect(QPoint(0, bar), client)).toImage(), plain.grab().toImage());
 
@@ -189,7 +178,7 @@ class WindowHelpTest : public QObject {
         QVERIFY(lesson && lesson->isVisible());
         QCOMPARE(w.stepsCommand(), QStringLiteral("labyrinth-cli run create=1 joined=2 solve"));
         QVERIFY(!w.joinedMarks());
-        QCOMPARE(window_support::labelTexts(w), cliLabels({"create=1", "joined=2", "solve"}));
+        QCOMPARE(window_support::labelTexts(w), cliLabelsOf({"create=1", "joined=2", "solve"}));
     }
 
     // Asked for before the window shows (--menu, or the choice kept), the bar is there at once,

@@ -29,6 +29,8 @@
 
 namespace {
 
+using window_support::cliLabelsOf;
+using window_support::cliOutput;
 using window_support::seedList;
 using window_support::showExposed;
 
@@ -51,20 +53,6 @@ QAction* action(const QMenu& menu, const QString& text) {
         if (a->text() == text)
             return a;
     return nullptr;
-}
-
-// What labyrinth-cli run prints on standard output for these arguments.
-QByteArray cliOutput(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
-    cli.waitForFinished();
-    return cli.readAllStandardOutput();
-}
-
-// The labels labyrinth-cli run shows for these steps.
-QStringList cliLabels(const QStringList& steps) {
-    return window_support::cliLabels(
-        QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object());
 }
 
 // Answers the next file dialog with `path`, from inside its own event loop, as a person types a
@@ -188,7 +176,7 @@ class WindowMenuTest : public QObject {
         action(*menu, QStringLiteral("Weg löschen"))->trigger();
         QCOMPARE(window.stepsCommand(),
                  QStringLiteral("labyrinth-cli run create=5 place=6 solve clear"));
-        QCOMPARE(window_support::labelTexts(window), cliLabels({"create=5", "place=6"}));
+        QCOMPARE(window_support::labelTexts(window), cliLabelsOf({"create=5", "place=6"}));
         QVERIFY(!window.mayClearPath());
         QVERIFY(window.workLabButton()->isEnabled());
         window.undoEdit();
@@ -216,7 +204,8 @@ class WindowMenuTest : public QObject {
         QCOMPARE(window.stepsCommand(),
                  QStringLiteral("labyrinth-cli run create=1 joined=2 solve"));
         QVERIFY(cliOutput({"create=1", "joined=2", "solve"}).startsWith("path found"));
-        QCOMPARE(window_support::labelTexts(window), cliLabels({"create=1", "joined=2", "solve"}));
+        QCOMPARE(window_support::labelTexts(window),
+                 cliLabelsOf({"create=1", "joined=2", "solve"}));
     }
 
     void savesTheToolsSvgAndTheFieldAsPainted() {

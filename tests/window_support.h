@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
@@ -61,6 +63,25 @@ inline bool activate(TLabyrinth& window) {
         QCoreApplication::processEvents();
     return window.isActiveWindow();
 }
+
+#ifdef LABYRINTH_CLI
+// What labyrinth-cli run prints on standard output for these arguments; its --json of these
+// steps; the labels it shows for them.
+inline QByteArray cliOutput(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run"} + arguments);
+    cli.waitForFinished(-1);
+    return cli.readAllStandardOutput();
+}
+
+inline QJsonObject cliJson(const QStringList& steps) {
+    return QJsonDocument::fromJson(cliOutput(QStringList{"--json"} + steps)).object();
+}
+
+inline QStringList cliLabelsOf(const QStringList& steps) {
+    return cliLabels(cliJson(steps));
+}
+#endif
 
 // Opens the field's menu as a right click at `at` does, and returns it (null where none
 // opened); its submenu of that title, or null.

@@ -512,11 +512,7 @@ void TLabyrinth::setJoinedMarks(bool on) {
 }
 
 bool TLabyrinth::mayClearPath() const {
-    bool shown = false;
-    labState().LabGrid.forEachCell([&shown](int, int, maze::CellCode c) {
-        shown = shown || maze::cell::isWave(c) || c == maze::cell::Path;
-    });
-    return shown;
+    return session.showsSolve();
 }
 
 void TLabyrinth::clearPath() {

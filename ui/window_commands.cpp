@@ -19,26 +19,30 @@
 
 namespace {
 
-// An entry that runs `run`; `keys` shown beside it. The key works through the window's own
-// shortcut: the entry's would be a second one for the same key while its menu exists.
-QAction* entry(QMenu& menu, const QString& text, std::function<void()> run, bool enabled = true,
-               const QKeySequence& keys = {}) {
+// An entry, `keys` shown beside it. The key works through the window's own shortcut: the
+// entry's would be a second one for the same key while its menu exists.
+QAction* added(QMenu& menu, const QString& text, bool enabled, const QKeySequence& keys) {
     QAction* action = menu.addAction(text);
     action->setEnabled(enabled);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut); // the menu's own widget: never ambiguous
+    return action;
+}
+
+// An entry that runs `run`.
+QAction* entry(QMenu& menu, const QString& text, std::function<void()> run, bool enabled = true,
+               const QKeySequence& keys = {}) {
+    QAction* action = added(menu, text, enabled, keys);
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] { run(); });
     return action;
 }
 
+// An entry that is on or off, `set` told of each change.
 QAction* switchEntry(QMenu& menu, const QString& text, bool on, std::function<void(bool)> set,
                      bool enabled = true, const QKeySequence& keys = {}) {
-    QAction* action = menu.addAction(text);
+    QAction* action = added(menu, text, enabled, keys);
     action->setCheckable(true);
     action->setChecked(on);
-    action->setEnabled(enabled);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::toggled, &menu,
                      [set = std::move(set)](bool now) { set(now); });
     return action;

@@ -210,13 +210,9 @@ EMSCRIPTEN_KEEPALIVE const char* labWaveText(PageSession* page, int what, int k,
 // undoing, 16 redoing, 32 placing joined marks, 64 clearing a solve (its cells are shown).
 EMSCRIPTEN_KEEPALIVE int labAllowed(const PageSession* page) {
     const maze::Session& session = page->session;
-    bool solveShown = false;
-    session.state().LabGrid.forEachCell([&solveShown](int, int, maze::CellCode c) {
-        solveShown = solveShown || maze::cell::isWave(c) || c == maze::cell::Path;
-    });
     return (session.allows(maze::StepKind::Place) ? 1 : 0) |
-           (session.allows(maze::StepKind::PlaceJoined) ? 32 : 0) | (solveShown ? 64 : 0) |
-           (session.allows(maze::StepKind::Solve) ? 2 : 0) |
+           (session.allows(maze::StepKind::PlaceJoined) ? 32 : 0) |
+           (session.showsSolve() ? 64 : 0) | (session.allows(maze::StepKind::Solve) ? 2 : 0) |
            (session.phase() != maze::Phase::Empty ? 4 : 0) | (session.canUndo() ? 8 : 0) |
            (session.canRedo() ? 16 : 0);
 }

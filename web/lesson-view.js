@@ -105,14 +105,14 @@ export class LessonView {
     // The player's keys before any control's own use of them; Space's button press comes with
     // its release, which goes too.
     document.addEventListener("keydown", (event) => {
-      if (this.practice.e.leave.open)
+      if (this.practice.asking())
         return; // the question before leaving a practice has the keys
       if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey ||
           this.grid.takes(event) || switchTakes(event) || (this.practice.active() && event.key !== "Escape"))
         return;
       event.preventDefault();
       // Escape out of a practice with a score asks first.
-      if (event.key === "Escape" && this.practice.active() && this.practice.practice.hasScore()) {
+      if (event.key === "Escape" && this.practice.hasScore()) {
         this.practice.mayLeave().then((leave) => leave && this.press("Escape"));
         return;
       }

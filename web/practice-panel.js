@@ -73,9 +73,18 @@ export class PracticePanel {
     this.view.show(true);
   }
 
+  // Whether leaving now would lose a score; whether "Die Übung beenden?" is being asked.
+  hasScore() {
+    return this.practice?.hasScore() ?? false;
+  }
+
+  asking() {
+    return this.e.leave.open;
+  }
+
   // Leaving a practice with a score asks first ("Die Übung beenden?"): true where it may end.
   async mayLeave() {
-    if (!this.practice?.hasScore())
+    if (!this.hasScore())
       return true;
     const dialog = this.e.leave;
     this.e.leaveScore.textContent = `Ihr Stand geht dabei verloren: ${this.practice.score(this.seconds())}`;
