@@ -155,7 +155,9 @@ Printed sheetOutput(const cli::SheetOptions& options) {
     std::string pdf =
         pdf::worksheetPdf(picture::worksheet(set.mazes, {.paper = options.paper,
                                                          .fronts = options.fronts,
-                                                         .askReachable = options.keepNoWay}),
+                                                         .askReachable = options.keepNoWay,
+                                                         .task = options.task.task,
+                                                         .upTo = options.task.upTo}),
                           cli::sheetTitle(set.mazes), error, &stopRequested);
     if (stopRequested.load(std::memory_order_relaxed))
         throw Interrupted{set.mazes.size(), set.asked, "mazes, before the PDF was written"};

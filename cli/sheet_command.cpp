@@ -32,6 +32,8 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
         result.made = result.mazes.size();
         return result.interrupted;
     };
+    // Whether F is reached is the reachable task's own question: its sets keep every maze.
+    const bool keepNoWay = options.keepNoWay || options.task.task == picture::SheetTask::Reachable;
     if (!options.steps.empty())
         result.mazes.push_back(solvedMaze(options.steps));
     for (const std::string& file : options.files) {
@@ -43,14 +45,14 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
         if (stopped())
             return result;
         picture::SheetMaze maze = solvedMaze(seedSteps(seed));
-        if (!options.keepNoWay && !maze.wave->found())
+        if (!keepNoWay && !maze.wave->found())
             result.leftOut.push_back(seed);
         else
             result.mazes.push_back(std::move(maze));
     }
     if (options.find) {
         FindOptions search = options.search;
-        search.withAWay = !options.keepNoWay;
+        search.withAWay = !keepNoWay;
         const FindReport report = runFind(search, search.threads.value_or(usableCpus()), stop);
         if (report.interrupted) {
             result.interrupted = true;

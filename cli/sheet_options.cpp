@@ -31,6 +31,23 @@ std::optional<int> parseFronts(std::string_view text) {
     return fronts;
 }
 
+// "wave", "fronts=K" (K from 1), "trace" or "reachable".
+std::optional<SheetTaskChoice> parseTask(std::string_view text) {
+    if (text == "wave")
+        return SheetTaskChoice{picture::SheetTask::Wave, 0};
+    if (text == "trace")
+        return SheetTaskChoice{picture::SheetTask::Trace, 0};
+    if (text == "reachable")
+        return SheetTaskChoice{picture::SheetTask::Reachable, 0};
+    constexpr std::string_view Fronts = "fronts=";
+    if (!text.starts_with(Fronts))
+        return std::nullopt;
+    const auto upTo = parseDecimal<int>(text.substr(Fronts.size()));
+    if (!upTo || *upTo < 1 || *upTo > maze::CellCount)
+        return std::nullopt;
+    return SheetTaskChoice{picture::SheetTask::Fronts, *upTo};
+}
+
 } // namespace
 
 CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions& sheet) {
@@ -55,6 +72,17 @@ CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions&
                        "a number of fronts (0 to " + std::to_string(maze::CellCount) + ")"),
             "Number the first K fronts on each maze page (default 0)")
         ->option_text("K");
+    command
+        ->add_option_function<std::string>(
+            "--task",
+            parsedInto(sheet.task, parseTask,
+                       "a task (wave, fronts=K with K from 1 to " +
+                           std::to_string(maze::CellCount) + ", trace or reachable)"),
+            "What each maze page asks: wave (default: the wave and\n"
+            "the way back), fronts=K (the fronts 1 to K only),\n"
+            "trace (the wave given: the way back only) or reachable\n"
+            "(does the wave reach F? yes or no)")
+        ->option_text("TASK");
     command
         ->add_option_function<std::string>("--seeds",
                                            parsedInto(sheet.seeds, parseSeedList,

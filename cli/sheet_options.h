@@ -17,10 +17,18 @@ namespace cli {
 // labyrinth-cli sheet -o FILE.pdf [--paper a4|letter] [--fronts K]
 //     (STEP... | --seeds A,B,... | --files FILE... | --find [CRITERION...]):
 // worksheets to print, each maze followed by its answer key.
+// A maze page's task and, for fronts=K, its K.
+struct SheetTaskChoice {
+    picture::SheetTask task = picture::SheetTask::Wave;
+    int upTo = 0;
+};
+
 struct SheetOptions {
     std::string output; // "-" for standard output
     picture::Paper paper = picture::A4;
     int fronts = 0;
+    // --task wave|fronts=K|trace|reachable: what the maze page asks.
+    SheetTaskChoice task;
     std::vector<Step> steps;
     std::vector<std::uint32_t> seeds;
     std::vector<std::string> files;

@@ -4,7 +4,11 @@
 #include <maze/lesson.h>
 #include <maze/session.h>
 
+#include <maze/step_words.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace picture {
 
@@ -20,6 +24,10 @@ constexpr double FieldLine = 0.4;   // the field's outline
 constexpr double WallFill = 0.25;   // dark, and a number written on it would not be read
 constexpr double BlockFill = 0.85;
 constexpr double PathFill = 0.7; // the key's path, dark enough to see, light enough to read
+// How the trace tests its neighbours, as the program runs it: the path it takes among several.
+constexpr std::string_view TraceOrder =
+    "Der Rückweg prüft der Reihe nach unten, oben, rechts, links, ob dort die nächstkleinere Zahl "
+    "steht; findet er sie, geht er dorthin und prüft von dort mit der nächsten Seite weiter.";
 
 // Lines of text under one another from `y` on, each `size` high plus a little; returns the y
 // below them.
@@ -40,41 +48,173 @@ std::string sheetTitle(int index, int count, std::string_view what) {
            std::string(what);
 }
 
-// The field with each cell's number where `numbered` says so and the path shaded where `key`.
-void addField(SheetPage& page, const SheetMaze& maze, double left, double top, int fronts,
-              bool key) {
+constexpr double MarkSize = 2.5;   // S and F: larger than the numbers, bold, framed
+constexpr double MarkLine = 0.5;   // their frame
+constexpr double IndexSize = 1.5;  // the row and column numbers round the field
+constexpr double LegendSide = 4.5; // a legend's sample cell
+constexpr double LegendSize = 3.0;
+constexpr double WriteLine = 0.25; // the lines to write name, class and date on
+
+// The numbers a page shows: those up to `upTo` (0 for none), the path shaded where `key`.
+struct FieldShows {
+    int upTo;
+    bool key;
+};
+
+void addCell(SheetPage& page, double x, double y, double side, double fill, double line,
+             const std::string& text, double size, bool bold) {
+    page.boxes.push_back({x, y, side, side, fill, line});
+    if (!text.empty())
+        page.texts.push_back(
+            {x + side / 2, y + side / 2 + size * 0.36, size, text, Align::Centre, bold});
+}
+
+// The field with each cell's number up to what `shows` says, its rows and columns numbered from
+// 1 round it as the lesson names them ("Zeile 12, Spalte 30").
+void addField(SheetPage& page, const SheetMaze& maze, double left, double top, FieldShows shows) {
     const maze::WaveView& wave = *maze.wave;
     maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
         const double x = left + col * CellSide, y = top + row * CellSide;
-        const int k = maze::displayIndex(row, col);
-        const int n = wave.number(k);
-        const bool onPath = key && c == maze::cell::Path;
+        const int n = wave.number(maze::displayIndex(row, col));
+        if (c == maze::cell::Start || c == maze::cell::Finish) {
+            // Drawn after every plain cell below, so that no neighbour's outline covers the frame.
+            return;
+        }
+        const bool onPath = shows.key && c == maze::cell::Path;
         double fill = 1;
         std::string text;
-        bool bold = false;
-        if (c == maze::cell::Wall) {
+        if (c == maze::cell::Wall)
             fill = WallFill;
-        } else if (c == maze::cell::Block) {
+        else if (c == maze::cell::Block)
             fill = BlockFill;
-        } else if (c == maze::cell::Start || c == maze::cell::Finish) {
-            text = std::string(maze::markText(c));
-            bold = true;
-        } else if (n > 0 && n <= fronts) {
+        else if (n > 0 && n <= shows.upTo)
             text = std::to_string(n);
-            fill = onPath ? PathFill : 1;
-            bold = onPath;
-        }
-        page.boxes.push_back({x, y, CellSide, CellSide, fill, GridLine});
-        if (text.empty())
-            return;
+        if (onPath)
+            fill = PathFill;
         // As large as the cell takes: four digits fit across it.
         const double size = std::min(
             CellSide * 0.5, CellSide * 0.9 / (CharsPerEm * static_cast<double>(text.size())));
-        page.texts.push_back(
-            {x + CellSide / 2, y + CellSide / 2 + size * 0.36, size, text, Align::Centre, bold});
+        addCell(page, x, y, CellSide, fill, GridLine, text, size, onPath);
     });
-    page.boxes.push_back(
-        {left, top, maze::GridSize * CellSide, maze::GridSize * CellSide, -1, FieldLine});
+    maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == maze::cell::Start || c == maze::cell::Finish)
+            addCell(page, left + col * CellSide, top + row * CellSide, CellSide, 1, MarkLine,
+                    std::string(maze::markText(c)), MarkSize, true);
+    });
+    const double side = maze::GridSize * CellSide;
+    page.boxes.push_back({left, top, side, side, -1, FieldLine});
+    for (int i = 0; i < maze::GridSize; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const double middle = i * CellSide + CellSide / 2;
+        page.texts.push_back({left + middle, top - 0.8, IndexSize, number, Align::Centre, false});
+        page.texts.push_back({left - CellSide / 2 - 0.3, top + middle + IndexSize * 0.36, IndexSize,
+                              number, Align::Centre, false});
+    }
+}
+
+// A line of every kind of cell the page shows, each with its name; returns the y below it.
+double addLegend(SheetPage& page, double left, double y, bool key) {
+    struct Entry {
+        double fill, line;
+        std::string text, name;
+        bool bold;
+    };
+    std::vector<Entry> entries{{1, MarkLine, "S", "Start", true},
+                               {1, MarkLine, "F", "Ziel", true},
+                               {1, GridLine, "", "frei", false},
+                               {WallFill, GridLine, "", "Wand", false},
+                               {BlockFill, GridLine, "", "gesperrt (kein Weg hindurch)", false},
+                               {1, GridLine, "7", "Zahl der Welle", false}};
+    if (key)
+        entries.push_back({PathFill, GridLine, "7", "Weg", true});
+    double x = left;
+    for (const Entry& e : entries) {
+        addCell(page, x, y, LegendSide, e.fill, e.line, e.text, LegendSize, e.bold);
+        x += LegendSide + 1.2;
+        page.texts.push_back(
+            {x, y + LegendSide / 2 + LegendSize * 0.36, LegendSize, e.name, Align::Left, false});
+        x += CharsPerEm * LegendSize * static_cast<double>(e.name.size()) + 3.5;
+    }
+    return y + LegendSide;
+}
+
+// "Name: ____ Klasse: ____ Datum: ____" across the page's width.
+double addWritingLines(SheetPage& page, double left, double y, double width) {
+    y += LineSize * 1.9;
+    const std::array<std::pair<const char*, double>, 3> fields{
+        {{"Name:", 0.45}, {"Klasse:", 0.2}, {"Datum:", 0.35}}};
+    double x = left;
+    for (const auto& [label, share] : fields) {
+        const double end = x + width * share;
+        page.texts.push_back({x, y, LineSize, label, Align::Left, false});
+        const double start = x + CharsPerEm * LineSize * static_cast<double>(std::strlen(label));
+        page.boxes.push_back({start + 1, y + 0.5, end - start - 4, WriteLine, 0, 0});
+        x = end;
+    }
+    return y + 1;
+}
+
+std::string countOfPaths(std::uint64_t paths, int length) {
+    const std::string cells = maze::fieldCount(length);
+    if (paths == 1)
+        return "Es gibt 1 kürzesten Weg (" + cells + ").";
+    return "Es gibt " + std::to_string(paths) + " kürzeste Wege (je " + cells +
+           "); jeder kürzeste Weg zählt. Grau ist der, den der Rückweg nimmt.";
+}
+
+std::string taskText(const maze::WaveView& wave, const SheetOptions& options, int fronts,
+                     int upTo) {
+    const bool asksReachable = options.askReachable || !wave.found();
+    std::string says;
+    switch (options.task) {
+    case SheetTask::Reachable:
+        return "Erreicht die Welle von S aus das Ziel F? Die freien Nachbarn von S erhalten die 1, "
+               "deren freie Nachbarn die 2 und so fort. Kreuze an:";
+    case SheetTask::Trace:
+        if (!wave.found())
+            return "Die Welle ist schon eingetragen. Erreicht sie F nicht, gibt es keinen Weg: "
+                   "schreibe „Keine Lösung möglich!“ darunter.";
+        return "Die Welle ist schon eingetragen. Gehe von F über fallende Zahlen zurück zu S und "
+               "kreuze den Weg an. " +
+               std::string(TraceOrder);
+    case SheetTask::Fronts:
+        says = upTo == 1 ? "Schreibe die Welle 1 in die Felder: die freien Nachbarn von S "
+                           "erhalten die 1."
+                         : "Schreibe die Wellen 1 bis " + std::to_string(upTo) +
+                               " in die Felder: die freien Nachbarn von S erhalten die 1, deren "
+                               "freie Nachbarn die 2 und so fort bis zur " +
+                               std::to_string(upTo) + ".";
+        break;
+    case SheetTask::Wave:
+        says = "Schreibe die Welle von S aus in die Felder: die freien Nachbarn von S erhalten "
+               "die 1, deren freie Nachbarn die 2 und so fort, bis die Welle F erreicht. Dann "
+               "gehe von F über fallende Zahlen zurück zu S und kreuze den Weg an. " +
+               std::string(TraceOrder);
+        if (asksReachable)
+            says += " Erreicht die Welle F nicht, gibt es keinen Weg: schreibe „Keine Lösung "
+                    "möglich!“ darunter.";
+        break;
+    }
+    if (fronts == 1)
+        says += " Die Welle 1 ist schon eingetragen.";
+    else if (fronts > 1)
+        says += " Die Wellen 1 bis " + std::to_string(fronts) + " sind schon eingetragen.";
+    return says;
+}
+
+std::string keyText(const SheetMaze& maze, const SheetOptions& options) {
+    const maze::WaveView& wave = *maze.wave;
+    std::string says;
+    if (options.task == SheetTask::Reachable || options.askReachable)
+        says = wave.found() ? "Antwort: ja. " : "Antwort: nein. ";
+    if (wave.frontCount() == 0)
+        return says + (wave.found() ? "F liegt neben S: gefunden, ohne Welle."
+                                    : "S hat keinen freien Nachbarn: Keine Lösung möglich!");
+    says += wave.announcement(wave.frontCount()) +
+            ". Alle Zahlen der Welle, wie das Programm sie schreibt.";
+    if (wave.found())
+        says += " " + countOfPaths(maze.measures.shortestPaths, maze.measures.pathCells);
+    return says;
 }
 
 SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, int count, bool key) {
@@ -87,41 +227,50 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
                        true});
     y += TitleSize * 1.5;
     const maze::WaveView& wave = *maze.wave;
-    const int fronts = std::clamp(options.fronts, 0, wave.frontCount());
-    std::string says;
-    if (key) {
-        says = wave.announcement(wave.frontCount()) +
-               ". Alle Zahlen der Welle, wie das Programm "
-               "sie schreibt; grau der Weg, den der Rückweg von F nimmt (er prüft unten, oben, "
-               "rechts, links).";
-        if (wave.frontCount() == 0)
-            says = wave.found() ? "F liegt neben S: gefunden, ohne Welle."
-                                : "S hat keinen freien Nachbarn: Keine Lösung möglich!";
-    } else {
-        says = "Schreibe die Welle von S aus in die Felder: die freien Nachbarn von S erhalten "
-               "die 1, deren freie Nachbarn die 2 und so fort, bis die Welle F erreicht. Dann "
-               "gehe von F über fallende Zahlen zurück zu S und kreuze den Weg an.";
-        if (options.askReachable || !wave.found())
-            says += " Erreicht die Welle F nicht, gibt es keinen Weg: schreibe „Keine Lösung "
-                    "möglich!“ darunter.";
-        if (fronts == 1)
-            says += " Die Welle 1 ist schon eingetragen.";
-        else if (fronts > 1)
-            says += " Die Wellen 1 bis " + std::to_string(fronts) + " sind schon eingetragen.";
+    const maze::Measures& m = maze.measures;
+    const int upTo = options.task == SheetTask::Fronts
+                         ? std::clamp(options.upTo, 1, std::max(wave.frontCount(), 1))
+                         : wave.frontCount();
+    const int given =
+        options.task == SheetTask::Trace ? wave.frontCount() : std::clamp(options.fronts, 0, upTo);
+    const bool asksReachable =
+        options.task == SheetTask::Reachable || options.askReachable || !wave.found();
+    if (!key) {
+        y = addWritingLines(p, left, y, width);
+        // The difficulty, where it does not give away whether there is a way.
+        if (!asksReachable)
+            y = addLines(p, left, y, width, LineSize,
+                         "Schwierigkeit: Weg " + maze::fieldCount(m.pathCells) + " · " +
+                             std::to_string(m.fronts) + " Wellen · " + maze::fieldCount(m.flooded) +
+                             " erreicht");
+        y += 1;
     }
-    y = addLines(p, left, y, width, LineSize, says);
-    if (key) {
-        const maze::Measures& m = maze.measures;
+    y = addLines(p, left, y, width, LineSize,
+                 key ? keyText(maze, options)
+                     : taskText(wave, options, options.task == SheetTask::Trace ? 0 : given, upTo));
+    if (!key && options.task == SheetTask::Reachable) {
+        y += 1.5;
+        double x = left;
+        for (const char* answer : {"ja", "nein"}) {
+            p.boxes.push_back({x, y, LegendSide, LegendSide, 1, FieldLine});
+            p.texts.push_back({x + LegendSide + 1.5, y + LegendSide / 2 + LineSize * 0.36, LineSize,
+                               answer, Align::Left, false});
+            x += LegendSide + 20;
+        }
+        y += LegendSide;
+    }
+    if (key)
         y = addLines(p, left, y, width, LineSize,
                      "Weg: " + maze::fieldCount(m.pathCells) + " · Wellen: " +
                          std::to_string(m.fronts) + " · erreicht: " + maze::fieldCount(m.flooded) +
                          " · Sackgassen: " + std::to_string(m.deadEnds) +
                          " · kürzeste Wege: " + std::to_string(m.shortestPaths));
-    }
-    const double top = y + 3;
-    addField(p, maze, left, top, key ? wave.frontCount() : fronts, key);
-    addLines(p, left, top + width + 2, width, CaptionSize,
-             "Schritte: labyrinth-cli run " + maze.steps);
+    const double top = y + 3 + IndexSize * 1.6;
+    addField(p, maze, left, top, {key ? wave.frontCount() : given, key});
+    y = addLegend(p, left, top + width + 2.5, key);
+    // The steps that make the maze again are the answer's recipe: on the key only.
+    if (key)
+        addLines(p, left, y + 1, width, CaptionSize, "Schritte: labyrinth-cli run " + maze.steps);
     return p;
 }
 

@@ -60,6 +60,13 @@ struct SheetMaze {
 // The maze of a session whose last step solved it with its wave kept.
 SheetMaze sheetMaze(const maze::Session& solved);
 
+// What the maze page asks of the student:
+//   Wave       the whole wave, then the way back (the first `fronts` fronts may be given);
+//   Fronts     only the fronts 1 to `upTo`, the first `fronts` of them given;
+//   Trace      only the way back: every number of the wave is given;
+//   Reachable  whether the wave reaches F at all, ticked yes or no.
+enum class SheetTask { Wave, Fronts, Trace, Reachable };
+
 struct SheetOptions {
     Paper paper = A4;
     int fronts = 0; // the fronts numbered on the maze page
@@ -67,6 +74,8 @@ struct SheetOptions {
     // (each task the same, so that none gives its answer away); a maze without a way always
     // asks it.
     bool askReachable = false;
+    SheetTask task = SheetTask::Wave;
+    int upTo = 0; // the last front the Fronts task asks for
 };
 
 // The maze page and the key page of maze `index` (from 0) of `count`.

@@ -4,8 +4,11 @@
 Each maze is two pages of the paper asked for: the maze page, with S and F and the first K
 fronts numbered, and the key, with every number of the wave; both hold exactly the numbers
 labyrinth-cli run --json gives those cells (the path's numbers counted along its "X" from S),
-in cells of at least 3.5 mm, with the steps that make the maze again beneath. Class sets come
-from seeds, from maze files and from the search find makes; bad input writes nothing.
+in cells of at least 3.5 mm, their rows and columns numbered round them from 1. The maze page
+has lines for name, class and date and a legend; only the key has the steps that make the maze
+again. The tasks: the wave, its first K fronts, the trace with the wave given, and whether F is
+reached. Class sets come from seeds, from maze files and from the search find makes; bad input
+writes nothing.
 
 Usage: sheet_test.py LABYRINTH_CLI"""
 
@@ -20,7 +23,7 @@ import xml.etree.ElementTree as ET
 CLI = sys.argv[1]
 XHTML = "{http://www.w3.org/1999/xhtml}"
 MM = 72 / 25.4
-FIELD_TEXT = 7.0  # points: the field's letters and numbers are smaller than any line of text
+FIELD_TEXT = 9.0  # points: the field's letters and numbers are smaller than any line of text
 failures = []
 
 
@@ -76,7 +79,8 @@ def page_text(page):
 
 
 def field_of(page, start, finish):
-    """The field's words by cell, placed by where S and F stand, and the cell's side in mm."""
+    """The field's words by cell, placed by where S and F stand, and the cell's side in mm; the
+    numbers round it (row -1 and column -1) are checked and left out."""
     words = [w for w in page[2] if w[3] < FIELD_TEXT]
     s = [w for w in words if w[0] == "S"]
     f = [w for w in words if w[0] == "F"]
@@ -90,16 +94,26 @@ def field_of(page, start, finish):
         cell = (round((y - s[0][2]) / side_y) + start[0], round((x - s[0][1]) / side_x) + start[1])
         check(cell not in cells, f"two words in cell {cell}")
         cells[cell] = text
+    columns = [cells.pop((-1, c), None) for c in range(50)]
+    rows = [cells.pop((r, -1), None) for r in range(50)]
+    check(columns == [str(n) for n in range(1, 51)], f"the columns numbered 1 to 50: {columns}")
+    check(rows == [str(n) for n in range(1, 51)], f"the rows numbered 1 to 50: {rows}")
     return cells, side_x / MM
 
 
 def check_maze(pages, steps, fronts, what):
+    """The maze page shows the numbers up to `fronts` (None: all of them), the key all."""
     got, numbers = expected_numbers(steps)
     start, finish = got["start"], got["finish"]
     if not check(start[0] != finish[0] and start[1] != finish[1],
                  f"{what}: S and F share a row or column; choose another maze for the test"):
         return
     marks = {tuple(start): "S", tuple(finish): "F"}
+    task = page_text(pages[0])
+    check(all(w in task for w in ("Name:", "Klasse:", "Datum:")), f"{what}: no lines to write on")
+    check(all(w in task for w in ("Start", "Ziel", "Wand", "gesperrt", "frei")),
+          f"{what}: the legend lacks a kind of cell")
+    check("labyrinth-cli" not in task, f"{what}: the maze page gives the steps away")
     for page, upto, title in ((pages[0], fronts, "Arbeitsblatt"), (pages[1], None, "Lösung")):
         cells, side = field_of(page, start, finish)
         check(side >= 3.5, f"{what} {title}: cells of {side:.2f} mm")
@@ -110,8 +124,9 @@ def check_maze(pages, steps, fronts, what):
               f"differences {sorted(set(cells.items()) ^ set(wanted.items()))[:6]}")
         text = page_text(page)
         check(title in text, f"{what}: no '{title}' in the page")
-        check("Schritte: labyrinth-cli run " + " ".join(steps) in text,
-              f"{what} {title}: the steps are not in the caption: {text[-200:]}")
+    key = page_text(pages[1])
+    check("Schritte: labyrinth-cli run " + " ".join(steps) in key,
+          f"{what}: the steps are not in the key's caption: {key[-200:]}")
 
 
 def main():
@@ -128,6 +143,36 @@ def main():
     check(all((round(w), round(h)) == (595, 842) for w, h, _ in pages), "A4 pages")
     check_maze(pages, steps, 3, "create=5 place=6")
     check("Die Wellen 1 bis 3 sind schon eingetragen." in page_text(pages[0]), "fronts said")
+
+    key = page_text(pages[1])
+    paths = json.loads(cli("run", "--json", *steps).stdout)["measures"]["shortest_paths"]
+    check(paths > 1 and f"Es gibt {paths} kürzeste Wege" in key and "jeder kürzeste Weg zählt" in key,
+          f"the key counts the shortest paths ({paths}): {key[:300]}")
+    check("unten, oben, rechts, links" in page_text(pages[0]), "the task names the trace's order")
+    check("Schwierigkeit: Weg 66 Felder" in page_text(pages[0]), "the difficulty is on the task")
+
+    # The other tasks: the first K fronts only (some of them given), the way back with the wave
+    # given, and whether F is reached, which keeps the mazes without a way.
+    tasks = os.path.join(tmp, "tasks.pdf")
+    cli("sheet", "-o", tasks, "--task", "fronts=4", "--fronts", "2", *steps)
+    pages = pages_of(tasks)
+    check_maze(pages, steps, 2, "fronts=4")
+    check("Schreibe die Wellen 1 bis 4 in die Felder" in page_text(pages[0]) and
+          "Die Wellen 1 bis 2 sind schon eingetragen." in page_text(pages[0]), "fronts=4 said")
+    cli("sheet", "-o", tasks, "--task", "trace", "--fronts", "2", *steps)
+    pages = pages_of(tasks)
+    check_maze(pages, steps, None, "trace")
+    check("Die Welle ist schon eingetragen. Gehe von F" in page_text(pages[0]), "trace said")
+    cli("sheet", "-o", tasks, "--task", "reachable", "--seeds", "5,40")
+    pages = pages_of(tasks)
+    check(len(pages) == 4, f"reachable keeps the maze without a way: {len(pages)} pages")
+    for i, answer in ((0, "Antwort: ja."), (2, "Antwort: nein.")):
+        text = page_text(pages[i])
+        check("Erreicht die Welle von S aus das Ziel F?" in text and " ja " in text + " "
+              and "nein" in text and "Schwierigkeit" not in text,
+              f"reachable task {i // 2 + 1}: {text[:300]}")
+        check(page_text(pages[i + 1]).split()[5:7] == answer.split(), f"key {i // 2 + 1}: {answer}")
+    check_maze(pages[2:4], ["create=40", "place=41", "solve"], 0, "reachable, seed 40")
 
     # Letter, to standard output, without fronts; and a maze without a path.
     out = cli("sheet", "-o", "-", "--paper", "letter", "create=23", "place=24").stdout
@@ -179,7 +224,7 @@ def main():
     # A search without criteria finds mazes with a way only.
     pdf = os.path.join(tmp, "any.pdf")
     cli("sheet", "-o", pdf, "--find", "--count", "4")
-    for page in pages_of(pdf)[0::2]:
+    for page in pages_of(pdf)[1::2]:
         steps_of = page_text(page).split("labyrinth-cli run ")[-1].split()[:3]
         check(json.loads(cli("run", "--json", *steps_of).stdout)["solves"] == ["found"],
               f"a maze of --find without criteria has a way: {steps_of}")
@@ -193,8 +238,7 @@ def main():
     check(len(pages) == 6, f"6 pages for 3 mazes found, got {len(pages)}")
     for i, seed in enumerate(seeds):
         caption = f"Schritte: labyrinth-cli run create={seed} place={seed + 1} solve"
-        check(caption in page_text(pages[2 * i]) and caption in page_text(pages[2 * i + 1]),
-              f"maze {i + 1} is seed {seed}")
+        check(caption in page_text(pages[2 * i + 1]), f"maze {i + 1} is seed {seed}")
 
     # Bad input writes nothing and keeps what was there; a search that finds too few says so.
     kept = os.path.join(tmp, "kept.pdf")
@@ -207,6 +251,8 @@ def main():
             (["--count", "3", "create=5", "place=6"], 2, "--count is for the search: give --find too"),
             (["--paper", "a5", "create=5", "place=6"], 2, "'a5' is not a paper"),
             (["--fronts", "x", "create=5", "place=6"], 2, "'x' is not a number of fronts"),
+            (["--task", "fronts=0", "create=5", "place=6"], 2, "'fronts=0' is not a task"),
+            (["--task", "front", "create=5", "place=6"], 2, "'front' is not a task"),
             (["--seeds", "5,,6"], 2, "is not a list of seeds"),
             (["create=5", "solve"], 2, "step 2 'solve' needs"),
             (["--files", os.path.join(tmp, "none.labyrinth")], 2,
@@ -258,7 +304,7 @@ def main():
 
     check(sorted(os.listdir(tmp)) == sorted(["places", "one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
                                              "mine.labyrinth", "files.pdf", "found.pdf",
-                                             "kept.pdf", "any.pdf"]), f"files left: {os.listdir(tmp)}")
+                                             "kept.pdf", "any.pdf", "tasks.pdf"]), f"files left: {os.listdir(tmp)}")
 
     if failures:
         sys.exit(f"{len(failures)} failures")

@@ -34,6 +34,9 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<picture::SheetP
         }
         painter.setPen(Qt::black);
         QFont font(QStringLiteral("DejaVu Sans"));
+        // Letter by letter, as labyrinth-cli's sheet sets them: no "fi" or "ff" ligatures, so
+        // that the page's text reads the same from both.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         for (const picture::SheetText& text : page.texts) {
             font.setPixelSize(std::max(1, static_cast<int>(std::lround(px(text.size)))));
             font.setBold(text.bold);
