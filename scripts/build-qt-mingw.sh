@@ -30,7 +30,7 @@ options=(
   -xplatform win32-g++ -static -static-runtime -release
   -nomake examples -nomake tests
   -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-testlib
-  -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+  -no-feature-concurrent -no-feature-xml
   # mingw-w64 has no wintab.h.
   -no-feature-tabletevent
   # Without Direct2D, DirectWrite 3 leaves an unresolved font database constructor.

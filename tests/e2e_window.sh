@@ -151,6 +151,23 @@ keys=$(solve_and_look "$work/key-marked.png" "$work/key-solved.png" press_keys K
 echo "keys: $( [ "$keys" = found ] && echo "path drawn" || echo "no solution, message shown")"
 expect_outcome keys "$keys" 3
 
+# Ctrl+P asks what the worksheet is to ask, then shows it in the print preview, from which it
+# prints; Escape closes the preview.
+xdotool windowactivate --sync "$window"
+press_keys ctrl+p
+dialog=$(wait_for_window Arbeitsblatt 300 "$app") || fail "Ctrl+P opened no worksheet dialog"
+xdotool windowactivate --sync "$dialog"
+press_keys Return
+preview=$(wait_for_window "Arbeitsblatt drucken" 600 "$app") || fail "no print preview after the worksheet dialog"
+xdotool windowactivate --sync "$preview"
+press_keys Escape
+for _ in $(seq 100); do
+  find_window "Arbeitsblatt drucken" >/dev/null || break
+  sleep 0.1
+done
+! find_window "Arbeitsblatt drucken" >/dev/null || fail "Escape left the print preview open"
+echo "print: worksheet dialog and print preview shown"
+
 wmctrl -i -c "$window"
 for _ in $(seq 100); do
   kill -0 "$app" 2>/dev/null || break

@@ -5,12 +5,15 @@
 #include "window_clicks.h"
 #include "window_support.h"
 
+#include <sheet_dialog.h>
 #include <worksheets.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,15 @@ int cliSheet(const QString& path, const QStringList& args) {
     cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"sheet", "-o", path} + args);
     cli.waitForFinished(60000);
     return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+}
+
+// Runs `answer` on the worksheet dialog once it is open, from inside its own event loop.
+void answerSheetDialog(QObject& context, std::function<void(SheetDialog&)> answer) {
+    QTimer::singleShot(0, &context, [answer = std::move(answer)] {
+        auto* dialog = qobject_cast<SheetDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(*dialog);
+    });
 }
 
 class WindowWorksheetTest : public QObject {
@@ -83,16 +95,62 @@ class WindowWorksheetTest : public QObject {
         QVERIFY(infoOf(solved).contains(QRegularExpression("Pages: +2\n")));
         QVERIFY(infoOf(solved).contains("(A4)"));
 
-        // The first fronts numbered for a start, as sheet --fronts numbers them.
-        window.worksheets().setFronts(4);
-        const QString started = dir.filePath("started.pdf");
-        QCOMPARE(window.worksheets().save(started), QString());
-        QCOMPARE(cliSheet(dir.filePath("cli-started.pdf"),
-                          {"--fronts", "4", "create=5", "place=6", "solve"}),
-                 0);
-        QVERIFY(textOf(started).contains("Die Wellen 1 bis 4 sind schon eingetragen."));
-        QCOMPARE(textOf(started), textOf(dir.filePath("cli-started.pdf")));
-        window.worksheets().setFronts(0);
+        // The dialog's choices, as sheet --task and --fronts make them: the first fronts
+        // numbered for a start, the fronts task, the trace, whether F is reached. A cancelled
+        // dialog keeps the choice before it.
+        struct Choice {
+            QString task;
+            int given, upTo;
+            QStringList cli;
+            QString says;
+        };
+        const QList<Choice> choices{
+            {"Die ganze Welle und den Rückweg",
+             4,
+             1,
+             {"--fronts", "4"},
+             "Die Wellen 1 bis 4 sind schon eingetragen."},
+            {"Nur die ersten Wellen",
+             2,
+             6,
+             {"--task", "fronts=6", "--fronts", "2"},
+             "Schreibe die Wellen 1 bis 6 in die Felder"},
+            {"Nur den Rückweg (die Welle ist eingetragen)",
+             0,
+             1,
+             {"--task", "trace"},
+             "Die Welle ist schon eingetragen."},
+            {"Ist F erreichbar? (ja oder nein)",
+             0,
+             1,
+             {"--task", "reachable"},
+             "Erreicht die Welle von S aus das Ziel F?"},
+        };
+        for (const Choice& choice : choices) {
+            answerSheetDialog(window, [&choice](SheetDialog& dialog) {
+                dialog.taskBox()->setCurrentText(choice.task);
+                QCOMPARE(dialog.taskBox()->currentText(), choice.task);
+                QCOMPARE(dialog.upToBox()->isEnabled(), choice.cli.contains("fronts=6"));
+                dialog.givenBox()->setValue(choice.given);
+                dialog.upToBox()->setValue(choice.upTo);
+                dialog.accept();
+            });
+            QVERIFY(window.worksheets().askChoice());
+            const QString chosen = dir.filePath("chosen.pdf");
+            QCOMPARE(window.worksheets().save(chosen), QString());
+            QCOMPARE(cliSheet(dir.filePath("cli-chosen.pdf"),
+                              choice.cli + QStringList{"create=5", "place=6", "solve"}),
+                     0);
+            QVERIFY2(textOf(chosen).contains(choice.says), qPrintable(choice.task));
+            QCOMPARE(textOf(chosen), textOf(dir.filePath("cli-chosen.pdf")));
+        }
+        answerSheetDialog(window, [](SheetDialog& dialog) {
+            dialog.taskBox()->setCurrentIndex(0);
+            dialog.reject();
+        });
+        QVERIFY(!window.worksheets().askChoice());
+        QCOMPARE(window.worksheets().choice().task, picture::SheetTask::Reachable);
+        window.worksheets().setChoice({});
 
 #ifdef LABYRINTH_PRINTING
         // The print dialog's printer, here Qt's PDF printer on Letter.

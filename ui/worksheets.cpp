@@ -6,6 +6,7 @@
 #include "picture_file.h"
 #include "plain_message.h"
 #include "qt_translation.h"
+#include "sheet_dialog.h"
 #include "worksheet_print.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #ifdef LABYRINTH_PRINTING
 #include <QPrintPreviewDialog>
@@ -32,23 +32,23 @@ std::vector<picture::SheetPage> Worksheets::pages(picture::Paper paper) const {
         solved.keepWaves();
         solved.solve();
     }
-    return picture::worksheet({picture::sheetMaze(solved)}, {.paper = paper, .fronts = fronts});
+    picture::SheetOptions options = choice_;
+    options.paper = paper;
+    return picture::worksheet({picture::sheetMaze(solved)}, options);
 }
 
-void Worksheets::setFronts(int numbered) {
-    fronts = std::max(numbered, 0);
+void Worksheets::setChoice(const picture::SheetOptions& choice) {
+    choice_ = choice;
+    choice_.fronts = std::max(choice_.fronts, 0);
 }
 
-// How many fronts the maze page numbers for a start: asked before printing or saving.
-bool Worksheets::askFronts() {
-    bool ok = false;
-    const int asked = QInputDialog::getInt(
-        window, QStringLiteral("Arbeitsblatt"),
-        QStringLiteral("Wie viele Wellen sollen schon eingetragen sein? (0: keine)"), fronts, 0,
-        maze::CellCount, 1, &ok);
-    if (ok)
-        setFronts(asked);
-    return ok;
+// What the maze page asks and numbers for a start: asked before printing or saving.
+bool Worksheets::askChoice() {
+    SheetDialog dialog(choice_, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setChoice(dialog.chosen());
+    return true;
 }
 
 QString Worksheets::title() const {
@@ -67,7 +67,7 @@ void Worksheets::saveFromDialog() {
     if (!mayPrint())
         return;
     loadQtTranslation();
-    if (!askFronts())
+    if (!askChoice())
         return;
     QFileDialog dialog(window, QStringLiteral("Arbeitsblatt als PDF speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -97,7 +97,7 @@ void Worksheets::printFromDialog() {
     if (!mayPrint())
         return;
     loadQtTranslation();
-    if (!askFronts())
+    if (!askChoice())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(

@@ -22,9 +22,13 @@ class Worksheets {
 
     bool mayPrint() const { return session.phase() == maze::Phase::Marked; }
     std::vector<picture::SheetPage> pages(picture::Paper paper) const;
-    // The fronts the maze page numbers for a start (labyrinth-cli sheet --fronts K); the
-    // dialogs ask for it, 0 at first.
-    void setFronts(int fronts);
+    // What the maze page asks and the fronts it numbers for a start (labyrinth-cli sheet --task
+    // and --fronts); the dialogs ask for it, the whole wave with none given at first. The paper
+    // is the printer's or the system's, whatever `choice` says.
+    void setChoice(const picture::SheetOptions& choice);
+    const picture::SheetOptions& choice() const { return choice_; }
+    // The choice asked in a dialog over the window; false where it was cancelled.
+    bool askChoice();
     // On A4, or Letter where the system measures in inches; why it failed, or empty.
     QString save(const QString& path) const;
     void saveFromDialog();
@@ -35,9 +39,8 @@ class Worksheets {
 
   private:
     QString title() const;
-    bool askFronts();
 
     const maze::Session& session;
     QWidget* window;
-    int fronts = 0;
+    picture::SheetOptions choice_;
 };
