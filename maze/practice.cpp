@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include "cell_kinds.h"
+#include "step_words.h"
 
 #include <algorithm>
 
@@ -335,6 +336,7 @@ PracticeCheck Practice::check() {
 
 void Practice::showFront() {
     ++shown_;
+    questionAnswered_ = false;
     if (shown_ < lesson_.wave().frontCount())
         return;
     if (lesson_.wave().found() && part_ != PracticePart::Fronts)
@@ -345,6 +347,7 @@ void Practice::showFront() {
 
 void Practice::enterTrace() {
     stage_ = Stage::Trace;
+    questionAnswered_ = false;
     traceEvent_ = lesson_.timeline().traceBegin();
     if (traceEvent(traceEvent_).rule != Rule::TraceTest)
         stage_ = Stage::Done;
@@ -360,6 +363,7 @@ void Practice::moveTrace() {
     const TimelineEvent& move = traceEvent(at);
     traced_.push_back(move.cell);
     traceEvent_ = at + 1;
+    questionAnswered_ = false;
     marks_.fill(PracticeMark::None);
     ++score_.steps;
     if (!tried_)
@@ -517,6 +521,55 @@ LessonBoard Practice::board() const {
     return b;
 }
 
+PracticeQuestion Practice::question() const {
+    if (stage_ == Stage::Trace)
+        return {PracticeQuestion::Kind::TraceLeft,
+                "Wie viele Felder markiert der Rückweg noch bis S?", sought()};
+    if (stage_ != Stage::Front)
+        return {};
+    const int n = asked();
+    const WaveView& wave = lesson_.wave();
+    // A later front with cells: the one after the next, else the next (the last may be empty).
+    int later = 0;
+    for (int f = std::min(n + 2, wave.frontCount()); f > n && later == 0; --f)
+        if (!wave.front(f).empty())
+            later = f;
+    if (n % 2 == 1 || later == 0)
+        return {PracticeQuestion::Kind::FrontSize,
+                "Wie viele Felder erhalten die " + std::to_string(n) + "?",
+                static_cast<int>(wave.front(n).size())};
+    return {PracticeQuestion::Kind::CellNumber,
+            "Welche Zahl erhält " + cellPlace(static_cast<int>(wave.front(later).front())) + "?",
+            later};
+}
+
+QuestionAnswer Practice::answerQuestion(int number) {
+    const PracticeQuestion q = question();
+    if (q.kind == PracticeQuestion::Kind::None)
+        return {false, "Hier ist keine Frage offen."};
+    const bool right = number == q.answer;
+    if (!questionAnswered_) {
+        questionAnswered_ = true;
+        ++score_.questions;
+        score_.questionsRight += right ? 1 : 0;
+    }
+    const std::string said = std::to_string(q.answer);
+    if (q.kind == PracticeQuestion::Kind::TraceLeft)
+        return {right, (right ? "Richtig: " : "Nicht ganz: ") +
+                           std::string("der Rückweg sucht die ") + said +
+                           ", dann jede kleinere Zahl bis zur 1: " + fieldCount(q.answer) + "."};
+    if (q.kind == PracticeQuestion::Kind::FrontSize)
+        return {right, (right ? "Richtig: " : "Nicht ganz: ") +
+                           (q.answer == 0   ? std::string("kein Feld erhält")
+                            : q.answer == 1 ? std::string("1 Feld erhält")
+                                            : fieldCount(q.answer) + " erhalten") +
+                           " die " + std::to_string(asked()) + "."};
+    return {right, (right ? "Richtig: " : "Nicht ganz: ") + std::string("das Feld erhält die ") +
+                       said + ", " + std::to_string(q.answer - asked()) +
+                       (q.answer - asked() == 1 ? " Welle" : " Wellen") + " nach der " +
+                       std::to_string(asked()) + "."};
+}
+
 std::string Practice::scoreLine(int seconds) const {
     const int s = std::max(seconds, 0);
     const std::string sec = std::to_string(s % 60);
@@ -525,6 +578,9 @@ std::string Practice::scoreLine(int seconds) const {
            " · Tipps: " + std::to_string(score_.hints) +
            " · Aufgegeben: " + std::to_string(score_.givenUp) +
            (tries_ > 1 ? " · Versuche: " + std::to_string(score_.tries) : std::string()) +
+           (score_.questions > 0 ? " · Fragen: " + std::to_string(score_.questionsRight) + " von " +
+                                       std::to_string(score_.questions) + " richtig"
+                                 : std::string()) +
            " · Zeit: " + std::to_string(s / 60) + ":" + (sec.size() == 1 ? "0" : "") + sec;
 }
 

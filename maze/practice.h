@@ -49,6 +49,19 @@ struct TraceAnswer {
 // move, with the tests its timeline made before it (each sweep below, above, right, left, going
 // on after a move with the next side). Built on a lesson (its marks before the solve, its wave
 // and its timeline); the same in every edition.
+// A question beside the clicking, answered with a number: how many cells a front gets, which
+// number a cell gets, which number the trace seeks next.
+struct PracticeQuestion {
+    enum class Kind : std::uint8_t { None, FrontSize, CellNumber, TraceLeft };
+    Kind kind = Kind::None;
+    std::string text; // "Wie viele Felder erhalten die 7?"; empty where none is asked
+    int answer = 0;
+};
+struct QuestionAnswer {
+    bool right = false;
+    std::string sentence; // "Richtig: 12 Felder erhalten die 3." or what is right
+};
+
 // What a practice asks: the fronts and then the trace (all of the solve), the fronts alone, or
 // the trace alone (the wave shown whole first).
 enum class PracticePart : std::uint8_t { Both, Fronts, Trace };
@@ -121,6 +134,15 @@ class Practice {
     // none is left (k = -1).
     std::string hintSentence(int k) const;
 
+    // The question of the step beside the clicking: in the Front stage, by turns how many cells
+    // the front asked gets and which number a cell of a later front gets (the front after the
+    // next where there is one, its first cell in reading order); in the Trace stage the number the
+    // trace seeks; none at the end. One answer a step counts; a second one is told the answer
+    // without counting again.
+    PracticeQuestion question() const;
+    QuestionAnswer answerQuestion(int number);
+    bool questionAnswered() const { return questionAnswered_; }
+
     // Trace stage: the learner names the side the trace moves to next.
     TraceAnswer pick(Side side);
     // The same by the cell: a neighbour of the trace's cell answers with its side; any other
@@ -141,11 +163,14 @@ class Practice {
         int rightFirstTime = 0; // answered right at the first check or pick
         int hints = 0;
         int givenUp = 0;
-        int tries = 0; // checks and trace answers given
+        int tries = 0;          // checks and trace answers given
+        int questions = 0;      // questions answered (the first answer of each)
+        int questionsRight = 0; // of them right
     };
     const Score& score() const { return score_; }
     // "Richtig beim ersten Mal: 5 von 7 Schritten · Tipps: 1 · Aufgegeben: 0 · Zeit: 2:05", with
-    // more than one try a step "· Versuche: 9" before the time.
+    // more than one try a step "· Versuche: 9" before the time, with questions answered
+    // "· Fragen: 2 von 3 richtig".
     std::string scoreLine(int seconds) const;
     // The practice as a short report to hand in: the maze (`maze`, as the lesson's caption names
     // it), what was practised and from where, where it stands, and the score line.
@@ -182,6 +207,7 @@ class Practice {
     std::string order(int from) const; // the rules' test order of the trace's step
     std::vector<int> traced_;
     Score score_;
+    bool questionAnswered_ = false; // the step's question has had its counted answer
 };
 
 } // namespace maze

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,6 +258,102 @@ TEST(Practice, ReportsWhatWasPractisedAndTheScore) {
     EXPECT_EQ(trace.report("M", 0), "Selbst probieren: Bericht\nM\nGeübt: der Rückweg; 1 Versuch "
                                     "je Schritt\nStand: fertig\nRichtig beim ersten Mal: 0 von 3 "
                                     "Schritten · Tipps: 0 · Aufgegeben: 3 · Zeit: 0:00\n");
+}
+
+// The questions beside the clicking, worked out by hand on the square: two cells get the 1; of
+// the two that get the 3, (2, 3) comes first in reading order; the trace from F marks 3 cells.
+// Only a step's first answer counts.
+TEST(Practice, AsksQuestionsBesideTheClickingAndCountsTheFirstAnswer) {
+    maze::LabState state = square();
+    maze::Practice practice(lessonOf(state));
+    using Kind = maze::PracticeQuestion::Kind;
+    struct Asked {
+        Kind kind;
+        std::string text;
+        int answer;
+    };
+    const auto asked = [&practice] {
+        const maze::PracticeQuestion q = practice.question();
+        return Asked{q.kind, q.text, q.answer};
+    };
+    auto q = asked();
+    EXPECT_EQ(q.kind, Kind::FrontSize);
+    EXPECT_EQ(q.text, "Wie viele Felder erhalten die 1?");
+    maze::QuestionAnswer a = practice.answerQuestion(3);
+    EXPECT_FALSE(a.right);
+    EXPECT_EQ(a.sentence, "Nicht ganz: 2 Felder erhalten die 1.");
+    EXPECT_TRUE(practice.answerQuestion(2).right); // told, not counted again
+    EXPECT_EQ(practice.score().questions, 1);
+    EXPECT_EQ(practice.score().questionsRight, 0);
+    practice.giveUp();
+
+    q = asked();
+    EXPECT_EQ(q.kind, Kind::CellNumber);
+    EXPECT_EQ(q.text, "Welche Zahl erhält Zeile 3, Spalte 4?");
+    a = practice.answerQuestion(3);
+    EXPECT_TRUE(a.right);
+    EXPECT_EQ(a.sentence, "Richtig: das Feld erhält die 3, 1 Welle nach der 2.");
+    practice.giveUp();
+    EXPECT_EQ(asked().text, "Wie viele Felder erhalten die 3?");
+    practice.giveUp();
+
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Trace);
+    q = asked();
+    EXPECT_EQ(q.kind, Kind::TraceLeft);
+    EXPECT_EQ(q.answer, 3);
+    EXPECT_EQ(practice.answerQuestion(3).sentence,
+              "Richtig: der Rückweg sucht die 3, dann jede kleinere Zahl bis zur 1: 3 Felder.");
+    practice.giveUp();
+    EXPECT_EQ(asked().answer, 2);
+    EXPECT_EQ(practice.score().questions, 3);
+    EXPECT_EQ(practice.score().questionsRight, 2);
+    EXPECT_NE(practice.scoreLine(0).find(" · Fragen: 2 von 3 richtig"), std::string::npos);
+    practice.giveUp();
+    practice.giveUp();
+    ASSERT_EQ(practice.stage(), maze::Practice::Stage::Done);
+    EXPECT_EQ(asked().kind, Kind::None);
+    EXPECT_FALSE(practice.answerQuestion(0).right);
+}
+
+// On generated mazes the questions' answers are the wave's own: the cells that carry the number
+// asked, the number of the cell named, the path cells the trace has still to mark.
+TEST(Practice, QuestionsAnswerAsTheSolvedGridSays) {
+    for (const std::uint32_t seed : {5U, 13U, 41U}) {
+        maze::LabState state;
+        maze::CreateLab(state, seed);
+        ASSERT_TRUE(maze::CreateStarFin(state, seed + 1));
+        const maze::Lesson lesson = lessonOf(state); // solves `state`: its path is marked
+        maze::Practice practice(lesson);
+        while (practice.stage() == maze::Practice::Stage::Front) {
+            const maze::PracticeQuestion q = practice.question();
+            if (q.kind == maze::PracticeQuestion::Kind::FrontSize) {
+                int cells = 0;
+                for (int k = 0; k < maze::CellCount; ++k)
+                    cells += lesson.wave().number(k) == practice.asked() ? 1 : 0;
+                EXPECT_EQ(q.answer, cells) << "seed " << seed << ", " << q.text;
+            } else {
+                ASSERT_EQ(q.kind, maze::PracticeQuestion::Kind::CellNumber);
+                int row = 0, col = 0;
+                ASSERT_EQ(std::sscanf(q.text.c_str(), "Welche Zahl erhält Zeile %d, Spalte %d?",
+                                      &row, &col),
+                          2);
+                EXPECT_EQ(q.answer, lesson.wave().number(at(row - 1, col - 1))) << q.text;
+                EXPECT_GT(q.answer, practice.asked());
+            }
+            practice.giveUp();
+        }
+        int left = 0;
+        for (int k = 0; k < maze::CellCount; ++k)
+            left += state.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) ==
+                            maze::cell::Path
+                        ? 1
+                        : 0;
+        while (practice.stage() == maze::Practice::Stage::Trace) {
+            EXPECT_EQ(practice.question().answer, left - static_cast<int>(practice.traced().size()))
+                << "seed " << seed;
+            practice.giveUp();
+        }
+    }
 }
 
 // A hint says the rule that puts the cell it gives there.
