@@ -33,8 +33,10 @@ options=(
   -no-feature-concurrent -no-feature-xml
   # mingw-w64 has no wintab.h.
   -no-feature-tabletevent
-  # Without Direct2D, DirectWrite 3 leaves an unresolved font database constructor.
-  -no-feature-direct2d -no-feature-directwrite3
+  # Without Direct2D, DirectWrite 3 leaves an unresolved font database constructor; and with
+  # DirectWrite but not DirectWrite 3 the print engine calls a DirectWrite font engine that is
+  # not built. GDI's fonts serve the window and the printer alike.
+  -no-feature-direct2d -no-feature-directwrite3 -no-feature-directwrite
   -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -no-freetype -no-icu
   -no-feature-zstd -no-feature-vulkan
 )

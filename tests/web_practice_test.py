@@ -12,6 +12,7 @@ Usage: web_practice_test.py SITE_FOLDER LABYRINTH_CLI AXE_JS"""
 import base64
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -245,6 +246,42 @@ try:
                                             "create=5 place=6 solve") and
            "Geübt: die Welle und der Rückweg, ab der 1; 2 Versuche je Schritt\nStand: bei der 2\n" in copied
            and "Aufgegeben: 1" in copied, copied)
+
+    # The question beside the clicking: at the 2, the number of the 4's first cell in reading
+    # order, as labyrinth-cli numbers it; the answer is told and counted.
+    r, c = divmod(front(4)[0], 50)
+    expect("the question", text("practice-question") == f"Welche Zahl erhält Zeile {r + 1}, Spalte {c + 1}?",
+           text("practice-question"))
+    answer = driver.find_element("id", "practice-answer")
+    answer.clear()
+    answer.send_keys("4")
+    click("practice-answer-button")
+    expect("the answer told", text("lesson-sentence").startswith(
+        "Richtig: das Feld erhält die 4, 2 Wellen nach der 2."), text("lesson-sentence"))
+
+    # The report saved as a text file and printed alone (the time aside, which runs on).
+    timeless = lambda report: re.sub(r" · Zeit: [0-9:]+", "", report)  # noqa: E731
+    downloads = chromium_page.allow_downloads(driver)
+    got_file = chromium_page.saved(downloads.name, "bericht.txt", lambda: click("practice-save-report"))
+    expect("the report saved", got_file is not None and "Fragen: 1 von 1 richtig" in got_file.decode()
+           and timeless(got_file.decode()).startswith(timeless(copied).split("Richtig beim")[0]),
+           got_file)
+    driver.execute_script("window.print = () => { window.printedReport = "
+                          "document.body.classList.contains('printing-report'); };")
+    click("practice-print-report")
+    expect("print asked with the report alone", driver.execute_script("return window.printedReport") is True)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    seen = driver.execute_script(
+        "const shown = (id) => getComputedStyle(document.getElementById(id)).visibility === 'visible';"
+        "return [shown('practice-print'), shown('lesson-field'), shown('lesson-sentence'),"
+        " document.getElementById('practice-print').textContent];")
+    expect("only the report on paper", seen[:3] == [True, False, False] and "Fragen: 1 von 1 richtig" in seen[3],
+           seen)
+    driver.execute_script("document.body.classList.remove('printing-report')")
+    seen = driver.execute_script(
+        "return getComputedStyle(document.getElementById('practice-print')).display;")
+    expect("the lesson prints without the report otherwise", seen == "none", seen)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
     open_question = lambda: driver.execute_script(  # noqa: E731
         "return document.getElementById('practice-leave').open")
     click("lesson-practise")

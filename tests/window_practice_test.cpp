@@ -8,6 +8,7 @@
 #include "window_support.h"
 
 #include <lesson_field.h>
+#include <lesson_practice.h>
 #include <lesson_window.h>
 
 #include <maze/practice.h>
@@ -19,6 +20,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#ifdef LABYRINTH_PRINTING
+#include <QPrinter>
+#endif
 #include <QtTest>
 
 namespace {
@@ -253,6 +259,53 @@ class WindowPracticeTest : public QObject {
                                                     "2 Versuche je Schritt\nStand: bei der 2\n")) &&
                      copied.contains(QStringLiteral("Aufgegeben: 1")),
                  qPrintable(copied));
+
+        // The question beside the clicking: at the 2, the number of the first cell of the 4 in
+        // reading order, as labyrinth-cli numbers it; answered once, counted once.
+        auto* practicePanel = lesson->findChild<LessonPractice*>();
+        QVERIFY(practicePanel);
+        const int cell = frontOf(cli, 4).front();
+        const QString question = QStringLiteral("Welche Zahl erhält Zeile %1, Spalte %2?")
+                                     .arg(maze::rowOfDisplayIndex(cell) + 1)
+                                     .arg(maze::colOfDisplayIndex(cell) + 1);
+        QCOMPARE(practicePanel->questionLabel()->text(), question);
+        QCOMPARE(practicePanel->answerBox()->accessibleName(), question);
+        practicePanel->answerBox()->setValue(4);
+        QTest::mouseClick(practicePanel->answerButton(), Qt::LeftButton);
+        QVERIFY2(sentence().startsWith(
+                     QStringLiteral("Richtig: das Feld erhält die 4, 2 Wellen nach der 2.")),
+                 qPrintable(sentence()));
+        QVERIFY2(lesson->practiceReport().contains(QStringLiteral("Fragen: 1 von 1 richtig")),
+                 qPrintable(lesson->practiceReport()));
+
+        // The report saved as text and printed: the same lines (the time aside, which runs on).
+        const auto timeless = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral(" · Zeit: [0-9:]+")));
+        };
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("bericht.txt"));
+        QCOMPARE(practicePanel->saveReport(saved), QString());
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(timeless(QString::fromUtf8(file.readAll())), timeless(lesson->practiceReport()));
+        QVERIFY(!practicePanel->saveReport(dir.filePath(QStringLiteral("no/such/bericht.txt")))
+                     .isEmpty());
+#ifdef LABYRINTH_PRINTING
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("bericht.pdf")));
+        practicePanel->printReport(printer);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        // Read as words: a long line wraps on the page.
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        for (const QString& line :
+             timeless(lesson->practiceReport()).split('\n', Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(line.simplified()), qPrintable(line + "\n---\n" + printed));
+#endif
+
         QString asked;
         window_support::answerMessageBoxWhenOpen(*lesson, [&asked](QMessageBox& box) {
             asked = box.text();

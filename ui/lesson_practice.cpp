@@ -1,14 +1,25 @@
 #include "lesson_practice.h"
 
 #include "lesson_field.h"
+#include "picture_file.h"
+#include "plain_message.h"
+#include "qt_translation.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#ifdef LABYRINTH_PRINTING
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
 
 #include <utility>
 
@@ -22,8 +33,10 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
                            "Der Rückweg geht nach oben",
                            "Der Rückweg geht nach rechts",
                            "Der Rückweg geht nach links"};
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     for (int i = 0; i < 7; ++i) {
         controls_[i] = new QPushButton(QString::fromUtf8(names[i]), this);
         controls_[i]->setToolTip(QString::fromUtf8(tips[i]));
@@ -53,6 +66,33 @@ LessonPractice::LessonPractice(Display display, QWidget* parent)
     report_->setToolTip(QStringLiteral("Der Stand der Übung als Text, zum Abgeben"));
     row->addWidget(report_);
     connect(report_, &QPushButton::clicked, this, &LessonPractice::copyReport);
+    auto* saveReport = new QPushButton(QStringLiteral("Bericht speichern…"), this);
+    saveReport->setToolTip(QStringLiteral("Der Bericht als Textdatei"));
+    row->addWidget(saveReport);
+    connect(saveReport, &QPushButton::clicked, this, &LessonPractice::saveReportFromDialog);
+#ifdef LABYRINTH_PRINTING
+    auto* printReport = new QPushButton(QStringLiteral("Bericht drucken…"), this);
+    row->addWidget(printReport);
+    connect(printReport, &QPushButton::clicked, this, &LessonPractice::printReportFromDialog);
+#endif
+    // The question beside the clicking, answered with a number.
+    auto* asked = new QHBoxLayout;
+    rows->addLayout(asked);
+    question_ = new QLabel(this);
+    answer_ = new QSpinBox(this);
+    answer_->setRange(0, maze::CellCount);
+    question_->setBuddy(answer_);
+    answerButton_ = new QPushButton(QStringLiteral("Antworten"), this);
+    answerButton_->setToolTip(QStringLiteral("Prüft die Zahl, die Antwort auf die Frage"));
+    asked->addWidget(question_);
+    asked->addWidget(answer_);
+    asked->addWidget(answerButton_);
+    asked->addStretch(1);
+    connect(answerButton_, &QPushButton::clicked, this, &LessonPractice::answerQuestion);
+    connect(answer_, &QSpinBox::editingFinished, this, [this] {
+        if (answer_->hasFocus())
+            answerQuestion();
+    });
     connect(tries_, &QComboBox::currentIndexChanged, this, [this] {
         if (practice_) {
             practice_->setTries(tries_->currentData().toInt());
@@ -134,6 +174,12 @@ void LessonPractice::refresh() {
     for (int i = 3; i < 7; ++i)
         controls_[i]->setEnabled(trace);
     display_.rules->setCurrentRow(p.line());
+    const maze::PracticeQuestion q = p.question();
+    const QString text = QString::fromStdString(q.text);
+    question_->setText(text.isEmpty() ? QStringLiteral("Keine Frage offen.") : text);
+    answer_->setAccessibleName(text);
+    answer_->setEnabled(!text.isEmpty());
+    answerButton_->setEnabled(!text.isEmpty());
     if (p.stage() == Stage::Done)
         scoreClock_.stop();
 }
@@ -183,6 +229,59 @@ void LessonPractice::giveUp() {
     if (practice_)
         said(practice_->giveUp());
 }
+
+void LessonPractice::answerQuestion() {
+    if (practice_)
+        said(practice_->answerQuestion(answer_->value()).sentence);
+}
+
+QString LessonPractice::saveReport(const QString& path) const {
+    if (!practice_)
+        return QStringLiteral("Es läuft keine Übung.");
+    return writeWholeFile(path, report().toUtf8());
+}
+
+void LessonPractice::saveReportFromDialog() {
+    if (!practice_)
+        return;
+    loadQtTranslation();
+    QFileDialog dialog(window(), QStringLiteral("Bericht speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Text (*.txt)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("bericht.txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (const QString failure = saveReport(dialog.selectedFiles().front()); !failure.isEmpty())
+        warnPlainly(window(), QStringLiteral("Der Bericht konnte nicht gespeichert werden: ") +
+                                  germanReason(failure));
+    else
+        display_.say(QStringLiteral("Bericht gespeichert."));
+}
+
+#ifdef LABYRINTH_PRINTING
+void LessonPractice::printReport(QPrinter& printer) const {
+    printer.setDocName(QStringLiteral("Selbst probieren: Bericht"));
+    QTextDocument document;
+    document.setPlainText(report());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    document.setDefaultFont(font);
+    document.print(&printer);
+}
+
+void LessonPractice::printReportFromDialog() {
+    if (!practice_)
+        return;
+    loadQtTranslation();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window());
+    dialog.setWindowTitle(QStringLiteral("Bericht drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        printReport(printer);
+}
+#endif
 
 void LessonPractice::answerSide(maze::Side side) {
     if (practice_ && practice_->stage() == maze::Practice::Stage::Trace)

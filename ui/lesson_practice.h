@@ -21,7 +21,9 @@ class LessonField;
 class QLabel;
 class QListWidget;
 class QComboBox;
+class QPrinter;
 class QPushButton;
+class QSpinBox;
 
 class LessonPractice : public QWidget {
     Q_OBJECT
@@ -69,6 +71,25 @@ class LessonPractice : public QWidget {
     void copyReport();
     QString report() const;
     QPushButton* reportButton() const { return report_; }
+    // "Bericht speichern…": the report as a UTF-8 text file; why it failed, or empty.
+    QString saveReport(const QString& path) const;
+    void saveReportFromDialog();
+#ifdef LABYRINTH_PRINTING
+    // "Bericht drucken…": the report on a page of `printer`, or through the print dialog.
+    void printReport(QPrinter& printer) const;
+    void printReportFromDialog();
+#endif
+    // The question beside the clicking (maze::Practice::question), its answer box and button.
+    QLabel* questionLabel() const {
+        return question_;
+    }
+    QSpinBox* answerBox() const {
+        return answer_;
+    }
+    QPushButton* answerButton() const {
+        return answerButton_;
+    }
+    void answerQuestion();
     // Says the feedback and the next question, on the screen and to the screen reader.
     void said(const std::string& text);
 
@@ -85,4 +106,7 @@ class LessonPractice : public QWidget {
     QComboBox* tries_ = nullptr;
     QComboBox* part_ = nullptr;
     QPushButton* report_ = nullptr;
+    QLabel* question_ = nullptr;
+    QSpinBox* answer_ = nullptr;
+    QPushButton* answerButton_ = nullptr;
 };

@@ -549,14 +549,15 @@ EMSCRIPTEN_KEEPALIVE int labPracticeTypeDigit(PageSession* page, int k, int digi
     return page->practice->typeDigit(k, digit) ? 1 : 0;
 }
 // Its texts: 0 the question, 1 why cell k cannot be picked, 2 the score after `k` seconds,
-// 3 the heading, 4 what the hint of cell k says.
+// 3 the heading, 4 what the hint of cell k says, 5 the question beside the clicking.
 EMSCRIPTEN_KEEPALIVE const char* labPracticeText(PageSession* page, int what, int k) {
     const maze::Practice& p = *page->practice;
     return kept(page, what == 0   ? p.prompt()
                       : what == 1 ? p.whyNotPickable(k)
                       : what == 2 ? p.scoreLine(k)
                       : what == 3 ? p.heading()
-                                  : p.hintSentence(k));
+                      : what == 4 ? p.hintSentence(k)
+                                  : p.question().text);
 }
 // The line of the rules at work.
 EMSCRIPTEN_KEEPALIVE int labPracticeLine(const PageSession* page) {
@@ -577,6 +578,11 @@ EMSCRIPTEN_KEEPALIVE const char* labPracticeGiveUp(PageSession* page) {
 // a tab, and why.
 EMSCRIPTEN_KEEPALIVE const char* labPracticePick(PageSession* page, int side) {
     const maze::TraceAnswer answer = page->practice->pick(static_cast<maze::Side>(side));
+    return kept(page, std::string(answer.right ? "1\t" : "0\t") + answer.sentence);
+}
+// The number answered to the question beside the clicking: "1\t…" right, "0\t…" not.
+EMSCRIPTEN_KEEPALIVE const char* labPracticeAnswer(PageSession* page, int number) {
+    const maze::QuestionAnswer answer = page->practice->answerQuestion(number);
     return kept(page, std::string(answer.right ? "1\t" : "0\t") + answer.sentence);
 }
 EMSCRIPTEN_KEEPALIVE const char* labPracticePickCell(PageSession* page, int k) {

@@ -64,6 +64,10 @@ const lessonElements = {
     sides: [...document.querySelectorAll(".practice-side")],
     tries: byId("practice-tries"), leave: byId("practice-leave"), leaveScore: byId("practice-leave-score"),
     part: byId("practice-part"), report: byId("practice-report"),
+    saveReport: byId("practice-save-report"), printReport: byId("practice-print-report"),
+    printed: byId("practice-print"), asked: byId("practice-asked"),
+    question: byId("practice-question"), answer: byId("practice-answer"),
+    answerButton: byId("practice-answer-button"),
   },
 };
 

@@ -279,6 +279,9 @@ export async function loadMaze(firstSeed) {
             score: (seconds) => said(module._labPracticeText(session, 2, seconds)),
             heading: () => said(module._labPracticeText(session, 3, 0)),
             hintSentence: (k) => said(module._labPracticeText(session, 4, k)),
+            // The question beside the clicking ("" where none is open), and a number answered.
+            question: () => said(module._labPracticeText(session, 5, 0)),
+            answerQuestion: (number) => answer(module._labPracticeAnswer(session, number)),
             line: () => module._labPracticeLine(session),
             check: () => said(module._labPracticeCheck(session)),
             hint: () => module._labPracticeHint(session),

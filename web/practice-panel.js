@@ -4,9 +4,11 @@
 // takes one back; "Prüfen" (Enter) grades them. In the trace the four sides' buttons, or a tap
 // on the neighbour, answer where the rules go. "Tipp" shows one cell, "Aufgeben" the step; the
 // score counts the steps right the first time, hints and time, and "Versuche" gives a step up to
-// three tries. Leaving with a score asks first. The player rests meanwhile.
+// three tries. Beside the clicking a question is answered with a number. The report is copied,
+// saved as a text file or printed alone. Leaving with a score asks first. The player rests
+// meanwhile.
 
-import { copyText } from "./share.js";
+import { copyText, download } from "./share.js";
 
 export class PracticePanel {
   constructor(view, e) {
@@ -26,6 +28,28 @@ export class PracticePanel {
         return;
       await copyText(this.practice.report(this.seconds()));
       this.answered("Bericht kopiert.");
+    });
+    e.saveReport.addEventListener("click", () => {
+      if (this.practice)
+        download(new Blob([this.practice.report(this.seconds())], { type: "text/plain;charset=utf-8" }),
+          "bericht.txt");
+    });
+    // The report alone on the paper: the page prints only it while "printing-report" is set.
+    e.printReport.addEventListener("click", () => {
+      if (!this.practice)
+        return;
+      e.printed.textContent = this.practice.report(this.seconds());
+      document.body.classList.add("printing-report");
+      window.addEventListener("afterprint", () => document.body.classList.remove("printing-report"), { once: true });
+      window.print();
+    });
+    e.answerButton.addEventListener("click", () => this.answerQuestion());
+    e.answer.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        event.stopPropagation();
+        this.answerQuestion();
+      }
     });
     e.tries.addEventListener("change", () => {
       if (this.practice) {
@@ -53,6 +77,7 @@ export class PracticePanel {
     this.e.toggle.setAttribute("aria-pressed", "true");
     this.view.e.section.classList.add("practising"); // its marks are printed then
     this.e.controls.hidden = false;
+    this.e.asked.hidden = false;
     this.e.player.hidden = true;
     this.clock = setInterval(() => this.showScore(), 1000);
     this.view.stopClock();
@@ -69,6 +94,7 @@ export class PracticePanel {
     this.e.toggle.setAttribute("aria-pressed", "false");
     this.view.e.section.classList.remove("practising");
     this.e.controls.hidden = true;
+    this.e.asked.hidden = true;
     this.e.player.hidden = false;
     this.view.show(true);
   }
@@ -135,6 +161,10 @@ export class PracticePanel {
     for (const button of this.e.sides)
       button.disabled = stage !== "trace";
     view.lightLine(p.line());
+    const question = p.question();
+    this.e.question.textContent = question || "Keine Frage offen.";
+    this.e.answer.disabled = !question;
+    this.e.answerButton.disabled = !question;
     if (stage === "done") {
       clearInterval(this.clock);
       this.clock = null;
@@ -189,6 +219,17 @@ export class PracticePanel {
 
   giveUp() {
     this.answered(this.practice.giveUp());
+  }
+
+  answerQuestion() {
+    const number = this.e.answer.valueAsNumber;
+    if (!this.practice || !this.practice.question())
+      return;
+    if (!Number.isInteger(number) || number < 0) {
+      this.answered("Bitte eine ganze Zahl ab 0 eintragen.");
+      return;
+    }
+    this.answered(this.practice.answerQuestion(number).sentence);
   }
 
   side(side) {
