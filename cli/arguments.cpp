@@ -25,4 +25,24 @@ std::optional<int> parseLessonStep(std::string_view text) {
     return step;
 }
 
+std::optional<LessonSteps> parseLessonSteps(std::string_view text) {
+    const std::size_t dots = text.find("..");
+    if (dots == std::string_view::npos) {
+        const auto step = parseLessonStep(text);
+        return step ? std::optional<LessonSteps>({*step, std::nullopt}) : std::nullopt;
+    }
+    const auto first = parseLessonStep(text.substr(0, dots));
+    const auto last = parseLessonStep(text.substr(dots + 2));
+    if (!first || !last || *first > *last)
+        return std::nullopt;
+    return LessonSteps{*first, *last};
+}
+
+std::optional<int> parseDelay(std::string_view text) {
+    const auto delay = parseDecimal<int>(text);
+    if (!delay || *delay < 10 || *delay > MostDelayMs)
+        return std::nullopt;
+    return delay;
+}
+
 } // namespace cli

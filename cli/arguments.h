@@ -50,6 +50,15 @@ std::optional<unsigned> parseThreads(std::string_view text);
 // thousands; the run says how many once it knows).
 inline constexpr int MaxLessonStep = 1'000'000;
 std::optional<int> parseLessonStep(std::string_view text);
+// A step or steps of the lesson: "K", or "A..B" with A ≤ B.
+struct LessonSteps {
+    int first;
+    std::optional<int> last;
+};
+std::optional<LessonSteps> parseLessonSteps(std::string_view text);
+// A frame's time in an animation: 10 to 60000 milliseconds.
+inline constexpr int MostDelayMs = 60'000;
+std::optional<int> parseDelay(std::string_view text);
 
 // User input made safe to echo in a one-line message (maze/printable.h).
 using maze::printable;

@@ -6,6 +6,9 @@
 #include "output.h"
 #include "report.h"
 #include "run_command.h"
+#ifdef LABYRINTH_ANIMATION
+#include "run_animation.h"
+#endif
 #ifdef LABYRINTH_SHEETS
 #include "sheet_command.h"
 #include "whole_file.h"
@@ -55,8 +58,18 @@ struct Printed {
 };
 
 Printed runOutput(const cli::RunOptions& options) {
-    const maze::Session run =
-        cli::runCheckedSteps(options.steps, options.wave || options.lessonWords);
+    const maze::Session run = cli::runCheckedSteps(
+        options.steps, options.wave || options.lessonWords || options.animated());
+#ifdef LABYRINTH_ANIMATION
+    if (options.animated()) {
+        std::string typed;
+        for (const cli::Step& step : options.steps)
+            typed += (typed.empty() ? "" : " ") + step.text;
+        cli::writeAnimation(options,
+                            cli::runAnimation(options, run, picture::lessonTitle(run, typed)));
+        return {};
+    }
+#endif
     const maze::LessonPace pace =
         options.cells ? maze::LessonPace::Cells : maze::LessonPace::Passes;
     if (options.lessonWords)

@@ -20,7 +20,8 @@ std::string shortened(const std::string& text) {
 } // namespace
 
 namespace {
-constexpr const char* LessonOptions = "Lesson options, with --svg --wave";
+constexpr const char* LessonOptions = "Lesson options, with --svg --wave, --gif or --apng";
+constexpr const char* AnimationOptions = "Animation (the lesson's pictures, a frame a step)";
 } // namespace
 
 CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
@@ -91,11 +92,18 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
     runCommand
         ->add_option_function<std::string>(
             "--step",
-            parsedInto(run.step, parseLessonStep,
-                       "a step of the lesson (0 to " + std::to_string(MaxLessonStep) + ")"),
+            [&run](const std::string& text) {
+                LessonSteps steps{};
+                parsedInto(steps, parseLessonSteps,
+                           "a step of the lesson (K, or A..B with A <= B, from 0 to " +
+                               std::to_string(MaxLessonStep) + ")")(text);
+                run.step = steps.first;
+                run.stepLast = steps.last;
+            },
             "The lesson at step K (\"Schritt K von N\"), its last\n"
-            "step without --step")
-        ->option_text("K")
+            "step without --step; with --gif or --apng the steps\n"
+            "A to B (every step without --step)")
+        ->option_text("K|A..B")
         ->group(LessonOptions);
     runCommand->add_flag("--numbers", run.numbers, "Each numbered cell's number written in it")
         ->group(LessonOptions);
@@ -103,6 +111,33 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
         ->group(LessonOptions);
     runCommand->add_flag("--cells", run.cells, "Steps cell by cell within each pass")
         ->group(LessonOptions);
+#ifdef LABYRINTH_ANIMATION
+    runCommand
+        ->add_option("--gif", run.gif,
+                     "Write the lesson as an animated GIF, a frame a step\n"
+                     "(- for standard output)")
+        ->option_text("FILE")
+        ->group(AnimationOptions);
+    runCommand
+        ->add_option("--apng", run.apng,
+                     "Write the lesson as an animated PNG, a frame a step\n"
+                     "(- for standard output)")
+        ->option_text("FILE")
+        ->group(AnimationOptions);
+    runCommand
+        ->add_option_function<std::string>(
+            "--delay",
+            [&run](const std::string& text) {
+                parsedInto(run.delayMs, parseDelay,
+                           "a frame's time (10 to " + std::to_string(MostDelayMs) + " ms)")(text);
+                run.delayGiven = true;
+            },
+            "Each frame's time in milliseconds (default 200)")
+        ->option_text("MS")
+        ->group(AnimationOptions);
+    runCommand->add_flag("--force", run.force, "Replace the animation's file where it exists")
+        ->group(AnimationOptions);
+#endif
     runCommand->add_flag("--lesson", run.lessonWords,
                          "Print the last solve's lesson in words, a line a\n"
                          "step (\"Schritt K von N: ...\"), --cells for cell by\n"
@@ -120,7 +155,9 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
                        "  labyrinth-cli run --svg --wave create=5 place=6 solve > wave.svg\n"
                        "  labyrinth-cli run --svg --wave --numbers --legend --step 40 \\\n"
                        "      create=5 place=6 solve > lesson.svg\n"
-                       "  labyrinth-cli run --lesson --cells create=5 place=6 solve");
+                       "  labyrinth-cli run --lesson --cells create=5 place=6 solve\n"
+                       "  labyrinth-cli run --gif flood.gif --numbers --step 0..67 \\\n"
+                       "      create=5 place=6 solve");
 
     return runCommand;
 }
@@ -129,6 +166,26 @@ void checkRunOptions(const RunOptions& run) {
     if (run.json + run.svg + run.maze > 1)
         throw InputError(std::string(run.json ? "--json" : "--maze") + " and " +
                              (run.svg ? "--svg" : "--maze") + " exclude each other: choose one",
+                         "run");
+    if (run.animated()) {
+        const char* other = !run.gif.empty() && !run.apng.empty() ? "--apng"
+                            : run.json                            ? "--json"
+                            : run.maze                            ? "--maze"
+                            : run.svg                             ? "--svg"
+                            : run.lessonWords                     ? "--lesson"
+                                                                  : nullptr;
+        if (other)
+            throw InputError(std::string(run.gif.empty() ? "--apng" : "--gif") + " and " + other +
+                                 " exclude each other: choose one",
+                             "run");
+        return;
+    }
+    if (run.delayGiven || run.force)
+        throw InputError(std::string(run.delayGiven ? "--delay" : "--force") +
+                             " is for an animation: give --gif or --apng too",
+                         "run");
+    if (run.stepLast)
+        throw InputError("--step A..B is for an animation: give --gif or --apng, or --step K",
                          "run");
     if (run.wave && !run.svg)
         throw InputError("--wave draws into the SVG picture: give --svg too", "run");

@@ -11,7 +11,8 @@
 
 namespace cli {
 
-// labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]] | --lesson [--cells]] STEP...
+// labyrinth-cli run [--json | --maze | --svg [--wave [LESSON]] | --lesson [--cells]
+//                   | (--gif | --apng) FILE [LESSON] [--delay MS] [--force]] STEP...
 struct RunOptions {
     bool json = false;
     bool maze = false; // the final maze as a maze file
@@ -24,6 +25,14 @@ struct RunOptions {
     bool legend = false;
     bool cells = false;
     bool lesson() const { return step || numbers || legend || cells; }
+    // --gif FILE, --apng FILE: the lesson's pictures as an animation, a frame a step, of
+    // --step A..B (every step without it), each --delay MS; an existing file only with --force.
+    std::string gif, apng;
+    std::optional<int> stepLast; // B of --step A..B
+    int delayMs = 200;
+    bool delayGiven = false;
+    bool force = false;
+    bool animated() const { return !gif.empty() || !apng.empty(); }
     // The lesson as words instead of a picture: every step's sentence (with json, more).
     bool lessonWords = false;
     std::vector<Step> steps;

@@ -9,6 +9,7 @@ build_packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev
   libcli11-dev nlohmann-json3-dev libcairo2-dev fonts-dejavu-core
+  librsvg2-dev libgif-dev zlib1g-dev
 )
 package_packages=(
   dpkg-dev file lintian appstream desktop-file-utils man-db groff-base
@@ -18,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox wmctrl
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin bash-completion clang-format
-  python3-pyatspi at-spi2-core dbus-daemon libxml2-utils procps poppler-utils
+  python3-pyatspi at-spi2-core dbus-daemon libxml2-utils procps poppler-utils gifsicle python3-pil
   g++-mingw-w64-x86-64 wine64
   "${package_packages[@]}"
 )

@@ -43,7 +43,7 @@ check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
 check "place place= " labyrinth-cli run perfect = 3 pl
 check "" labyrinth-cli run empty wall = ""
-check "--cells --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
+check "--apng --cells --delay --force --gif --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "" labyrinth-cli find --path ""
@@ -51,10 +51,11 @@ check "--flooded --fronts " labyrinth-cli find --path 60..80 --f
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
 check "--help --seed --threads " labyrinth-cli stats --json --
-check "--help --lesson " labyrinth-cli run --json --
-check "--cells --help --json " labyrinth-cli run --lesson --
-check "--help " labyrinth-cli run --maze --
-check "--cells --help --legend --numbers --step --wave " labyrinth-cli run --svg --
+check "--delay --force --help --lesson " labyrinth-cli run --json --
+check "--cells --delay --force --help --json " labyrinth-cli run --lesson --
+check "--delay --force --help " labyrinth-cli run --maze --
+check "--cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --svg --
+check "--cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --gif a.gif --
 check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
 for command in run stats find ${sheet}; do
@@ -63,6 +64,7 @@ for command in run stats find ${sheet}; do
 done
 if [ -n "$sheet" ]; then
   check "a4 letter " labyrinth-cli sheet --paper ""
+  check "fronts= reachable trace wave " labyrinth-cli sheet --task ""
   check "--seed --seeds " labyrinth-cli sheet --see
 fi
 # A maze file's name after open=.

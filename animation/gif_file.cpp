@@ -1,0 +1,137 @@
+#include "gif_file.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+namespace animation {
+
+namespace {
+
+int appendTo(GifFileType* gif, const GifByteType* bytes, int count) {
+    static_cast<std::string*>(gif->UserData)
+        ->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count));
+    return count;
+}
+
+int squaredDistance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (const int shift : {16, 8, 0}) {
+        const int d = static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// A region's colours as a table of at most `room` entries, the most common first, and each
+// colour's index in it (the nearest entry for a colour left out).
+struct Palette {
+    std::vector<std::uint32_t> colours;
+    std::unordered_map<std::uint32_t, int> index;
+};
+
+Palette paletteOf(const std::unordered_map<std::uint32_t, int>& counts, std::size_t room) {
+    std::vector<std::pair<std::uint32_t, int>> byCount(counts.begin(), counts.end());
+    // The most common first; among equals the lower colour, so that the file is the same each
+    // time.
+    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    Palette palette;
+    for (std::size_t i = 0; i < byCount.size(); ++i) {
+        const std::uint32_t colour = byCount[i].first;
+        if (i < room) {
+            palette.index[colour] = static_cast<int>(palette.colours.size());
+            palette.colours.push_back(colour);
+            continue;
+        }
+        int best = 0, bestDistance = std::numeric_limits<int>::max();
+        for (std::size_t j = 0; j < palette.colours.size(); ++j)
+            if (const int d = squaredDistance(colour, palette.colours[j]); d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(j);
+            }
+        palette.index[colour] = best;
+    }
+    return palette;
+}
+
+} // namespace
+
+std::string gifOf(const std::vector<Frame>& frames, int delayMs, std::string& error) {
+    std::string out;
+    if (frames.empty()) {
+        error = "no frames";
+        return {};
+    }
+    const int width = frames[0].width, height = frames[0].height;
+    int code = 0;
+    GifFileType* gif = EGifOpen(&out, appendTo, &code);
+    if (!gif) {
+        error = GifErrorString(code);
+        return {};
+    }
+    bool ok = true;
+    const auto step = [&](int result) { ok = ok && result == GIF_OK; };
+    EGifSetGifVersion(gif, true);
+    step(EGifPutScreenDesc(gif, width, height, 8, 0, nullptr));
+    std::vector<GifPixelType> line;
+    for (std::size_t i = 0; i < frames.size() && ok; ++i) {
+        const Frame& frame = frames[i];
+        const Frame* before = i == 0 ? nullptr : &frames[i - 1];
+        Region region = before ? changedRegion(*before, frame) : Region{0, 0, width, height};
+        if (region.width == 0)
+            region = {0, 0, 1, 1}; // nothing changed: one transparent pixel carries the delay
+        // Unchanged pixels stay transparent, so only the changed ones need colours.
+        std::unordered_map<std::uint32_t, int> counts;
+        for (int y = region.y; y < region.y + region.height; ++y)
+            for (int x = region.x; x < region.x + region.width; ++x)
+                if (!before || before->pixel(x, y) != frame.pixel(x, y))
+                    ++counts[frame.pixel(x, y)];
+        const std::size_t room = before ? 255 : 256;
+        const Palette palette = paletteOf(counts, room);
+        const int transparent = before ? static_cast<int>(palette.colours.size()) : -1;
+        int tableSize = 2;
+        while (tableSize < static_cast<int>(palette.colours.size()) + (before ? 1 : 0))
+            tableSize *= 2;
+        std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
+        for (std::size_t c = 0; c < palette.colours.size(); ++c)
+            table[c] = {static_cast<GifByteType>(palette.colours[c] >> 16),
+                        static_cast<GifByteType>(palette.colours[c] >> 8),
+                        static_cast<GifByteType>(palette.colours[c])};
+        std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
+            GifMakeMapObject(tableSize, table.data()), GifFreeMapObject);
+
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.UserInputFlag = false;
+        control.DelayTime = std::max(1, (delayMs + 5) / 10);
+        control.TransparentColor = transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
+        GifByteType extension[4];
+        const std::size_t length = EGifGCBToExtension(&control, extension);
+        step(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
+        step(EGifPutImageDesc(gif, region.x, region.y, region.width, region.height, false,
+                              map.get()));
+        line.resize(static_cast<std::size_t>(region.width));
+        for (int y = region.y; y < region.y + region.height && ok; ++y) {
+            for (int x = region.x; x < region.x + region.width; ++x) {
+                const std::uint32_t p = frame.pixel(x, y);
+                line[static_cast<std::size_t>(x - region.x)] = static_cast<GifPixelType>(
+                    before && before->pixel(x, y) == p ? transparent : palette.index.at(p));
+            }
+            step(EGifPutLine(gif, line.data(), region.width));
+        }
+    }
+    if (!ok)
+        error = GifErrorString(gif->Error);
+    if (EGifCloseFile(gif, &code) != GIF_OK && ok) {
+        ok = false;
+        error = GifErrorString(code);
+    }
+    return ok ? out : std::string();
+}
+
+} // namespace animation

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame.h"
+
+#include <maze/lesson.h>
+#include <picture/lesson_picture.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace animation {
+
+enum class Format { Gif, Apng };
+
+struct AnimationOptions {
+    int first = 0; // the lesson's steps from `first` to `last`, a frame each
+    int last = 0;
+    int delayMs = 200;
+    picture::LessonPictureOptions picture;
+};
+
+// The lesson's pictures of steps first … last, exactly as its SVG of each step draws them, drawn
+// on up to `threads` threads. Empty with the reason in `error` where one cannot be drawn.
+std::vector<Frame> lessonFrames(const maze::Lesson& lesson, std::string_view title,
+                                const AnimationOptions& options, unsigned threads,
+                                std::string& error);
+
+// Those frames as a GIF or an APNG file's bytes; empty with the reason in `error`.
+std::string lessonAnimation(const maze::Lesson& lesson, std::string_view title,
+                            const AnimationOptions& options, Format format, unsigned threads,
+                            std::string& error);
+
+} // namespace animation
