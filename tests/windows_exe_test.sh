@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 system_dlls=" advapi32.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
   kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll rpcrt4.dll setupapi.dll shell32.dll
   shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
-  mpr.dll authz.dll crypt32.dll bcrypt.dll cfgmgr32.dll dwrite.dll shcore.dll "
+  mpr.dll authz.dll crypt32.dll bcrypt.dll cfgmgr32.dll dwrite.dll shcore.dll winspool.drv "
 system_dlls=" $(echo $system_dlls) " # one blank between names
 
 check_program() {
