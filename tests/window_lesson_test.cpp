@@ -499,6 +499,43 @@ class WindowLessonTest : public QObject {
         QCOMPARE(window.stepsCommand(),
                  QStringLiteral("labyrinth-cli run create=5 place=6 solve create=5"));
     }
+
+#ifdef LABYRINTH_ANIMATION
+    // "Animation speichern…" writes the file labyrinth-cli run --gif or --apng writes for the
+    // same steps, byte for byte, each frame as long as a step at the speed set; a short lesson
+    // (F three cells from S on an empty field) keeps it quick.
+    void theAnimationIsTheCliAnimation() {
+        const QStringList steps{"empty", "start=1:1", "finish=1:4", "solve"};
+        TLabyrinth window(seedList(seedsOf(steps)));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, steps);
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        QCOMPARE(lesson->animationName(),
+                 QStringLiteral("lektion-schritte0-%1.gif").arg(lesson->player().last()));
+        QTemporaryDir dir;
+        const QStringList shared =
+            window.stepsCommand().remove(QStringLiteral("labyrinth-cli run ")).split(' ');
+        for (const QString& format : {QStringLiteral("gif"), QStringLiteral("apng")}) {
+            const QString saved = dir.filePath("window." + format);
+            QCOMPARE(lesson->saveAnimation(saved), QString());
+            const QString made = dir.filePath("cli." + format);
+            QProcess cli;
+            cli.start(QStringLiteral(LABYRINTH_CLI),
+                      QStringList{"run", "--" + format, made, "--numbers", "--legend", "--delay",
+                                  QString::number(lesson->player().tickMilliseconds())} +
+                          shared);
+            QVERIFY(cli.waitForFinished(120000));
+            QCOMPARE(cli.exitCode(), 0);
+            QFile a(saved), b(made);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QByteArray bytes = a.readAll();
+            QVERIFY2(bytes == b.readAll(), qPrintable(format));
+            QVERIFY(bytes.startsWith(format == "gif" ? "GIF89a" : "\x89PNG"));
+        }
+        QVERIFY(!lesson->saveAnimation(dir.filePath("no/such/window.gif")).isEmpty());
+    }
+#endif
 };
 
 QTEST_MAIN(WindowLessonTest)

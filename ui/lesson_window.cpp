@@ -6,17 +6,26 @@
 #include "lesson_legend.h"
 #include "lesson_practice.h"
 #include "picture_file.h"
+#include "plain_message.h"
+#include "qt_translation.h"
 #include "rgb_colour.h"
 
 #include <picture/lesson_picture.h>
+#ifdef LABYRINTH_ANIMATION
+#include <animation/lesson_animation.h>
+
+#include <thread>
+#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -169,6 +178,12 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* files = new QHBoxLayout;
     files->addWidget(save);
+#ifdef LABYRINTH_ANIMATION
+    auto* animate = new QPushButton(QStringLiteral("Animation speichern…"), this);
+    animate->setToolTip(QStringLiteral("Alle Schritte als GIF oder APNG, etwa für Folien"));
+    connect(animate, &QPushButton::clicked, this, &LessonWindow::saveAnimationAs);
+    files->addWidget(animate);
+#endif
     files->addStretch();
     files->addWidget(close);
 
@@ -363,6 +378,48 @@ void LessonWindow::resizeEvent(QResizeEvent* event) {
     // The panel beside the field on a wide window, below it on a tall one.
     layout_->setDirection(width() >= height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
+
+#ifdef LABYRINTH_ANIMATION
+QString LessonWindow::animationName() const {
+    return QStringLiteral("lektion-schritte0-%1.gif").arg(lesson_->last());
+}
+
+QString LessonWindow::saveAnimation(const QString& path) const {
+    const animation::AnimationOptions options{
+        0, lesson_->last(), rules.tickMilliseconds(), {.numbers = true, .legend = true}};
+    std::string error;
+    const std::string bytes = animation::lessonAnimation(
+        *lesson_, title_.toStdString(), options,
+        path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) ? animation::Format::Gif
+                                                                   : animation::Format::Apng,
+        std::max(1U, std::thread::hardware_concurrency()), error);
+    if (bytes.empty())
+        return QString::fromStdString(error);
+    return writeWholeFile(path, QByteArray::fromStdString(bytes));
+}
+
+void LessonWindow::saveAnimationAs() {
+    loadQtTranslation();
+    QFileDialog dialog(this, QStringLiteral("Animation speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("GIF (*.gif)"), QStringLiteral("APNG (*.png)")});
+    dialog.selectFile(animationName());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.startsWith(QStringLiteral("GIF")) ? QStringLiteral("gif")
+                                                                         : QStringLiteral("png"));
+    });
+    dialog.setDefaultSuffix(QStringLiteral("gif"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = saveAnimation(dialog.selectedFiles().front());
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        warnPlainly(this, QStringLiteral("Die Animation konnte nicht gespeichert werden: ") +
+                              germanReason(failure));
+}
+#endif
 
 void LessonWindow::savePictureAs() {
     savePictureFromDialog(this, [this](const QString& path) { return savePicture(path); });

@@ -74,6 +74,15 @@ class LessonWindow : public QWidget {
     // Writes the lesson at its step to `path`: the SVG labyrinth-cli run --svg --wave --numbers
     // --legend --step K prints when the name ends in .svg, else a PNG of the same picture.
     QString savePicture(const QString& path) const;
+#ifdef LABYRINTH_ANIMATION
+    // "Animation speichern…": every step of the lesson, a frame each as savePicture's SVG draws
+    // it, as labyrinth-cli run --gif (a name ending in .gif) or --apng (else) --numbers --legend
+    // writes it, each frame shown as long as a step plays at the speed set. Why it failed, or
+    // empty.
+    QString saveAnimation(const QString& path) const;
+    // The name the dialog offers: "lektion-schritte0-248.gif".
+    QString animationName() const;
+#endif
 
   signals:
     void stepShown(int k);
@@ -90,6 +99,9 @@ class LessonWindow : public QWidget {
     void showStep();
     void announce(const QString& text);
     void savePictureAs();
+#ifdef LABYRINTH_ANIMATION
+    void saveAnimationAs();
+#endif
     const maze::ShortestPaths& shortestPaths() const;
 
     std::optional<maze::Lesson> lesson_;
