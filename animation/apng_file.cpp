@@ -58,59 +58,69 @@ bool compressed(const Frame& frame, const Frame* before, const Region& r, std::s
 
 } // namespace
 
-std::string apngOf(const std::vector<Frame>& frames, int delayMs, std::string& error) {
-    if (frames.empty()) {
-        error = "no frames";
+ApngWriter::ApngWriter(int frames, int delayMs) : frames_(frames), delayMs_(delayMs) {}
+
+bool ApngWriter::add(const Frame& frame) {
+    if (!error_.empty())
+        return false;
+    std::string data;
+    if (!before_) {
+        out_ = "\x89PNG\r\n\x1a\n";
+        putNumber(data, static_cast<std::uint32_t>(frame.width));
+        putNumber(data, static_cast<std::uint32_t>(frame.height));
+        // 8 bits, RGBA (a later frame's unchanged pixels are transparent), deflate, filters, no
+        // interlace.
+        data += std::string_view("\x08\x06\x00\x00\x00", 5);
+        putChunk(out_, "IHDR", data);
+        data.clear();
+        putNumber(data, static_cast<std::uint32_t>(frames_));
+        putNumber(data, 1); // played once
+        putChunk(out_, "acTL", data);
+    }
+    const Frame* before = before_ ? &*before_ : nullptr;
+    Region region =
+        before ? changedRegion(*before, frame) : Region{0, 0, frame.width, frame.height};
+    if (region.width == 0)
+        region = {0, 0, 1, 1}; // nothing changed: one transparent pixel carries the delay
+    data.clear();
+    putNumber(data, sequence_++);
+    putNumber(data, static_cast<std::uint32_t>(region.width));
+    putNumber(data, static_cast<std::uint32_t>(region.height));
+    putNumber(data, static_cast<std::uint32_t>(region.x));
+    putNumber(data, static_cast<std::uint32_t>(region.y));
+    data += static_cast<char>((delayMs_ >> 8) & 0xff);
+    data += static_cast<char>(delayMs_ & 0xff);
+    data += std::string_view("\x03\xe8", 2); // a thousandth of a second
+    // Dispose none; the first frame replaces the canvas, each later one lies over it.
+    data += before ? std::string_view("\x00\x01", 2) : std::string_view("\x00\x00", 2);
+    putChunk(out_, "fcTL", data);
+    std::string pixels;
+    if (!compressed(frame, before, region, pixels)) {
+        error_ = "zlib cannot compress a frame";
+        return false;
+    }
+    if (!before) {
+        putChunk(out_, "IDAT", pixels);
+    } else {
+        data.clear();
+        putNumber(data, sequence_++);
+        data += pixels;
+        putChunk(out_, "fdAT", data);
+    }
+    ++added_;
+    before_ = frame;
+    return true;
+}
+
+std::string ApngWriter::finish(std::string& error) {
+    if (error_.empty() && added_ != frames_)
+        error_ = std::to_string(added_) + " frames of " + std::to_string(frames_);
+    if (!error_.empty()) {
+        error = error_;
         return {};
     }
-    const auto width = static_cast<std::uint32_t>(frames[0].width);
-    const auto height = static_cast<std::uint32_t>(frames[0].height);
-    std::string out = "\x89PNG\r\n\x1a\n";
-    std::string data;
-    putNumber(data, width);
-    putNumber(data, height);
-    // 8 bits, RGBA (a later frame's unchanged pixels are transparent), deflate, filters, no
-    // interlace.
-    data += std::string_view("\x08\x06\x00\x00\x00", 5);
-    putChunk(out, "IHDR", data);
-    data.clear();
-    putNumber(data, static_cast<std::uint32_t>(frames.size()));
-    putNumber(data, 1); // played once
-    putChunk(out, "acTL", data);
-    std::uint32_t sequence = 0;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        Region region = i == 0 ? Region{0, 0, frames[0].width, frames[0].height}
-                               : changedRegion(frames[i - 1], frames[i]);
-        if (region.width == 0)
-            region = {0, 0, 1, 1}; // nothing changed: one pixel, the same again, carries the delay
-        data.clear();
-        putNumber(data, sequence++);
-        putNumber(data, static_cast<std::uint32_t>(region.width));
-        putNumber(data, static_cast<std::uint32_t>(region.height));
-        putNumber(data, static_cast<std::uint32_t>(region.x));
-        putNumber(data, static_cast<std::uint32_t>(region.y));
-        data += static_cast<char>((delayMs >> 8) & 0xff);
-        data += static_cast<char>(delayMs & 0xff);
-        data += std::string_view("\x03\xe8", 2); // a thousandth of a second
-        // Dispose none; the first frame replaces the canvas, each later one lies over it.
-        data += i == 0 ? std::string_view("\x00\x00", 2) : std::string_view("\x00\x01", 2);
-        putChunk(out, "fcTL", data);
-        std::string pixels;
-        if (!compressed(frames[i], i == 0 ? nullptr : &frames[i - 1], region, pixels)) {
-            error = "zlib cannot compress a frame";
-            return {};
-        }
-        if (i == 0) {
-            putChunk(out, "IDAT", pixels);
-        } else {
-            data.clear();
-            putNumber(data, sequence++);
-            data += pixels;
-            putChunk(out, "fdAT", data);
-        }
-    }
-    putChunk(out, "IEND", {});
-    return out;
+    putChunk(out_, "IEND", {});
+    return std::move(out_);
 }
 
 } // namespace animation

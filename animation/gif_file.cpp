@@ -61,77 +61,92 @@ Palette paletteOf(const std::unordered_map<std::uint32_t, int>& counts, std::siz
 
 } // namespace
 
-std::string gifOf(const std::vector<Frame>& frames, int delayMs, std::string& error) {
-    std::string out;
-    if (frames.empty()) {
-        error = "no frames";
-        return {};
-    }
-    const int width = frames[0].width, height = frames[0].height;
-    int code = 0;
-    GifFileType* gif = EGifOpen(&out, appendTo, &code);
-    if (!gif) {
-        error = GifErrorString(code);
-        return {};
-    }
+GifWriter::GifWriter(int delayMs) : delayMs_(delayMs) {}
+
+GifWriter::~GifWriter() {
+    if (gif_)
+        EGifCloseFile(gif_, nullptr);
+}
+
+bool GifWriter::add(const Frame& frame) {
+    if (!error_.empty())
+        return false;
     bool ok = true;
     const auto step = [&](int result) { ok = ok && result == GIF_OK; };
-    EGifSetGifVersion(gif, true);
-    step(EGifPutScreenDesc(gif, width, height, 8, 0, nullptr));
-    std::vector<GifPixelType> line;
-    for (std::size_t i = 0; i < frames.size() && ok; ++i) {
-        const Frame& frame = frames[i];
-        const Frame* before = i == 0 ? nullptr : &frames[i - 1];
-        Region region = before ? changedRegion(*before, frame) : Region{0, 0, width, height};
-        if (region.width == 0)
-            region = {0, 0, 1, 1}; // nothing changed: one transparent pixel carries the delay
-        // Unchanged pixels stay transparent, so only the changed ones need colours.
-        std::unordered_map<std::uint32_t, int> counts;
-        for (int y = region.y; y < region.y + region.height; ++y)
-            for (int x = region.x; x < region.x + region.width; ++x)
-                if (!before || before->pixel(x, y) != frame.pixel(x, y))
-                    ++counts[frame.pixel(x, y)];
-        const std::size_t room = before ? 255 : 256;
-        const Palette palette = paletteOf(counts, room);
-        const int transparent = before ? static_cast<int>(palette.colours.size()) : -1;
-        int tableSize = 2;
-        while (tableSize < static_cast<int>(palette.colours.size()) + (before ? 1 : 0))
-            tableSize *= 2;
-        std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
-        for (std::size_t c = 0; c < palette.colours.size(); ++c)
-            table[c] = {static_cast<GifByteType>(palette.colours[c] >> 16),
-                        static_cast<GifByteType>(palette.colours[c] >> 8),
-                        static_cast<GifByteType>(palette.colours[c])};
-        std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
-            GifMakeMapObject(tableSize, table.data()), GifFreeMapObject);
-
-        GraphicsControlBlock control{};
-        control.DisposalMode = DISPOSE_DO_NOT;
-        control.UserInputFlag = false;
-        control.DelayTime = std::max(1, (delayMs + 5) / 10);
-        control.TransparentColor = transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
-        GifByteType extension[4];
-        const std::size_t length = EGifGCBToExtension(&control, extension);
-        step(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
-        step(EGifPutImageDesc(gif, region.x, region.y, region.width, region.height, false,
-                              map.get()));
-        line.resize(static_cast<std::size_t>(region.width));
-        for (int y = region.y; y < region.y + region.height && ok; ++y) {
-            for (int x = region.x; x < region.x + region.width; ++x) {
-                const std::uint32_t p = frame.pixel(x, y);
-                line[static_cast<std::size_t>(x - region.x)] = static_cast<GifPixelType>(
-                    before && before->pixel(x, y) == p ? transparent : palette.index.at(p));
-            }
-            step(EGifPutLine(gif, line.data(), region.width));
+    if (!gif_) {
+        int code = 0;
+        gif_ = EGifOpen(&out_, appendTo, &code);
+        if (!gif_) {
+            error_ = GifErrorString(code);
+            return false;
         }
+        EGifSetGifVersion(gif_, true);
+        step(EGifPutScreenDesc(gif_, frame.width, frame.height, 8, 0, nullptr));
     }
-    if (!ok)
-        error = GifErrorString(gif->Error);
-    if (EGifCloseFile(gif, &code) != GIF_OK && ok) {
-        ok = false;
-        error = GifErrorString(code);
+    const Frame* before = before_ ? &*before_ : nullptr;
+    Region region =
+        before ? changedRegion(*before, frame) : Region{0, 0, frame.width, frame.height};
+    if (region.width == 0)
+        region = {0, 0, 1, 1}; // nothing changed: one transparent pixel carries the delay
+    // Unchanged pixels stay transparent, so only the changed ones need colours.
+    std::unordered_map<std::uint32_t, int> counts;
+    for (int y = region.y; y < region.y + region.height; ++y)
+        for (int x = region.x; x < region.x + region.width; ++x)
+            if (!before || before->pixel(x, y) != frame.pixel(x, y))
+                ++counts[frame.pixel(x, y)];
+    const Palette palette = paletteOf(counts, before ? 255 : 256);
+    const int transparent = before ? static_cast<int>(palette.colours.size()) : -1;
+    int tableSize = 2;
+    while (tableSize < static_cast<int>(palette.colours.size()) + (before ? 1 : 0))
+        tableSize *= 2;
+    std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
+    for (std::size_t c = 0; c < palette.colours.size(); ++c)
+        table[c] = {static_cast<GifByteType>(palette.colours[c] >> 16),
+                    static_cast<GifByteType>(palette.colours[c] >> 8),
+                    static_cast<GifByteType>(palette.colours[c])};
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
+        GifMakeMapObject(tableSize, table.data()), GifFreeMapObject);
+
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = std::max(1, (delayMs_ + 5) / 10);
+    control.TransparentColor = transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    step(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
+    step(EGifPutImageDesc(gif_, region.x, region.y, region.width, region.height, false, map.get()));
+    std::vector<GifPixelType> line(static_cast<std::size_t>(region.width));
+    for (int y = region.y; y < region.y + region.height && ok; ++y) {
+        for (int x = region.x; x < region.x + region.width; ++x) {
+            const std::uint32_t p = frame.pixel(x, y);
+            line[static_cast<std::size_t>(x - region.x)] = static_cast<GifPixelType>(
+                before && before->pixel(x, y) == p ? transparent : palette.index.at(p));
+        }
+        step(EGifPutLine(gif_, line.data(), region.width));
     }
-    return ok ? out : std::string();
+    if (!ok) {
+        error_ = GifErrorString(gif_->Error);
+        return false;
+    }
+    before_ = frame;
+    return true;
+}
+
+std::string GifWriter::finish(std::string& error) {
+    if (!gif_ && error_.empty())
+        error_ = "no frames";
+    if (gif_) {
+        int code = 0;
+        if (EGifCloseFile(gif_, &code) != GIF_OK && error_.empty())
+            error_ = GifErrorString(code);
+        gif_ = nullptr;
+    }
+    if (!error_.empty()) {
+        error = error_;
+        return {};
+    }
+    return std::move(out_);
 }
 
 } // namespace animation

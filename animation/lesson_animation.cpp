@@ -5,50 +5,54 @@
 #include "svg_raster.h"
 
 #include <algorithm>
-#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace animation {
 
-std::vector<Frame> lessonFrames(const maze::Lesson& lesson, std::string_view title,
-                                const AnimationOptions& options, unsigned threads,
-                                std::string& error) {
-    const int count = options.last - options.first + 1;
-    if (count <= 0)
-        return {};
-    std::vector<Frame> frames(static_cast<std::size_t>(count));
-    std::vector<std::string> errors(static_cast<std::size_t>(count));
-    // Each frame is drawn alone from its own SVG; the threads take the next one in turn.
-    std::atomic<int> next{0};
-    const auto draw = [&] {
-        for (int i = next++; i < count; i = next++) {
-            const auto at = static_cast<std::size_t>(i);
-            frames[at] = rasterSvg(
-                picture::lessonSvg(lesson, options.first + i, title, options.picture), errors[at]);
-        }
-    };
-    const unsigned used = std::clamp(threads, 1U, static_cast<unsigned>(count));
-    std::vector<std::jthread> workers;
-    for (unsigned t = 1; t < used; ++t)
-        workers.emplace_back(draw);
-    draw();
-    workers.clear();
-    for (const std::string& why : errors)
-        if (!why.empty()) {
-            error = why;
-            return {};
-        }
-    return frames;
-}
-
 std::string lessonAnimation(const maze::Lesson& lesson, std::string_view title,
                             const AnimationOptions& options, Format format, unsigned threads,
                             std::string& error) {
-    const std::vector<Frame> frames = lessonFrames(lesson, title, options, threads, error);
-    if (frames.empty())
+    const int count = options.last - options.first + 1;
+    if (count <= 0) {
+        error = "no steps";
         return {};
-    return format == Format::Gif ? gifOf(frames, options.delayMs, error)
-                                 : apngOf(frames, options.delayMs, error);
+    }
+    std::unique_ptr<FrameWriter> writer;
+    if (format == Format::Gif)
+        writer = std::make_unique<GifWriter>(options.delayMs);
+    else
+        writer = std::make_unique<ApngWriter>(count, options.delayMs);
+    // A batch of frames at a time, a thread each, then written in order: only a batch and the
+    // frame before it are held, however long the lesson.
+    const unsigned batch = std::clamp(threads, 1U, static_cast<unsigned>(count));
+    std::vector<Frame> frames(batch);
+    std::vector<std::string> errors(batch);
+    for (int start = 0; start < count; start += static_cast<int>(batch)) {
+        const int size = std::min(static_cast<int>(batch), count - start);
+        const auto draw = [&](int i) {
+            const auto at = static_cast<std::size_t>(i);
+            frames[at] = rasterSvg(
+                picture::lessonSvg(lesson, options.first + start + i, title, options.picture),
+                errors[at]);
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (int i = 1; i < size; ++i)
+                workers.emplace_back(draw, i);
+            draw(0);
+        }
+        for (int i = 0; i < size; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (!errors[at].empty()) {
+                error = errors[at];
+                return {};
+            }
+            if (!writer->add(frames[at]))
+                break;
+        }
+    }
+    return writer->finish(error);
 }
 
 } // namespace animation

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "frame.h"
-
 #include <maze/lesson.h>
 #include <picture/lesson_picture.h>
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace animation {
 
@@ -20,13 +17,9 @@ struct AnimationOptions {
     picture::LessonPictureOptions picture;
 };
 
-// The lesson's pictures of steps first … last, exactly as its SVG of each step draws them, drawn
-// on up to `threads` threads. Empty with the reason in `error` where one cannot be drawn.
-std::vector<Frame> lessonFrames(const maze::Lesson& lesson, std::string_view title,
-                                const AnimationOptions& options, unsigned threads,
-                                std::string& error);
-
-// Those frames as a GIF or an APNG file's bytes; empty with the reason in `error`.
+// The lesson's pictures of steps first … last, exactly as its SVG of each step draws them
+// (drawn on up to `threads` threads), as a GIF or an APNG file's bytes; empty with the reason
+// in `error`.
 std::string lessonAnimation(const maze::Lesson& lesson, std::string_view title,
                             const AnimationOptions& options, Format format, unsigned threads,
                             std::string& error);
