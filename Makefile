@@ -116,7 +116,9 @@ web: ## the page and the maze library in WebAssembly, zipped: dist/labyrinth-VER
 	@# The native tool, for the page to be compared with.
 	cmake --preset run > /dev/null
 	cmake --build --preset run --target labyrinth-cli
-	cmake --preset web -DLABYRINTH_NATIVE_CLI="$(CURDIR)/build/labyrinth-cli" > /dev/null
+	@# giflib's and zlib's sources, for the animation encoders in WebAssembly.
+	cmake --preset web -DLABYRINTH_NATIVE_CLI="$(CURDIR)/build/labyrinth-cli" \
+	  -DLABYRINTH_CODEC_SOURCES="$$(scripts/codec-sources.sh)" > /dev/null
 	cmake --build --preset web
 	scripts/pack-web.sh build-web $(WEB_ZIP)
 

@@ -30,6 +30,7 @@ windows_packages=(
 )
 web_packages=(
   emscripten esbuild nodejs chromium chromium-driver python3-selenium python3-markdown zip poppler-utils
+  libgif-dev zlib1g-dev dpkg-dev python3-pil
 )
 # npm for the page tests' tools (scripts/install-web-tools.sh asks for it only where no npm is on
 # the machine: a Node.js from elsewhere brings its own).

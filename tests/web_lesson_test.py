@@ -10,6 +10,7 @@ named. Prints the median time to show one step of the long maze at 1920 x 1080.
 
 Usage: web_lesson_test.py SITE_DIR LABYRINTH_CLI WAVE_MAZES.json [SCREENSHOT.png]"""
 
+import base64
 import json
 import statistics
 import subprocess
@@ -344,6 +345,40 @@ try:
                     fail(f"{width} x {height}, {query}{', practising' if practising else ''}: "
                          f"{wide} px of content in {room} px")
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # "Animation als APNG" and "… als GIF": a frame for each step of a short lesson (F three
+    # cells from S on an empty field), each as long as a step at the speed chosen; the APNG's
+    # frames are the steps as "PNG speichern" draws them, pixel for pixel, and Chromium shows it.
+    from PIL import Image, ImageChops, ImageSequence  # noqa: E402 (only this part needs it)
+    import io  # noqa: E402
+    short = ["empty", "start=1:1", "finish=1:4", "solve"]
+    last = len(subprocess.run([CLI, "run", "--lesson", *short], check=True, capture_output=True,
+                              text=True).stdout.splitlines()) - 1
+    base = "labyrinth-" + "-".join(s.replace("=", "").replace(":", "_") for s in short)
+    pictures = {}
+    for k in (0, last):
+        load("?run=" + ",".join(short) + f"&step={k}")
+        pictures[k] = Image.open(io.BytesIO(saved(f"{base}-schritt{k}.png", element("lesson-png").click))).convert("RGB")
+    Select(element("lesson-speed")).select_by_index(0)
+    tick = driver.execute_script("return 1000 / Number(document.getElementById('lesson-speed').value)")
+    for button, ending in (("lesson-apng", "png"), ("lesson-gif", "gif")):
+        data = saved(f"{base}-schritte0-{last}.{ending}", element(button).click)
+        with Image.open(io.BytesIO(data)) as animation:
+            frames = [(frame.convert("RGB"), frame.info.get("duration")) for frame in ImageSequence.Iterator(animation)]
+        expect(f"{ending}: frames", len(frames), last + 1)
+        expect(f"{ending}: each frame's time", {d for _, d in frames}, {round(tick)})
+        if ending == "png":
+            for k, picture in pictures.items():
+                expect(f"apng frame {k} is the step's PNG",
+                       ImageChops.difference(frames[k][0], picture).getbbox(), None)
+            shown = driver.execute_async_script(
+                "const done = arguments[1], image = new Image();"
+                "image.onload = () => done([image.naturalWidth, image.naturalHeight]);"
+                "image.onerror = () => done(null);"
+                "image.src = 'data:image/apng;base64,' + arguments[0];", base64.b64encode(data).decode())
+            expect("Chromium shows the APNG", shown, list(pictures[0].size))
+    expect("the button is itself again", element("lesson-gif").text, "Animation als GIF")
+
     if SHOT:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 1440, "height": 900, "deviceScaleFactor": 1, "mobile": False})

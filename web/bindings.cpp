@@ -2,6 +2,8 @@
 // the handle labNewSession gives. Cells come out all at once, in display order, as the
 // library's codes: wave numbers as themselves, marks as negative numbers (maze/grid.h).
 
+#include <animation/apng_file.h>
+#include <animation/gif_file.h>
 #include <maze/cell_kinds.h>
 #include <maze/edit_words.h>
 #include <maze/lesson.h>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +50,12 @@ struct PageSession {
     std::array<std::int32_t, maze::CellCount> fills{};
     std::array<std::uint8_t, maze::CellCount> fronts{}; // of the board: 1 the front just reached
     bool refusedOnCell = false; // the last replay's refused step came in order, on a wrong cell
+    // "Animation speichern": the encoder of the animation under way, the RGBA pixels of the
+    // frame the page draws next, and the finished file.
+    std::unique_ptr<animation::FrameWriter> animation;
+    std::vector<std::uint8_t> rgba;
+    animation::Frame frame;
+    std::string animationBytes;
 };
 
 // Found once for the lesson's maze: every step and pace of it has the same paths.
@@ -687,6 +696,45 @@ EMSCRIPTEN_KEEPALIVE const char* labLessonSvg(PageSession* page, int k) {
                                    picture::lessonTitle(page->session, page->session.stepsLine()),
                                    {.numbers = true, .legend = true});
     return page->svg.c_str();
+}
+
+// "Animation speichern": an animation of `frames` frames of width × height pixels begun (0 a
+// GIF, 1 an APNG), each shown `delayMs`. Returns where the page writes each frame's RGBA pixels
+// before labAnimationFrame takes it.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* labAnimationBegin(PageSession* page, int format, int frames,
+                                                     int width, int height, int delayMs) {
+    if (format == 0)
+        page->animation = std::make_unique<animation::GifWriter>(delayMs);
+    else
+        page->animation = std::make_unique<animation::ApngWriter>(frames, delayMs);
+    page->animationBytes.clear();
+    page->frame = {width, height, {}};
+    page->frame.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    page->rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    return page->rgba.data();
+}
+// The frame the page drew (opaque) added: 1, or 0 where it could not be.
+EMSCRIPTEN_KEEPALIVE int labAnimationFrame(PageSession* page) {
+    for (std::size_t i = 0, o = 0; i < page->rgba.size(); i += 4, o += 3) {
+        page->frame.rgb[o] = page->rgba[i];
+        page->frame.rgb[o + 1] = page->rgba[i + 1];
+        page->frame.rgb[o + 2] = page->rgba[i + 2];
+    }
+    return page->animation && page->animation->add(page->frame) ? 1 : 0;
+}
+// The file finished: its length in bytes (labAnimationBytes holds them), or -1 where it failed.
+EMSCRIPTEN_KEEPALIVE int labAnimationEnd(PageSession* page) {
+    if (!page->animation)
+        return -1;
+    std::string error;
+    page->animationBytes = page->animation->finish(error);
+    page->animation.reset();
+    page->rgba = {};
+    page->frame = {};
+    return page->animationBytes.empty() ? -1 : static_cast<int>(page->animationBytes.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* labAnimationBytes(PageSession* page) {
+    return page->animationBytes.data();
 }
 
 } // extern "C"

@@ -96,6 +96,8 @@ export class LessonView {
                fileName(maze.stepsLine(), "svg", this.step()));
     });
     e.savePng.addEventListener("click", () => this.savePng());
+    e.saveGif.addEventListener("click", () => this.saveAnimation("gif"));
+    e.saveApng.addEventListener("click", () => this.saveAnimation("apng"));
     e.copyLink.addEventListener("click", async () => {
       await copyText(location.href);
       e.copyLink.textContent = "Link kopiert";
@@ -306,6 +308,61 @@ export class LessonView {
   // A sentence a second at most while playing, and always the last one.
   say(text) {
     this.grid.announce(text, this.player?.playing() ?? false);
+  }
+
+  // Step k's SVG drawn on a canvas by the browser.
+  async drawn(k, canvas) {
+    const url = URL.createObjectURL(new Blob([this.lesson.svg(k)], { type: "image/svg+xml" }));
+    try {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      context.fillStyle = "#ffffff";
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.drawImage(image, 0, 0);
+      return context;
+    } finally {
+      URL.revokeObjectURL(url);
+    }
+  }
+
+  // Every step of the lesson as an animation (the library's GIF or APNG encoder), a frame a
+  // step as its SVG shows it, each as long as a step plays at the speed chosen; the button says
+  // how far it is.
+  async saveAnimation(format) {
+    const button = format === "gif" ? this.e.saveGif : this.e.saveApng;
+    if (button.disabled)
+      return;
+    const label = button.textContent, last = this.lesson.last(), lesson = this.lesson;
+    const canvas = document.createElement("canvas");
+    button.disabled = true;
+    try {
+      let context = await this.drawn(0, canvas);
+      const writer = this.maze.animation(format, last + 1, canvas.width, canvas.height,
+                                         this.player.tickMilliseconds());
+      for (let k = 0; k <= last; ++k) {
+        if (this.lesson !== lesson)
+          return; // the lesson closed or changed meanwhile
+        if (k > 0)
+          context = await this.drawn(k, canvas);
+        writer.add(context.getImageData(0, 0, canvas.width, canvas.height).data);
+        button.textContent = `Animation: ${k + 1} von ${last + 1}`;
+      }
+      const bytes = writer.end();
+      if (bytes === null) {
+        this.say("Die Animation konnte nicht gespeichert werden.");
+        return;
+      }
+      download(new Blob([bytes], { type: format === "gif" ? "image/gif" : "image/apng" }),
+               fileName(this.maze.stepsLine(), format === "gif" ? "gif" : "png", 0, last));
+      this.say("Animation gespeichert.");
+    } finally {
+      button.textContent = label;
+      button.disabled = false;
+    }
   }
 
   // The same picture as the SVG, painted at its size: the caption, the field, the legend.

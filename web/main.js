@@ -55,7 +55,7 @@ const lessonElements = {
   back: byId("lesson-back"), play: byId("lesson-play"), forward: byId("lesson-forward"),
   last: byId("lesson-last"), speed: byId("lesson-speed"), byCell: byId("lesson-by-cell"),
   code: byId("lesson-code"), legend: byId("lesson-legend"), saveSvg: byId("lesson-svg"),
-  savePng: byId("lesson-png"), copyLink: byId("lesson-link"), leave: byId("lesson-leave"),
+  savePng: byId("lesson-png"), saveGif: byId("lesson-gif"), saveApng: byId("lesson-apng"), copyLink: byId("lesson-link"), leave: byId("lesson-leave"),
   said: byId("lesson-said"), grid: byId("lesson-grid"), player: byId("lesson-player"),
   allPaths: byId("lesson-all-paths"), paths: byId("lesson-paths"),
   practice: {

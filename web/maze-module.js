@@ -298,6 +298,23 @@ export async function loadMaze(firstSeed) {
         close: () => module._labLessonClose(session),
       };
     },
+    // "Animation speichern": frames (canvases' RGBA pixels) handed in one by one to the
+    // library's encoder (GIF, or APNG), each shown `delayMs`; end() gives the file's bytes, or
+    // null where it failed.
+    animation: (format, frames, width, height, delayMs) => {
+      const pixels = module._labAnimationBegin(session, format === "gif" ? 0 : 1, frames, width, height, delayMs);
+      return {
+        add: (rgba) => {
+          module.HEAPU8.set(rgba, pixels);
+          return module._labAnimationFrame(session) === 1;
+        },
+        end: () => {
+          const length = module._labAnimationEnd(session);
+          return length < 0 ? null : module.HEAPU8.slice(module._labAnimationBytes(session),
+            module._labAnimationBytes(session) + length);
+        },
+      };
+    },
     // The rules as the lesson shows them, a line each.
     lessonCode: () => Array.from({ length: module._labLessonLines() }, (_, i) => module.UTF8ToString(module._labLessonCode(session, i))),
   };

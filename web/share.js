@@ -36,11 +36,11 @@ export function addressFor(stepsLine, search = location.search) {
 // length, the steps since the last create (or from the first), cut short where even they are
 // too many.
 const LongestName = 100;
-export function fileName(stepsLine, ending, lessonStep = null) {
+export function fileName(stepsLine, ending, lessonStep = null, lastStep = null) {
   const named = (steps) =>
     `labyrinth-${steps.map((step) => step.replace("=", "").replaceAll(":", "_")).join("-")}`;
   const steps = stepsLine.split(" ");
-  const tail = lessonStep === null ? "" : `-schritt${lessonStep}`;
+  const tail = lessonStep === null ? "" : lastStep === null ? `-schritt${lessonStep}` : `-schritte${lessonStep}-${lastStep}`;
   let base = named(steps);
   if (base.length + tail.length + 1 + ending.length > LongestName)
     base = named(steps.slice(Math.max(steps.findLastIndex((step) => step.startsWith("create")), 0)))
