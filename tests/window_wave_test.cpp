@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
@@ -317,6 +318,42 @@ class WindowWaveTest : public QObject {
         QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
         QVERIFY(!window.mayShowWave());
     }
+
+#ifdef LABYRINTH_ANIMATION
+    // "Animation speichern…" of the field's menu, there once a wave can be shown: the flood as
+    // labyrinth-cli run --gif --step 0..K writes it, K the wave's last front, a frame each at the
+    // wave view's pace.
+    void theFloodIsSavedAsTheCliAnimation() {
+        TLabyrinth window(seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        walk(window, {"create", "place"});
+        QMenu* menu = window_clicks::openMenu(window);
+        QVERIFY(menu);
+        QVERIFY(!window_clicks::entry(*menu, "Animation speichern…")->isEnabled());
+        menu->close();
+        walk(window, {"solve"});
+        menu = window_clicks::openMenu(window);
+        QVERIFY(window_clicks::entry(*menu, "Animation speichern…")->isEnabled());
+        menu->close();
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("welle.gif");
+        QCOMPARE(window.saveWaveAnimation(saved), QString());
+        const int last = static_cast<int>(window_support::cliJson({"create=5", "place=6", "solve"})
+                                              .value("measures")
+                                              .toObject()
+                                              .value("fronts")
+                                              .toInt());
+        const QString made = dir.filePath("cli.gif");
+        window_support::cliOutput({"--gif", made, "--step", QStringLiteral("0..%1").arg(last),
+                                   "--delay", QString::number(1000 / TLabyrinth::FrontsPerSecond),
+                                   "create=5", "place=6", "solve"});
+        QFile a(saved), b(made);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = a.readAll();
+        QVERIFY(bytes.startsWith("GIF89a"));
+        QVERIFY(bytes == b.readAll());
+    }
+#endif
 };
 
 QTEST_MAIN(WindowWaveTest)

@@ -17,6 +17,9 @@
 #include "window_keys.h"
 #include "window_settings.h"
 #include "worksheets.h"
+#ifdef LABYRINTH_ANIMATION
+#include "animation_file.h"
+#endif
 
 #include <maze/cell_kinds.h>
 #include <maze/step_words.h>
@@ -267,6 +270,25 @@ void TLabyrinth::pasteFromClipboard() {
 void TLabyrinth::savePictureAs() {
     savePictureFromDialog(this, [this](const QString& path) { return savePicture(path); });
 }
+
+#ifdef LABYRINTH_ANIMATION
+QString TLabyrinth::saveWaveAnimation(const QString& path) const {
+    const std::optional<maze::Lesson> taught = maze::lessonOf(session);
+    if (!taught)
+        return QStringLiteral("Das Labyrinth ist nicht gelöst.");
+    // The flood: the lesson's steps up to the one of the last front (the seeding is step 1).
+    const int last = std::min(taught->last(), session.wave()->frontCount());
+    return writeLessonAnimation(
+        *taught, QString::fromStdString(picture::lessonTitle(session, session.shareLine())),
+        {0, last, 1000 / FrontsPerSecond, {}}, path);
+}
+
+void TLabyrinth::saveWaveAnimationAs() {
+    const int fronts = session.wave() ? session.wave()->frontCount() : 0;
+    saveAnimationFromDialog(this, QStringLiteral("welle-schritte0-%1.gif").arg(fronts),
+                            [this](const QString& path) { return saveWaveAnimation(path); });
+}
+#endif
 
 QString TLabyrinth::savePicture(const QString& path) const {
     QByteArray bytes;

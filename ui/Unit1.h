@@ -74,6 +74,14 @@ class TLabyrinth : public QWidget {
     // Shows front k of the wave view at once and holds it there: the player stops.
     void showWaveFront(int k);
     const WavePlayer* waveView() const { return wavePlayer; }
+#ifdef LABYRINTH_ANIMATION
+    // "Animation speichern…" of the field's menu: the flood as the wave view plays it, the
+    // lesson's pictures of its steps 0 to the pass that meets F (or ends), without numbers, a
+    // frame each at FrontsPerSecond; as labyrinth-cli run --gif or --apng --step 0..K writes it.
+    // Why it failed, or empty.
+    QString saveWaveAnimation(const QString& path) const;
+    void saveWaveAnimationAs();
+#endif
 
     // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
     // the main window closes. Null while none is open.
@@ -115,9 +123,13 @@ class TLabyrinth : public QWidget {
     bool mayClearPath() const;
     // "Start und Ziel verbunden": "Start/Zielmarke Setzen" puts the marks only on two cells a
     // way joins (the step joined), so that solving finds a path. Off at first.
-    bool joinedMarks() const { return joinedMarks_; }
+    bool joinedMarks() const {
+        return joinedMarks_;
+    }
     void setJoinedMarks(bool on);
-    const maze::Session& labSession() const { return session; }
+    const maze::Session& labSession() const {
+        return session;
+    }
 
     // The maze as a maze file: "Labyrinth öffnen…" (Ctrl+O), a file dropped on the window,
     // `labyrinth FILE`; saving writes the maze without its solve. Each returns why it failed
@@ -132,10 +144,14 @@ class TLabyrinth : public QWidget {
     // a new maze of no file (asking first over unsaved edits). Why it was not taken, in German,
     // or an empty text; a refusal changes nothing.
     QString pasteMaze(const QString& text);
-    const MazeDocument& mazeDocument() const { return document; }
+    const MazeDocument& mazeDocument() const {
+        return document;
+    }
     // "Zuletzt geöffnet": the maze files opened or saved last (ui/recent_files.h), each opened
     // as "Labyrinth öffnen…" opens it; one that is gone is said so and leaves the list.
-    QStringList recentFiles() const { return recent.files(); }
+    QStringList recentFiles() const {
+        return recent.files();
+    }
     void openRecentFile(const QString& path);
     // Unsaved edits asked about: "Änderungen speichern?" with Speichern, Verwerfen and
     // Abbrechen. Whether the window may go on (saved, or discarded; or nothing unsaved).
@@ -150,7 +166,9 @@ class TLabyrinth : public QWidget {
     // preview and dialog (PDF among its printers) where the build has printing;
     // "Arbeitsblatt als PDF…" saves them, on A4 or where the system measures in inches Letter.
     // The worksheets (ui/worksheets.h), made when first asked for.
-    bool mayPrintWorksheet() const { return session.phase() == maze::Phase::Marked; }
+    bool mayPrintWorksheet() const {
+        return session.phase() == maze::Phase::Marked;
+    }
     Worksheets& worksheets();
 
     // The menu bar (ui/window_commands.h): every command of the field's menu, grouped. Shown,
@@ -160,7 +178,9 @@ class TLabyrinth : public QWidget {
     bool menuBarShown() const;
     void setMenuBarShown(bool shown);
     void chooseMenuBar(bool shown);
-    const QMenuBar* menuBar() const { return bar_; }
+    const QMenuBar* menuBar() const {
+        return bar_;
+    }
     // "Handbuch" (F1): the German handbook in a window of its own, made when first asked for.
     HandbookWindow* showHandbook();
     // "Über Labyrinth": the version, the licence, the Qt it runs on, and where it keeps things.

@@ -1,5 +1,8 @@
 #include "lesson_window.h"
 
+#ifdef LABYRINTH_ANIMATION
+#include "animation_file.h"
+#endif
 #include "calm_voice.h"
 
 #include "lesson_field.h"
@@ -11,11 +14,6 @@
 #include "rgb_colour.h"
 
 #include <picture/lesson_picture.h>
-#ifdef LABYRINTH_ANIMATION
-#include <animation/lesson_animation.h>
-
-#include <thread>
-#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -385,39 +383,14 @@ QString LessonWindow::animationName() const {
 }
 
 QString LessonWindow::saveAnimation(const QString& path) const {
-    const animation::AnimationOptions options{
-        0, lesson_->last(), rules.tickMilliseconds(), {.numbers = true, .legend = true}};
-    std::string error;
-    const std::string bytes = animation::lessonAnimation(
-        *lesson_, title_.toStdString(), options,
-        path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) ? animation::Format::Gif
-                                                                   : animation::Format::Apng,
-        std::max(1U, std::thread::hardware_concurrency()), error);
-    if (bytes.empty())
-        return QString::fromStdString(error);
-    return writeWholeFile(path, QByteArray::fromStdString(bytes));
+    return writeLessonAnimation(
+        *lesson_, title_,
+        {0, lesson_->last(), rules.tickMilliseconds(), {.numbers = true, .legend = true}}, path);
 }
 
 void LessonWindow::saveAnimationAs() {
-    loadQtTranslation();
-    QFileDialog dialog(this, QStringLiteral("Animation speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("GIF (*.gif)"), QStringLiteral("APNG (*.png)")});
-    dialog.selectFile(animationName());
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.startsWith(QStringLiteral("GIF")) ? QStringLiteral("gif")
-                                                                         : QStringLiteral("png"));
-    });
-    dialog.setDefaultSuffix(QStringLiteral("gif"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = saveAnimation(dialog.selectedFiles().front());
-    QApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        warnPlainly(this, QStringLiteral("Die Animation konnte nicht gespeichert werden: ") +
-                              germanReason(failure));
+    saveAnimationFromDialog(this, animationName(),
+                            [this](const QString& path) { return saveAnimation(path); });
 }
 #endif
 

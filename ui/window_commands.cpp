@@ -54,6 +54,7 @@ void WindowCommands::fillFieldMenu(QMenu& menu) const {
     waveView(menu);
     lesson(menu);
     picture(menu);
+    animation(menu);
     copySteps(menu);
     clearPath(menu);
     joinedMarks(menu);
@@ -85,6 +86,7 @@ void WindowCommands::fillMenuBar(QMenuBar& bar) const {
              c.save(m);
              m.addSeparator();
              c.picture(m);
+             c.animation(m);
              c.worksheets(m);
              m.addSeparator();
              c.quit(m);
@@ -159,6 +161,17 @@ void WindowCommands::picture(QMenu& menu) const {
     entry(
         menu, QStringLiteral("Bild speichern…"), [&w] { w.savePictureAs(); }, true,
         window_keys::Picture);
+}
+
+void WindowCommands::animation(QMenu& menu) const {
+#ifdef LABYRINTH_ANIMATION
+    TLabyrinth& w = window_;
+    entry(
+        menu, QStringLiteral("Animation speichern…"), [&w] { w.saveWaveAnimationAs(); },
+        w.mayShowWave());
+#else
+    (void)menu;
+#endif
 }
 
 void WindowCommands::copySteps(QMenu& menu) const {

@@ -26,6 +26,7 @@ class WindowCommands {
     void lesson(QMenu& menu) const;
     void practice(QMenu& menu) const;
     void picture(QMenu& menu) const;
+    void animation(QMenu& menu) const; // where the build has animations
     void copySteps(QMenu& menu) const;
     void clearPath(QMenu& menu) const;
     void joinedMarks(QMenu& menu) const;
