@@ -77,7 +77,13 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
 CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run) {
     CLI::App* runCommand = app.add_subcommand("run", "Run steps on a fresh grid and print the maze")
                                ->group("Commands");
+#ifdef LABYRINTH_ANIMATION
+    formatter.setUsage(runCommand, "[--json | --maze | --svg [--wave [LESSON]]] STEP...\n"
+                                   "       labyrinth-cli run (--gif | --apng) FILE [LESSON] "
+                                   "[--delay MS] STEP...");
+#else
     formatter.setUsage(runCommand, "[--json | --maze | --svg [--wave [LESSON]]] STEP...");
+#endif
     runCommand->add_flag("--json", run.json,
                          "Print one JSON object: cells, marks, solves, seeds, and\n"
                          "the measures of a maze the last step solved");

@@ -112,6 +112,9 @@ class WindowMenuTest : public QObject {
         QStringList entries{"Welle zeigen",
                             QStringLiteral("Schritt für Schritt…"),
                             QStringLiteral("Bild speichern…"),
+#ifdef LABYRINTH_ANIMATION
+                            QStringLiteral("Animation speichern…"),
+#endif
                             "Schritte kopieren",
                             QStringLiteral("Weg löschen"),
                             "Start und Ziel verbunden",
