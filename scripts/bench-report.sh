@@ -17,6 +17,7 @@ run_benchmarks() {
 }
 run_benchmarks "$build/maze-bench"
 run_benchmarks "$build/window-bench"
+run_benchmarks "$build/animation-bench"
 
 # median NAME UNIT: the median real time of a benchmark, converted to UNIT (us or ms).
 median() {
@@ -25,6 +26,12 @@ median() {
     if (u == "ns") t /= 1000; else if (u == "ms") t *= 1000; else if (u == "s") t *= 1e6
     if (unit == "ms") t /= 1000
     printf (t < 10 ? "%.2f" : "%.1f"), t }' "$work/medians.csv"
+}
+
+# kilobytes NAME: the KB counter of a benchmark's median row (the size of the file it wrote; the
+# frames' counter follows it).
+kilobytes() {
+  awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.0f", $(NF - 1)}' "$work/medians.csv"
 }
 
 rate() { # THREADS: mazes per second of labyrinth-cli stats
@@ -71,6 +78,7 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | the cells of every shortest path (Alle kürzesten Wege) | ≤ 1 ms | $(median BM_ShortestPathCells us) µs | |
 | practice: a front picked, checked, its board made | ≤ 1 ms | $(median BM_PracticeCheck us) µs | |
 | a worksheet's two pages laid out | ≤ 10 ms | $(median BM_WorksheetLayout us) µs | |
+| the flood of create=5 place=6 (68 frames) as GIF, every core | ≤ 1 s, ≤ 1 MB | $(median BM_FloodAnimation/Gif/0/real_time ms) ms, $(kilobytes BM_FloodAnimation/Gif/0/real_time) KB | two cores: $(median BM_FloodAnimation/Gif/2/real_time ms) ms; as APNG: $(median BM_FloodAnimation/Apng/0/real_time ms) ms, $(kilobytes BM_FloodAnimation/Apng/0/real_time) KB |
 | click "Labyrinth Erzeugen" + repaint of what changed | ≤ 4 ms | $(median BM_ClickCreateLab ms) ms | the same new maze on 2500 QLabel widgets: $(median BM_NewMazeOnQLabels ms) ms; the whole field painted again: $(median BM_RepaintWholeMaze ms) ms |
 | click "Start/Zielmarke Setzen" + repaint | ≤ 2 ms | $(median BM_ClickCreateStarFin ms) ms | |
 | click "Labyrinth Lösen" + repaint | ≤ 2 ms | $(median BM_ClickWorkLab ms) ms | |
