@@ -7,6 +7,7 @@
 #include <maze/path_count.h>
 #include <maze/perfect_maze.h>
 #include <maze/practice.h>
+#include <maze/relatives.h>
 #include <maze/rules/text_maze.h>
 #include <maze/session.h>
 
@@ -175,6 +176,17 @@ void BM_CreateStarFinJoined(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_CreateStarFinJoined);
+
+// Lee's relatives, all seven on one maze (create=5 place=6), as labyrinth-cli compare runs them.
+void BM_AllSevenRelatives(benchmark::State& s) {
+    maze::LabState state;
+    maze::CreateLab(state, 5);
+    maze::CreateStarFin(state, 6);
+    const maze::CellWeights even = maze::evenWeights();
+    for (auto _ : s)
+        benchmark::DoNotOptimize(maze::compare(maze::Algorithms, state, even));
+}
+BENCHMARK(BM_AllSevenRelatives);
 
 void BM_WorkLabSolvable(benchmark::State& s) {
     const std::vector<maze::LabState> mazes = solvableMazes(64);

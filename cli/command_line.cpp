@@ -1,5 +1,6 @@
 // The tool's command line: the program's options and its commands, each in a file of its
-// own (run_options.cpp, stats_options.cpp, find_options.cpp, sheet_options.cpp where the build
+// own (run_options.cpp, stats_options.cpp, find_options.cpp, compare_options.cpp,
+// sheet_options.cpp where the build
 // has a PDF writer, help_command.cpp), and CLI11's
 // errors in the tool's words (parse_errors.cpp).
 
@@ -63,7 +64,8 @@ CommandLine parse(int argc, const char* const* argv, bool besideHelp) {
                "  labyrinth-cli run create place solve\n"
                "  labyrinth-cli run --json create=5 place=6 solve\n"
                "  labyrinth-cli stats --seed 1 20000\n"
-               "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30"
+               "  labyrinth-cli find --path 60..80 --shortest-paths 3.. --count 30\n"
+               "  labyrinth-cli compare create=5 place=6"
 #ifdef LABYRINTH_SHEETS
                "\n  labyrinth-cli sheet -o maze.pdf --fronts 3 create=5 place=6 solve"
 #endif
@@ -75,6 +77,8 @@ CommandLine parse(int argc, const char* const* argv, bool besideHelp) {
     const CLI::App* statsCommand = addStatsCommand(app, *formatter, stats);
     FindOptions find;
     const CLI::App* findCommand = addFindCommand(app, *formatter, find);
+    CompareOptions compare;
+    const CLI::App* compareCommand = addCompareCommand(app, *formatter, compare);
 #ifdef LABYRINTH_SHEETS
     SheetOptions sheet;
     const CLI::App* sheetCommand = addSheetCommand(app, *formatter, sheet);
@@ -126,6 +130,10 @@ CommandLine parse(int argc, const char* const* argv, bool besideHelp) {
     if (*findCommand) {
         rejectRepeatedOptions(*findCommand);
         return find;
+    }
+    if (*compareCommand) {
+        rejectRepeatedOptions(*compareCommand);
+        return compare;
     }
 #ifdef LABYRINTH_SHEETS
     if (*sheetCommand) {

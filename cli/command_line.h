@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare_options.h"
 #include "find_options.h"
 #include "help_command.h"
 #include "run_options.h"
@@ -10,7 +11,8 @@
 
 namespace cli {
 
-using CommandLine = std::variant<RunOptions, StatsOptions, FindOptions, SheetOptions, Printout>;
+using CommandLine =
+    std::variant<RunOptions, StatsOptions, FindOptions, SheetOptions, CompareOptions, Printout>;
 
 // Throws InputError for anything the commands cannot be run with.
 CommandLine parseCommandLine(int argc, const char* const* argv);

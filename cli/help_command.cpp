@@ -13,7 +13,9 @@ CLI::App* addHelpCommand(CLI::App& app, HelpFormatter& formatter) {
         app.add_subcommand("help", "Print the help of the program or of a command")
             ->group("Commands");
     formatter.setUsage(helpCommand, "[COMMAND]");
-    helpCommand->add_option("COMMAND", "run, stats, find or help; without one, the program's\nhelp")
+    helpCommand
+        ->add_option("COMMAND",
+                     "run, stats, find, compare, sheet or help; without\none, the program's help")
         ->type_name("");
     helpCommand->footer("Examples:\n"
                         "  labyrinth-cli help\n"

@@ -15,6 +15,7 @@
 
 #include <pdf/worksheet_pdf.h>
 #endif
+#include "compare_command.h"
 #include "stats_command.h"
 #include "terminal.h"
 
@@ -189,6 +190,9 @@ struct Output {
     Printed operator()(const cli::RunOptions& options) const { return runOutput(options); }
     Printed operator()(const cli::StatsOptions& options) const { return statsOutput(options); }
     Printed operator()(const cli::FindOptions& options) const { return findOutput(options); }
+    Printed operator()(const cli::CompareOptions& options) const {
+        return {cli::compareOutput(options), {}};
+    }
 #ifdef LABYRINTH_SHEETS
     Printed operator()(const cli::SheetOptions& options) const {
         return sheetOutput(options);

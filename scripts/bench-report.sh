@@ -72,6 +72,7 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | the cycle's floor: both seedings as far as their draws reach, the draws, a store per cell written | | $(median BM_CycleFloor us) µs | |
 | WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs, joined marks $(median BM_CreateStarFinJoined us) µs |
 | a perfect maze (perfect=SEED) | ≤ 1 ms | $(median BM_CreatePerfectLab us) µs | |
+| Lee's seven relatives on one maze (labyrinth-cli compare create=5 place=6) | ≤ 1 ms | $(median BM_AllSevenRelatives us) µs | |
 | labyrinth-cli stats $stats_count | ≥ 110,000/s on one core, ≥ 1.9 × with two | $one/s on one core, $two/s on two ($ratio ×) | |
 | labyrinth-cli find --path 60..80 --shortest-paths 3.. over $find_mazes seeds, every core | ≤ 1.5 × stats over as many mazes | $find_s s, $find_ratio × | stats $find_mazes: $stats_s s |
 | counting one maze's shortest paths; all its measures | | $(median BM_CountShortestPaths us) µs; $(median BM_Measure us) µs | |

@@ -66,11 +66,11 @@ TEST_P(CliBadInput, GetsOneLineOnStandardErrorAndStatusTwo) {
 
 #ifdef LABYRINTH_SHEETS
 constexpr const char* UnknownCommandSays =
-    "unknown command 'draw' (the commands are run, stats, find, sheet and help) "
+    "unknown command 'draw' (the commands are run, stats, find, compare, sheet and help) "
     "(see 'labyrinth-cli --help')";
 #else
 constexpr const char* UnknownCommandSays =
-    "unknown command 'draw' (the commands are run, stats, find and help) "
+    "unknown command 'draw' (the commands are run, stats, find, compare and help) "
     "(see 'labyrinth-cli --help')";
 #endif
 
@@ -136,6 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LessonStepBeyondTheLast",
                  {"run", "--svg", "--wave", "--step", "249", "create=5", "place=6", "solve"},
                  "--step 249: this lesson has steps 0 to 248"},
+        BadInput{"CompareAnUnknownAlgorithm",
+                 {"compare", "--algorithms", "lee,dfs", "create=5", "place=6"},
+                 "'lee,dfs' is not a list of algorithms"},
+        BadInput{"CompareAnAlgorithmTwice",
+                 {"compare", "--algorithms", "astar,astar", "create=5", "place=6"},
+                 "'astar,astar' is not a list of algorithms"},
+        BadInput{"CompareNoAlgorithm",
+                 {"compare", "--algorithms", "", "create=5", "place=6"},
+                 "'' is not a list of algorithms"},
+        BadInput{"CompareWithoutMarks", {"compare", "create=5"}, "the maze needs S and F"},
         BadInput{"LessonStepNotANumber",
                  {"run", "--svg", "--wave", "--step", "-1", "create=5", "place=6", "solve"},
                  "'-1' is not a step of the lesson (K, or A..B with A <= B, from 0 to 1000000)"},
@@ -286,6 +296,45 @@ TEST(CliRun, JsonHoldsEveryCellTextThePositionsAndTheResults) {
                     << row << ", " << col;
         }
     }
+}
+
+// compare --json: each algorithm asked, in the order asked, with a path of neighbouring cells
+// from S to F as run --json places the marks; Lee's path is the solve's "X" cells, and the
+// shortest ones are as long as the solve's.
+TEST(CliCompare, JsonGivesEachAlgorithmsPathAndFigures) {
+    const ProcessResult solved = cli({"run", "--json", "create=5", "place=6", "solve"});
+    const ProcessResult r =
+        cli({"compare", "--json", "--algorithms", "soukup,lee,astar", "create=5", "place=6"});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const auto run = nlohmann::json::parse(solved.out);
+    const auto json = nlohmann::json::parse(r.out);
+    ASSERT_EQ(json["algorithms"].size(), 3u);
+    const std::vector<std::string> names{"soukup", "lee", "astar"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& a = json["algorithms"][i];
+        EXPECT_EQ(a["name"], names[i]);
+        const auto& path = a["path"];
+        ASSERT_GE(path.size(), 2u);
+        EXPECT_EQ(path.front(), run["start"]);
+        EXPECT_EQ(path.back(), run["finish"]);
+        EXPECT_EQ(a["length"], path.size() - 2);
+        for (std::size_t j = 1; j < path.size(); ++j)
+            EXPECT_EQ(std::abs(path[j][0].get<int>() - path[j - 1][0].get<int>()) +
+                          std::abs(path[j][1].get<int>() - path[j - 1][1].get<int>()),
+                      1);
+        for (const char* key : {"cost", "visited", "expanded", "scanned", "queue", "bits"})
+            EXPECT_TRUE(a[key].is_number()) << key;
+    }
+    EXPECT_EQ(json["algorithms"][1]["length"], run["path_cells"][0]);
+    EXPECT_EQ(json["algorithms"][2]["length"], run["path_cells"][0]);
+    EXPECT_EQ(json["algorithms"][1]["bits"], 30000);
+    const auto& lee = json["algorithms"][1]["path"];
+    for (std::size_t j = 1; j + 1 < lee.size(); ++j)
+        EXPECT_EQ(run["cells"][lee[j][0].get<int>()][lee[j][1].get<int>()], "X");
+    // Without --json, a table: a line for each algorithm after its heading.
+    const ProcessResult text = cli({"compare", "create=5", "place=6"});
+    EXPECT_EQ(lines(text.out).size(), 8u) << text.out;
+    EXPECT_EQ(text.out.rfind("algorithm ", 0), 0u);
 }
 
 TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {

@@ -24,9 +24,9 @@ check() {
 # The program is found on the PATH, as bash finds it: sheet is offered where it has the command.
 export PATH="$(cd "$(dirname "$cli")" && pwd):$PATH"
 if "$cli" sheet --help >/dev/null 2>&1; then sheet="sheet "; else sheet=""; fi
-check "--help --version find help run ${sheet}stats " labyrinth-cli ""
+check "--help --version compare find help run ${sheet}stats " labyrinth-cli ""
 check "stats " labyrinth-cli st
-check "find help run ${sheet}stats " labyrinth-cli help ""
+check "compare find help run ${sheet}stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
 check "create create= empty maze= open= perfect perfect= walls " labyrinth-cli run ""
@@ -58,7 +58,7 @@ check "--cells --delay --force --help --legend --numbers --step --wave " labyrin
 check "--cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --gif a.gif --
 check "" labyrinth-cli run --svg --wave --step ""
 # The long options offered for each command are those its help lists.
-for command in run stats find ${sheet}; do
+for command in run stats find compare ${sheet}; do
   listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,|-o,)?--[a-z][a-z-]*' | sed 's/^ *\(-h,\|-o,\)\?//' | sort | tr '\n' ' ')
   check "$listed" labyrinth-cli "$command" --
 done

@@ -1,0 +1,67 @@
+// The compare command: Lee's relatives (maze/relatives.h) on the maze the steps leave marked.
+
+#include "compare_command.h"
+
+#include "run_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+nlohmann::json pathJson(const std::vector<int>& path) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (const int k : path)
+        cells.push_back({maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)});
+    return cells;
+}
+
+std::string table(const std::vector<maze::SearchResult>& results) {
+    std::string out = "algorithm      found  length  cost  visited  expanded  scanned  queue  "
+                      "bits   shortest\n";
+    char line[160];
+    for (const maze::SearchResult& r : results) {
+        std::snprintf(line, sizeof line, "%-13s  %-5s  %6d  %4d  %7d  %8d  %7lld  %5d  %5lld  %s\n",
+                      std::string(maze::algorithmName(r.algorithm)).c_str(), r.found ? "yes" : "no",
+                      r.length, r.cost, r.visited, r.expanded, static_cast<long long>(r.scanned),
+                      r.queue, static_cast<long long>(r.bits),
+                      !r.found     ? "-"
+                      : r.shortest ? "yes"
+                                   : "no");
+        out += line;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string compareOutput(const CompareOptions& options) {
+    const maze::Session run = runCheckedSteps(options.steps, false, "compare");
+    if (!run.hasStart() || !run.hasFinish())
+        throw InputError("the maze needs S and F: end the steps with 'place' or put both marks",
+                         "compare");
+    const std::vector<maze::SearchResult> results =
+        maze::compare(options.algorithms, run.state(), maze::evenWeights());
+    if (!options.json)
+        return table(results);
+    nlohmann::json algorithms = nlohmann::json::array();
+    for (const maze::SearchResult& r : results)
+        algorithms.push_back({{"name", maze::algorithmName(r.algorithm)},
+                              {"found", r.found},
+                              {"path", pathJson(r.path)},
+                              {"length", r.length},
+                              {"cost", r.cost},
+                              {"visited", r.visited},
+                              {"expanded", r.expanded},
+                              {"scanned", r.scanned},
+                              {"queue", r.queue},
+                              {"bits_per_cell", r.bitsPerCell},
+                              {"bits", r.bits},
+                              {"shortest", r.shortest}});
+    return nlohmann::json{{"algorithms", std::move(algorithms)}}.dump() + '\n';
+}
+
+} // namespace cli

@@ -1,0 +1,610 @@
+// Lee's relatives, each written to be read beside its rules (relatives.h): plain loops over
+// display indices, no tricks; Lee itself is the program's solver, run on a copy.
+
+#include "relatives.h"
+
+#include "measures.h"
+#include "operations.h"
+#include "wave_record.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <queue>
+#include <tuple>
+
+namespace maze {
+
+namespace {
+
+constexpr int Unlabelled = -1;
+constexpr int NoCell = -1;
+
+struct Names {
+    Algorithm algorithm;
+    std::string_view name;
+    std::string_view title;
+};
+constexpr std::array<Names, 7> AlgorithmNames{{
+    {Algorithm::Lee, "lee", "Lee (wie das Programm)"},
+    {Algorithm::Bfs, "bfs", "Welle mit Warteschlange"},
+    {Algorithm::Bidirectional, "bidirectional", "Welle von beiden Enden"},
+    {Algorithm::Hadlock, "hadlock", "Hadlock (Umwege)"},
+    {Algorithm::AStar, "astar", "A* (Manhattan-Abstand)"},
+    {Algorithm::Soukup, "soukup", "Soukup (Linien)"},
+    {Algorithm::Dijkstra, "dijkstra", "Dijkstra (Kosten)"},
+}};
+
+// The maze as every relative reads it: which cells may be entered, where the marks are.
+struct Field {
+    std::array<bool, CellCount> free{}; // floor, or F
+    int start = 0, finish = 0;
+};
+
+Field fieldOf(const LabState& marked) {
+    Field f;
+    marked.LabGrid.forEachCell([&](int row, int col, CellCode c) {
+        f.free[static_cast<std::size_t>(displayIndex(row, col))] =
+            cell::isFloor(c) || c == cell::Finish;
+    });
+    f.start = displayIndex(marked.StartRow, marked.StartCol);
+    f.finish = displayIndex(marked.FinRow, marked.FinCol);
+    return f;
+}
+
+// The solver's spreading order: left, below, right, above; NoCell off the field.
+std::array<int, 4> neighbours(int k) {
+    const int row = rowOfDisplayIndex(k), col = colOfDisplayIndex(k);
+    return {col > 0 ? k - 1 : NoCell, row < GridSize - 1 ? k + GridSize : NoCell,
+            col < GridSize - 1 ? k + 1 : NoCell, row > 0 ? k - GridSize : NoCell};
+}
+
+int manhattan(int a, int b) {
+    return std::abs(rowOfDisplayIndex(a) - rowOfDisplayIndex(b)) +
+           std::abs(colOfDisplayIndex(a) - colOfDisplayIndex(b));
+}
+
+// Bits a cell for labels up to `highest`, with the four states every cell has besides them
+// (floor, wall, " ", a mark).
+int bitsFor(int highest) {
+    return std::bit_width(static_cast<unsigned>(highest + 4 - 1));
+}
+
+// The path from S to F by the came-from cells, back from F.
+std::vector<int> pathBack(const std::vector<int>& cameFrom, int start, int finish) {
+    std::vector<int> path{finish};
+    for (int at = finish; at != start;) {
+        at = cameFrom[static_cast<std::size_t>(at)];
+        path.push_back(at);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The weights of the cells a path enters, F's taken as 1.
+int costOf(const std::vector<int>& path, const CellWeights& weights) {
+    int cost = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        cost += i + 1 == path.size() ? 1 : weights[static_cast<std::size_t>(path[i])];
+    return cost;
+}
+
+// `mostLabel`: the highest label the algorithm could write on any maze (W × H steps; for costs,
+// the heaviest weight as many times), which its cells must hold room for.
+void finishResult(SearchResult& r, const std::vector<int>& labels, const CellWeights& weights,
+                  int mostLabel) {
+    r.visited = static_cast<int>(
+        std::count_if(labels.begin(), labels.end(), [](int label) { return label != Unlabelled; }));
+    r.bitsPerCell = bitsFor(mostLabel);
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    if (!r.found)
+        return;
+    r.length = static_cast<int>(r.path.size()) - 2;
+    r.cost = costOf(r.path, weights);
+}
+
+// Lee as the program runs it: the solver on a copy, its record read for the figures. Each pass
+// reads every cell of the field down each column; the last one stops at the cell that touches F.
+SearchResult lee(const LabState& marked, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Lee;
+    LabState state = marked;
+    WaveRecord record;
+    const SolveOutcome outcome = Solve(state, &record);
+    r.found = outcome.result == SolveResult::Found;
+    r.visited = floodedCells(record);
+    for (int k = 1; k <= record.frontCount(); ++k)
+        r.queue = std::max(r.queue, static_cast<int>(record.front(k).size()));
+    r.bitsPerCell = bitsFor(CellCount);
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    const int finish = displayIndex(marked.FinRow, marked.FinCol);
+    const auto scanKey = [](int k) {
+        return colOfDisplayIndex(k) * GridSize + rowOfDisplayIndex(k);
+    };
+    if (!r.found) {
+        r.scanned = static_cast<std::int64_t>(record.frontCount()) * CellCount;
+    } else if (outcome.pathCells > 0) {
+        // The pass of number n = the path's length stopped at its first cell of n beside F.
+        const int n = outcome.pathCells;
+        int touch = std::numeric_limits<int>::max();
+        for (const auto k : record.front(n))
+            if (manhattan(k, finish) == 1)
+                touch = std::min(touch, scanKey(k));
+        r.scanned = static_cast<std::int64_t>(n - 1) * CellCount + touch + 1;
+    }
+    r.expanded = r.visited; // every cell numbered spread, but those of the pass that stopped
+    if (!r.found)
+        return r;
+    // The path, S to F: the trace marked it from F, the record keeps it from S.
+    r.path.push_back(displayIndex(marked.StartRow, marked.StartCol));
+    for (const auto k : record.path)
+        r.path.push_back(k);
+    r.path.push_back(finish);
+    r.length = outcome.pathCells;
+    r.cost = costOf(r.path, weights);
+    r.finishLabel = r.length + 1;
+    return r;
+}
+
+// The wave with a first-in, first-out queue: each cell labelled once with its distance when
+// first reached, remembering where from; it stops when F is reached.
+SearchResult bfs(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Bfs;
+    std::vector<int> distance(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::deque<int> queue{f.start};
+    distance[static_cast<std::size_t>(f.start)] = 0;
+    while (!queue.empty() && !r.found) {
+        r.queue = std::max(r.queue, static_cast<int>(queue.size()));
+        const int at = queue.front();
+        queue.pop_front();
+        ++r.expanded;
+        for (const int next : neighbours(at)) {
+            ++r.scanned;
+            const auto n = static_cast<std::size_t>(next);
+            if (next == NoCell || !f.free[n] || distance[n] != Unlabelled)
+                continue;
+            distance[n] = distance[static_cast<std::size_t>(at)] + 1;
+            cameFrom[n] = at;
+            if (next == f.finish) {
+                r.found = true;
+                break;
+            }
+            queue.push_back(next);
+        }
+    }
+    distance[static_cast<std::size_t>(f.start)] = Unlabelled; // S holds no label of its own
+    if (r.found) {
+        r.finishLabel = distance[static_cast<std::size_t>(f.finish)];
+        distance[static_cast<std::size_t>(f.finish)] = Unlabelled;
+        r.path = pathBack(cameFrom, f.start, f.finish);
+    }
+    finishResult(r, distance, weights, CellCount);
+    return r;
+}
+
+// Two such waves, from S and from F, a whole front at a time, the smaller front first; when a
+// front reaches a cell the other side labelled, that front is finished and the meeting cell with
+// the least sum of both distances taken.
+SearchResult bidirectional(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Bidirectional;
+    std::array<std::vector<int>, 2> distance{std::vector<int>(CellCount, Unlabelled),
+                                             std::vector<int>(CellCount, Unlabelled)};
+    std::array<std::vector<int>, 2> cameFrom{std::vector<int>(CellCount, NoCell),
+                                             std::vector<int>(CellCount, NoCell)};
+    std::array<std::vector<int>, 2> front{std::vector<int>{f.start}, std::vector<int>{f.finish}};
+    distance[0][static_cast<std::size_t>(f.start)] = 0;
+    distance[1][static_cast<std::size_t>(f.finish)] = 0;
+    int meet = NoCell, best = std::numeric_limits<int>::max();
+    while (meet == NoCell && !front[0].empty() && !front[1].empty()) {
+        r.queue = std::max(r.queue, static_cast<int>(front[0].size() + front[1].size()));
+        const int side = front[1].size() < front[0].size() ? 1 : 0;
+        std::vector<int> next;
+        for (const int at : front[static_cast<std::size_t>(side)]) {
+            ++r.expanded;
+            for (const int n : neighbours(at)) {
+                ++r.scanned;
+                const auto c = static_cast<std::size_t>(n);
+                if (n == NoCell || (!f.free[c] && n != f.start))
+                    continue;
+                auto& mine = distance[static_cast<std::size_t>(side)];
+                const auto& theirs = distance[static_cast<std::size_t>(1 - side)];
+                if (theirs[c] != Unlabelled) {
+                    // A meeting: the shortest way through it, S's distance plus F's.
+                    const int through = mine[static_cast<std::size_t>(at)] + 1 + theirs[c];
+                    if (through < best) {
+                        best = through;
+                        meet = n;
+                        if (mine[c] == Unlabelled) {
+                            cameFrom[static_cast<std::size_t>(side)][c] = at;
+                            mine[c] = mine[static_cast<std::size_t>(at)] + 1;
+                        }
+                    }
+                    continue;
+                }
+                if (mine[c] != Unlabelled)
+                    continue;
+                mine[c] = mine[static_cast<std::size_t>(at)] + 1;
+                cameFrom[static_cast<std::size_t>(side)][c] = at;
+                next.push_back(n);
+            }
+        }
+        front[static_cast<std::size_t>(side)] = std::move(next);
+    }
+    std::vector<int> labels(CellCount, Unlabelled);
+    for (int k = 0; k < CellCount; ++k)
+        if (k != f.start && k != f.finish &&
+            (distance[0][static_cast<std::size_t>(k)] != Unlabelled ||
+             distance[1][static_cast<std::size_t>(k)] != Unlabelled))
+            labels[static_cast<std::size_t>(k)] = 0;
+    r.found = meet != NoCell;
+    if (r.found) {
+        // S to the meeting cell along S's chain, then on to F along F's.
+        r.path = meet == f.finish ? pathBack(cameFrom[0], f.start, f.finish)
+                                  : pathBack(cameFrom[0], f.start, meet);
+        if (meet == f.start) // F's wave reached S: S's chain is S alone
+            r.path = {f.start};
+        for (int at = meet; at != f.finish && meet != f.finish;) {
+            at = cameFrom[1][static_cast<std::size_t>(at)];
+            r.path.push_back(at);
+        }
+    }
+    finishResult(r, labels, weights, CellCount);
+    // Each cell keeps which side labelled it: one bit more.
+    r.bitsPerCell += 1;
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    return r;
+}
+
+// Hadlock: a cell's label is the fewest detours (steps that take the way farther from F) from S;
+// a deque takes a step towards F to its front, a step away to its back with one detour more.
+SearchResult hadlock(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Hadlock;
+    std::vector<int> detours(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::vector<bool> expanded(CellCount, false);
+    std::deque<int> deque{f.start};
+    detours[static_cast<std::size_t>(f.start)] = 0;
+    while (!deque.empty()) {
+        r.queue = std::max(r.queue, static_cast<int>(deque.size()));
+        const int at = deque.front();
+        deque.pop_front();
+        const auto a = static_cast<std::size_t>(at);
+        if (expanded[a])
+            continue;
+        if (at == f.finish) {
+            r.found = true;
+            break;
+        }
+        expanded[a] = true;
+        ++r.expanded;
+        for (const int next : neighbours(at)) {
+            ++r.scanned;
+            const auto n = static_cast<std::size_t>(next);
+            if (next == NoCell || !f.free[n] || expanded[n])
+                continue;
+            const bool away = manhattan(next, f.finish) > manhattan(at, f.finish);
+            const int label = detours[a] + (away ? 1 : 0);
+            if (detours[n] != Unlabelled && detours[n] <= label)
+                continue;
+            detours[n] = label;
+            cameFrom[n] = at;
+            if (away)
+                deque.push_back(next);
+            else
+                deque.push_front(next);
+        }
+    }
+    detours[static_cast<std::size_t>(f.start)] = Unlabelled;
+    if (r.found) {
+        r.finishLabel = detours[static_cast<std::size_t>(f.finish)];
+        detours[static_cast<std::size_t>(f.finish)] = Unlabelled;
+        r.path = pathBack(cameFrom, f.start, f.finish);
+    }
+    finishResult(r, detours, weights, CellCount);
+    return r;
+}
+
+// A*: g the steps from S, h the Manhattan distance to F; the open set by f = g + h, on equal f
+// the smaller h, then the first inserted. With this h no cell is expanded twice.
+SearchResult aStar(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::AStar;
+    std::vector<int> g(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::vector<bool> closed(CellCount, false);
+    using Entry = std::tuple<int, int, int, int>; // f, h, order, cell
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    int order = 0;
+    g[static_cast<std::size_t>(f.start)] = 0;
+    open.emplace(manhattan(f.start, f.finish), manhattan(f.start, f.finish), order++, f.start);
+    while (!open.empty()) {
+        r.queue = std::max(r.queue, static_cast<int>(open.size()));
+        const int at = std::get<3>(open.top());
+        open.pop();
+        const auto a = static_cast<std::size_t>(at);
+        if (closed[a])
+            continue;
+        if (at == f.finish) {
+            r.found = true;
+            break;
+        }
+        closed[a] = true;
+        ++r.expanded;
+        for (const int next : neighbours(at)) {
+            ++r.scanned;
+            const auto n = static_cast<std::size_t>(next);
+            if (next == NoCell || !f.free[n] || closed[n])
+                continue;
+            const int steps = g[a] + 1;
+            if (g[n] != Unlabelled && g[n] <= steps)
+                continue;
+            g[n] = steps;
+            cameFrom[n] = at;
+            const int h = manhattan(next, f.finish);
+            open.emplace(steps + h, h, order++, next);
+        }
+    }
+    g[static_cast<std::size_t>(f.start)] = Unlabelled;
+    if (r.found) {
+        r.finishLabel = g[static_cast<std::size_t>(f.finish)];
+        g[static_cast<std::size_t>(f.finish)] = Unlabelled;
+        r.path = pathBack(cameFrom, f.start, f.finish);
+    }
+    finishResult(r, g, weights, CellCount);
+    return r;
+}
+
+// Soukup: straight on towards F while the next cell is free and new (the axis with the larger
+// distance first); where no such step is left, a breadth-first wave from every cell reached so far
+// until it labels a cell nearer F than any before, and straight on from there. It ends at F, or
+// where the wave dies. Not always shortest.
+SearchResult soukup(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Soukup;
+    std::vector<int> label(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::deque<int> boundary; // reached cells whose neighbours the wave has not yet looked at
+    int reachedOrder = 0;
+    const auto reach = [&](int cell, int from) {
+        label[static_cast<std::size_t>(cell)] = reachedOrder++;
+        cameFrom[static_cast<std::size_t>(cell)] = from;
+        boundary.push_back(cell);
+    };
+    reach(f.start, NoCell);
+    int at = f.start, nearest = manhattan(f.start, f.finish);
+    const auto freeAndNew = [&](int cell) {
+        return cell != NoCell && f.free[static_cast<std::size_t>(cell)] &&
+               label[static_cast<std::size_t>(cell)] == Unlabelled;
+    };
+    while (!r.found) {
+        // The line: straight on in a direction that brings it nearer F, the longer axis first,
+        // while the next cell is free and new; then the other axis.
+        while (at != f.finish) {
+            const int dr = rowOfDisplayIndex(f.finish) - rowOfDisplayIndex(at);
+            const int dc = colOfDisplayIndex(f.finish) - colOfDisplayIndex(at);
+            const int vertical = dr > 0 ? GridSize : dr < 0 ? -GridSize : 0;
+            const int horizontal = dc > 0 ? 1 : dc < 0 ? -1 : 0;
+            const std::array<int, 2> tries = std::abs(dr) >= std::abs(dc)
+                                                 ? std::array<int, 2>{vertical, horizontal}
+                                                 : std::array<int, 2>{horizontal, vertical};
+            int direction = 0;
+            for (const int t : tries) {
+                ++r.scanned;
+                if (t != 0 && freeAndNew(at + t)) {
+                    direction = t;
+                    break;
+                }
+            }
+            if (direction == 0)
+                break;
+            // Straight on while the next cell is free, new and nearer F.
+            do {
+                reach(at + direction, at);
+                at += direction;
+                nearest = std::min(nearest, manhattan(at, f.finish));
+                ++r.scanned;
+            } while (at != f.finish &&
+                     manhattan(at + direction, f.finish) < manhattan(at, f.finish) &&
+                     freeAndNew(at + direction));
+        }
+        if (at == f.finish) {
+            r.found = true;
+            break;
+        }
+        // The wave: from every reached cell, until a cell nearer F than any before is labelled.
+        int found = NoCell;
+        while (!boundary.empty() && found == NoCell) {
+            r.queue = std::max(r.queue, static_cast<int>(boundary.size()));
+            const int from = boundary.front();
+            boundary.pop_front();
+            ++r.expanded;
+            for (const int next : neighbours(from)) {
+                ++r.scanned;
+                if (!freeAndNew(next))
+                    continue;
+                reach(next, from);
+                if (manhattan(next, f.finish) < nearest) {
+                    found = next;
+                    break;
+                }
+            }
+            // Its other neighbours wait for the next wave.
+            if (found != NoCell)
+                boundary.push_front(from);
+        }
+        if (found == NoCell)
+            break; // the wave died: no way
+        at = found;
+        nearest = manhattan(at, f.finish);
+    }
+    label[static_cast<std::size_t>(f.start)] = Unlabelled;
+    if (r.found) {
+        label[static_cast<std::size_t>(f.finish)] = Unlabelled;
+        r.path = pathBack(cameFrom, f.start, f.finish);
+    }
+    finishResult(r, label, weights, CellCount);
+    return r;
+}
+
+// Dijkstra over the weights: the queue by cost from S, ties by the first inserted; it stops when
+// F is taken from it. F costs 1 to enter.
+SearchResult dijkstra(const Field& f, const CellWeights& weights) {
+    SearchResult r;
+    r.algorithm = Algorithm::Dijkstra;
+    std::vector<int> cost(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::vector<bool> done(CellCount, false);
+    using Entry = std::tuple<int, int, int>; // cost, order, cell
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    int order = 0;
+    cost[static_cast<std::size_t>(f.start)] = 0;
+    queue.emplace(0, order++, f.start);
+    while (!queue.empty()) {
+        r.queue = std::max(r.queue, static_cast<int>(queue.size()));
+        const int at = std::get<2>(queue.top());
+        queue.pop();
+        const auto a = static_cast<std::size_t>(at);
+        if (done[a])
+            continue;
+        if (at == f.finish) {
+            r.found = true;
+            break;
+        }
+        done[a] = true;
+        ++r.expanded;
+        for (const int next : neighbours(at)) {
+            ++r.scanned;
+            const auto n = static_cast<std::size_t>(next);
+            if (next == NoCell || !f.free[n] || done[n])
+                continue;
+            const int entered = cost[a] + (next == f.finish ? 1 : weights[n]);
+            if (cost[n] != Unlabelled && cost[n] <= entered)
+                continue;
+            cost[n] = entered;
+            cameFrom[n] = at;
+            queue.emplace(entered, order++, next);
+        }
+    }
+    cost[static_cast<std::size_t>(f.start)] = Unlabelled;
+    if (r.found) {
+        r.finishLabel = cost[static_cast<std::size_t>(f.finish)];
+        cost[static_cast<std::size_t>(f.finish)] = Unlabelled;
+        r.path = pathBack(cameFrom, f.start, f.finish);
+    }
+    finishResult(r, cost, weights, MostWeight * CellCount);
+    return r;
+}
+
+} // namespace
+
+std::string_view algorithmName(Algorithm a) {
+    return AlgorithmNames[static_cast<std::size_t>(a)].name;
+}
+
+std::optional<Algorithm> algorithmNamed(std::string_view name) {
+    for (const Names& n : AlgorithmNames)
+        if (n.name == name)
+            return n.algorithm;
+    return std::nullopt;
+}
+
+std::string_view algorithmTitle(Algorithm a) {
+    return AlgorithmNames[static_cast<std::size_t>(a)].title;
+}
+
+CellWeights evenWeights() {
+    CellWeights weights;
+    weights.fill(1);
+    return weights;
+}
+
+SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights) {
+    if (a == Algorithm::Lee)
+        return lee(marked, weights);
+    const Field f = fieldOf(marked);
+    switch (a) {
+    case Algorithm::Bfs:
+        return bfs(f, weights);
+    case Algorithm::Bidirectional:
+        return bidirectional(f, weights);
+    case Algorithm::Hadlock:
+        return hadlock(f, weights);
+    case Algorithm::AStar:
+        return aStar(f, weights);
+    case Algorithm::Soukup:
+        return soukup(f, weights);
+    case Algorithm::Dijkstra:
+    case Algorithm::Lee:
+        break;
+    }
+    return dijkstra(f, weights);
+}
+
+std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabState& marked,
+                                  const CellWeights& weights) {
+    const Field f = fieldOf(marked);
+    const SearchResult queue = bfs(f, weights);
+    const SearchResult cheapest = dijkstra(f, weights);
+    std::vector<SearchResult> results;
+    for (const Algorithm a : which) {
+        SearchResult r = a == Algorithm::Bfs        ? queue
+                         : a == Algorithm::Dijkstra ? cheapest
+                                                    : search(a, marked, weights);
+        r.shortest = r.found && (a == Algorithm::Dijkstra ? r.cost == cheapest.cost
+                                                          : r.length == queue.length);
+        results.push_back(std::move(r));
+    }
+    return results;
+}
+
+int waveCodeBits(WaveCode code) {
+    return code == WaveCode::Full ? bitsFor(CellCount) : code == WaveCode::Mod3 ? 3 : 2;
+}
+
+int codeOf(WaveCode code, int number) {
+    switch (code) {
+    case WaveCode::Mod3:
+        return number % 3;
+    case WaveCode::Akers:
+        return (number - 1) / 2 % 2;
+    case WaveCode::Full:
+        break;
+    }
+    return number;
+}
+
+std::vector<int> traceByCodes(const LabState& solved, const std::vector<int>& numbers,
+                              WaveCode code, int sought) {
+    // Below, above, right, left from where the trace stands, the sweep going on after a hit:
+    // the cell sought holds the code of n, which no other neighbour of a cell with n + 1 can.
+    std::vector<int> path;
+    int at = displayIndex(solved.FinRow, solved.FinCol);
+    int n = sought;
+    const auto holds = [&](int cell, int wanted) {
+        return cell != NoCell && numbers[static_cast<std::size_t>(cell)] > 0 &&
+               codeOf(code, numbers[static_cast<std::size_t>(cell)]) == codeOf(code, wanted);
+    };
+    while (n > 0) {
+        const int before = n;
+        for (std::size_t side = 0; side < 4; ++side) {
+            // Each test reads the neighbour of where the sweep stands now.
+            const int r2 = rowOfDisplayIndex(at), c2 = colOfDisplayIndex(at);
+            const std::array<int, 4> now{
+                r2 < GridSize - 1 ? at + GridSize : NoCell, r2 > 0 ? at - GridSize : NoCell,
+                c2 < GridSize - 1 ? at + 1 : NoCell, c2 > 0 ? at - 1 : NoCell};
+            const int cell = now[side];
+            if (n > 0 && holds(cell, n) &&
+                std::find(path.begin(), path.end(), cell) == path.end()) {
+                at = cell;
+                path.push_back(cell);
+                --n;
+            }
+        }
+        if (n == before)
+            break;
+    }
+    return path;
+}
+
+} // namespace maze

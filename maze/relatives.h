@@ -1,0 +1,72 @@
+#pragma once
+
+// Lee's relatives on the same maze: the program's own Lee beside a breadth-first queue, the wave
+// from both ends, Hadlock's detour numbers, A*, Soukup's line search and Dijkstra over weighted
+// cells; each one's path and figures, for comparing them. All work on the grid as the solver
+// sees it (floor is what it may number: not "#", not " "), with the neighbours in the solver's
+// spreading order (left, below, right, above) wherever an algorithm leaves the order open.
+
+#include "grid.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace maze {
+
+enum class Algorithm : std::uint8_t { Lee, Bfs, Bidirectional, Hadlock, AStar, Soukup, Dijkstra };
+inline constexpr std::array<Algorithm, 7> Algorithms{
+    Algorithm::Lee,   Algorithm::Bfs,    Algorithm::Bidirectional, Algorithm::Hadlock,
+    Algorithm::AStar, Algorithm::Soukup, Algorithm::Dijkstra};
+
+// "lee", "bfs", "bidirectional", "hadlock", "astar", "soukup", "dijkstra"; and back.
+std::string_view algorithmName(Algorithm a);
+std::optional<Algorithm> algorithmNamed(std::string_view name);
+// In the program's German: "Lee (wie das Programm)", "Welle mit Warteschlange", …
+std::string_view algorithmTitle(Algorithm a);
+
+// What entering each cell costs, by display index: 1 to 9, 1 for every cell not given one.
+// Only Dijkstra weighs; the others count cells.
+using CellWeights = std::array<std::uint8_t, CellCount>;
+CellWeights evenWeights();
+inline constexpr int MostWeight = 9;
+
+struct SearchResult {
+    Algorithm algorithm = Algorithm::Lee;
+    bool found = false;
+    std::vector<int> path;    // display indices from S to F, both marks included; empty without
+    int length = 0;           // the path's cells between the marks
+    int cost = 0;             // the weights of the cells entered, F included (weight 1), S not
+    int visited = 0;          // cells given a label (a number, distance, detour count, g)
+    int expanded = 0;         // cells whose neighbours were examined
+    std::int64_t scanned = 0; // cells read by its loops
+    int queue = 0;            // the largest queue, deque, open set or (Lee) front
+    int finishLabel = 0;      // F's: distance, detours (Hadlock), g (A*), cost (Dijkstra)
+    int bitsPerCell = 0;      // what its labels need a cell, with the cell's own states
+    std::int64_t bits = 0;    // bitsPerCell for every cell of the maze
+    bool shortest = false;    // by steps; Dijkstra's by cost
+};
+
+// One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored).
+SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights);
+// Each of `which`, in that order, with `shortest` told against the queue's length (and
+// Dijkstra's cost).
+std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabState& marked,
+                                  const CellWeights& weights);
+
+// The wave in fewer bits: Lee's numbers as they are (12 bits a cell), mod 3 (1, 2, 0, 1, …, with
+// the marks and walls 3 bits a cell) or in Akers' sequence (0, 0, 1, 1, 0, 0, …: 2 bits a cell).
+// The trace needs only to tell n − 1 from n + 1 around a cell with n, which each code does.
+enum class WaveCode : std::uint8_t { Full, Mod3, Akers };
+int waveCodeBits(WaveCode code);
+int codeOf(WaveCode code, int number);
+// The solve's path found back from F by the solver's trace (its test order, the sweep going on
+// after a hit) reading only the codes of `solved`'s numbers: display indices from F's neighbour
+// to S's. Equal to the "X" cells of the solve in every code.
+std::vector<int> traceByCodes(const LabState& solved, const std::vector<int>& numbers,
+                              WaveCode code, int sought);
+
+} // namespace maze
