@@ -4,6 +4,8 @@
 
 #include "run_command.h"
 
+#include <picture/svg_picture.h>
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -36,13 +38,33 @@ std::string table(const std::vector<maze::SearchResult>& results) {
     return out;
 }
 
+void needMarks(const maze::Session& run, const std::string& command) {
+    if (!run.hasStart() || !run.hasFinish())
+        throw InputError("the maze needs S and F: end the steps with 'place' or put both marks",
+                         command);
+}
+
 } // namespace
+
+std::string searchPicture(const maze::Session& run, maze::Algorithm algorithm,
+                          const std::string& title) {
+    needMarks(run, "run");
+    const maze::SearchResult r = maze::search(algorithm, run.state(), maze::evenWeights());
+    maze::MazeGrid grid = run.state().LabGrid;
+    maze::clearSolve(grid);
+    for (std::size_t i = 1; i + 1 < r.path.size(); ++i)
+        grid.set(maze::rowOfDisplayIndex(r.path[i]), maze::colOfDisplayIndex(r.path[i]),
+                 maze::cell::Path);
+    const std::string said =
+        std::string(maze::algorithmName(algorithm)) + ": " +
+        (r.found ? "path " + std::to_string(r.length) + " cells" : std::string("no path")) + ", " +
+        std::to_string(r.visited) + " cells visited";
+    return picture::svg(grid, title + " - " + said, nullptr, -1, r.visitedCells);
+}
 
 std::string compareOutput(const CompareOptions& options) {
     const maze::Session run = runCheckedSteps(options.steps, false, "compare");
-    if (!run.hasStart() || !run.hasFinish())
-        throw InputError("the maze needs S and F: end the steps with 'place' or put both marks",
-                         "compare");
+    needMarks(run, "compare");
     const std::vector<maze::SearchResult> results =
         maze::compare(options.algorithms, run.state(), maze::evenWeights());
     if (!options.json)

@@ -90,6 +90,8 @@ Printed runOutput(const cli::RunOptions& options) {
         for (const cli::Step& step : options.steps)
             typed += (typed.empty() ? "" : " ") + step.text;
         const std::string notice = unsolved ? maze::describe(solves.back()) + '\n' : std::string();
+        if (options.algorithm)
+            return {cli::searchPicture(run, *options.algorithm, picture::runTitle(run, typed)), {}};
         if (options.lesson())
             return {cli::lessonPicture(run, picture::lessonTitle(run, typed), options.step, pace,
                                        {.numbers = options.numbers, .legend = options.legend}),

@@ -94,6 +94,16 @@ CLI::App* addRunCommand(CLI::App& app, HelpFormatter& formatter, RunOptions& run
     runCommand->add_flag("--wave", run.wave,
                          "With --svg: draw the last solve's wave under the path,\n"
                          "each front in the colour of its wave number");
+    runCommand
+        ->add_option_function<std::string>(
+            "--algorithm",
+            parsedInto(run.algorithm, maze::algorithmNamed,
+                       "an algorithm (lee, bfs, bidirectional, hadlock, astar, soukup or "
+                       "dijkstra)"),
+            "With --svg: the maze as this relative of Lee's\n"
+            "searches it, its path over the cells it labelled\n"
+            "(see labyrinth-cli compare)")
+        ->option_text("NAME");
     // The lesson's picture: what the window's and the page's lesson show at one step.
     runCommand
         ->add_option_function<std::string>(
@@ -179,6 +189,7 @@ void checkRunOptions(const RunOptions& run) {
                             : run.maze                            ? "--maze"
                             : run.svg                             ? "--svg"
                             : run.lessonWords                     ? "--lesson"
+                            : run.algorithm                       ? "--algorithm"
                                                                   : nullptr;
         if (other)
             throw InputError(std::string(run.gif.empty() ? "--apng" : "--gif") + " and " + other +
@@ -195,6 +206,10 @@ void checkRunOptions(const RunOptions& run) {
                          "run");
     if (run.wave && !run.svg)
         throw InputError("--wave draws into the SVG picture: give --svg too", "run");
+    if (run.algorithm && !run.svg)
+        throw InputError("--algorithm draws into the SVG picture: give --svg too", "run");
+    if (run.algorithm && (run.wave || run.lesson()))
+        throw InputError("--algorithm and --wave exclude each other: choose one", "run");
     if (run.lessonWords) {
         if (run.svg || run.maze)
             throw InputError(std::string("--lesson and ") + (run.svg ? "--svg" : "--maze") +

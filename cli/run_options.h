@@ -3,6 +3,8 @@
 #include "arguments.h"
 #include "help_formatter.h"
 
+#include <maze/relatives.h>
+
 #include <CLI/CLI.hpp>
 
 #include <optional>
@@ -35,6 +37,9 @@ struct RunOptions {
     bool animated() const { return !gif.empty() || !apng.empty(); }
     // The lesson as words instead of a picture: every step's sentence (with json, more).
     bool lessonWords = false;
+    // With svg: the maze as one of Lee's relatives searches it: its path over the cells it
+    // labelled (maze/relatives.h).
+    std::optional<maze::Algorithm> algorithm;
     std::vector<Step> steps;
     std::vector<std::string> unused; // never filled; see addRunCommand
 };

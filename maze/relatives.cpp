@@ -95,8 +95,10 @@ int costOf(const std::vector<int>& path, const CellWeights& weights) {
 // the heaviest weight as many times), which its cells must hold room for.
 void finishResult(SearchResult& r, const std::vector<int>& labels, const CellWeights& weights,
                   int mostLabel) {
-    r.visited = static_cast<int>(
-        std::count_if(labels.begin(), labels.end(), [](int label) { return label != Unlabelled; }));
+    for (int k = 0; k < CellCount; ++k)
+        if (labels[static_cast<std::size_t>(k)] != Unlabelled)
+            r.visitedCells.push_back(k);
+    r.visited = static_cast<int>(r.visitedCells.size());
     r.bitsPerCell = bitsFor(mostLabel);
     r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
     if (!r.found)
@@ -115,6 +117,10 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
     const SolveOutcome outcome = Solve(state, &record);
     r.found = outcome.result == SolveResult::Found;
     r.visited = floodedCells(record);
+    for (int k = 1; k <= record.frontCount(); ++k)
+        for (const auto cell : record.front(k))
+            r.visitedCells.push_back(cell);
+    std::sort(r.visitedCells.begin(), r.visitedCells.end());
     for (int k = 1; k <= record.frontCount(); ++k)
         r.queue = std::max(r.queue, static_cast<int>(record.front(k).size()));
     r.bitsPerCell = bitsFor(CellCount);

@@ -12,6 +12,8 @@ namespace picture {
 namespace {
 
 constexpr int Unit = 10;
+// What a search labelled: light, so that the walls, the path and the marks stand out over it.
+constexpr maze::Rgb VisitedFill = maze::rgb(0x8fb8e8);
 
 // The groups of squares, in the order they are drawn, and what each group is called.
 struct Group {
@@ -72,7 +74,7 @@ std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveView& wave, i
 } // namespace
 
 std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveView* wave,
-                int front) {
+                int front, std::span<const int> visited) {
     const std::string side = std::to_string(maze::GridSize * Unit);
     // An opaque light ground: on a dark viewer the dark walls would vanish otherwise.
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -86,6 +88,12 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
                                  : std::min(front, wave->frontCount());
     if (wave)
         document += waveFronts(grid, *wave, last);
+    if (!visited.empty()) {
+        document += "<g id=\"visited\" fill=\"" + maze::hex(VisitedFill) + "\">\n";
+        for (const int k : visited)
+            document += square(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
+        document += "</g>\n";
+    }
     for (const Group& group : Groups) {
         // Until the wave has reached the finish, its path is still wave.
         if (wave && group.code == maze::cell::Path && !wave->showsPath(last))

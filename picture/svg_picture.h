@@ -3,6 +3,7 @@
 #include <maze/session.h>
 #include <maze/wave_view.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,11 @@ namespace picture {
 // without one): each front in the colour of its number (maze::waveColour), the " " cells grey,
 // so that they differ from floor the wave never reached, and the path over it only once the
 // last front of a found solve is shown.
+// With `visited` (display indices), those cells are drawn light blue under the rest: what a
+// search labelled (labyrinth-cli run --svg --algorithm NAME).
 std::string svg(const maze::MazeGrid& grid, std::string_view title,
-                const maze::WaveView* wave = nullptr, int front = -1);
+                const maze::WaveView* wave = nullptr, int front = -1,
+                std::span<const int> visited = {});
 
 // The title of a session's picture: "Labyrinth: labyrinth-cli run STEPS (seeds …)" and the
 // outcome of the last solve, with the steps as given (as typed, or the session's stepsLine()).

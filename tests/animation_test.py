@@ -117,6 +117,7 @@ def main():
             (["--step", "240..400"], "--step 400: this lesson has steps 0 to 248"),
             ([], "kept.gif exists: --force replaces it"),
             (["--svg"], "--gif and --svg exclude each other"),
+            (["--algorithm", "bfs"], "--gif and --algorithm exclude each other"),
     ):
         done = cli("run", "--gif", kept, *args, *STEPS, status=2 if "exists" not in said else 1)
         check(said in done.stderr.decode(), f"{args}: '{said}' not in {done.stderr.decode()!r}")

@@ -146,6 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"compare", "--algorithms", "", "create=5", "place=6"},
                  "'' is not a list of algorithms"},
         BadInput{"CompareWithoutMarks", {"compare", "create=5"}, "the maze needs S and F"},
+        BadInput{"RunAnUnknownAlgorithm",
+                 {"run", "--svg", "--algorithm", "dfs", "create=5"},
+                 "'dfs' is not an algorithm"},
+        BadInput{"RunAnAlgorithmWithoutSvg",
+                 {"run", "--algorithm", "bfs", "create=5", "place=6"},
+                 "--algorithm draws into the SVG picture: give --svg too"},
+        BadInput{"RunAnAlgorithmWithoutMarks",
+                 {"run", "--svg", "--algorithm", "bfs", "create=5"},
+                 "the maze needs S and F"},
         BadInput{"LessonStepNotANumber",
                  {"run", "--svg", "--wave", "--step", "-1", "create=5", "place=6", "solve"},
                  "'-1' is not a step of the lesson (K, or A..B with A <= B, from 0 to 1000000)"},
@@ -331,6 +340,22 @@ TEST(CliCompare, JsonGivesEachAlgorithmsPathAndFigures) {
     const auto& lee = json["algorithms"][1]["path"];
     for (std::size_t j = 1; j + 1 < lee.size(); ++j)
         EXPECT_EQ(run["cells"][lee[j][0].get<int>()][lee[j][1].get<int>()], "X");
+    // run --svg --algorithm: its path as "X" squares over a square for each cell it visited.
+    const ProcessResult picture =
+        cli({"run", "--svg", "--algorithm", "astar", "create=5", "place=6"});
+    ASSERT_EQ(picture.exitStatus, 0) << picture.err;
+    const auto squaresIn = [&](const std::string& group) {
+        const std::size_t begin = picture.out.find("<g id=\"" + group + "\"");
+        const std::size_t end = picture.out.find("</g>", begin);
+        if (begin == std::string::npos)
+            return -1;
+        int n = 0;
+        for (std::size_t at = begin; (at = picture.out.find("<rect", at)) < end; ++at)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(squaresIn("visited"), json["algorithms"][2]["visited"].get<int>());
+    EXPECT_EQ(squaresIn("path"), json["algorithms"][2]["length"].get<int>());
     // Without --json, a table: a line for each algorithm after its heading.
     const ProcessResult text = cli({"compare", "create=5", "place=6"});
     EXPECT_EQ(lines(text.out).size(), 8u) << text.out;

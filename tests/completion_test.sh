@@ -43,7 +43,7 @@ check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
 check "place place= " labyrinth-cli run perfect = 3 pl
 check "" labyrinth-cli run empty wall = ""
-check "--apng --cells --delay --force --gif --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
+check "--algorithm --apng --cells --delay --force --gif --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
 check "--help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "" labyrinth-cli find --path ""
@@ -54,9 +54,10 @@ check "--help --seed --threads " labyrinth-cli stats --json --
 check "--delay --force --help --lesson " labyrinth-cli run --json --
 check "--cells --delay --force --help --json " labyrinth-cli run --lesson --
 check "--delay --force --help " labyrinth-cli run --maze --
-check "--cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --svg --
+check "--algorithm --cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --svg --
 check "--cells --delay --force --help --legend --numbers --step --wave " labyrinth-cli run --gif a.gif --
 check "" labyrinth-cli run --svg --wave --step ""
+check "astar " labyrinth-cli run --svg --algorithm as
 # The long options offered for each command are those its help lists.
 for command in run stats find compare ${sheet}; do
   listed=$("$cli" "$command" --help | grep -oE -- '^  (-h,|-o,)?--[a-z][a-z-]*' | sed 's/^ *\(-h,\|-o,\)\?//' | sort | tr '\n' ' ')

@@ -132,6 +132,9 @@ TEST(Relatives, EachAgreesWithTheModelOnGeneratedMazes) {
                 EXPECT_TRUE(r.path.empty());
             }
             EXPECT_EQ(r.bits, static_cast<std::int64_t>(r.bitsPerCell) * maze::CellCount);
+            EXPECT_EQ(static_cast<int>(r.visitedCells.size()), r.visited);
+            for (const int k : r.visitedCells)
+                EXPECT_TRUE(walkable(marked, k)) << k;
         }
         if (!model.reachable)
             continue;
