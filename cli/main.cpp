@@ -16,6 +16,7 @@
 #include <pdf/worksheet_pdf.h>
 #endif
 #include "compare_command.h"
+#include "relative_stats.h"
 #include "stats_command.h"
 #include "terminal.h"
 
@@ -108,6 +109,15 @@ Printed runOutput(const cli::RunOptions& options) {
 Printed statsOutput(const cli::StatsOptions& options) {
     const std::uint32_t seed = options.seed.value_or(maze::TickCount());
     const unsigned threads = options.threads.value_or(cli::usableCpus());
+    if (options.algorithm) {
+        std::signal(SIGINT, requestStop);
+        std::signal(SIGTERM, requestStop);
+        const cli::RelativeStats report =
+            cli::runRelativeStats(*options.algorithm, seed, options.count, threads, &stopRequested);
+        if (report.interrupted)
+            throw Interrupted{report.mazes, options.count};
+        return {options.json ? cli::relativeStatsJson(report) : cli::relativeStatsText(report), {}};
+    }
     const bool progress = options.count >= ProgressFrom && cli::errorsGoToTerminal();
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);

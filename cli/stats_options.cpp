@@ -25,6 +25,16 @@ CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions&
         ->option_text("N");
     statsCommand
         ->add_option_function<std::string>(
+            "--algorithm",
+            parsedInto(stats.algorithm, maze::algorithmNamed,
+                       "an algorithm (lee, bfs, bidirectional, hadlock, astar, soukup or "
+                       "dijkstra)"),
+            "The means of one of Lee's relatives over the mazes\n"
+            "(see labyrinth-cli compare): found, length, visited,\n"
+            "expanded, scanned, queue")
+        ->option_text("NAME");
+    statsCommand
+        ->add_option_function<std::string>(
             "COUNT",
             parsedInto(stats.count, parseCount,
                        "a count (a whole number from 1 to " + std::to_string(MaxCount) + ")"),
@@ -34,7 +44,8 @@ CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions&
     statsCommand->footer("Examples:\n"
                          "  labyrinth-cli stats 100000\n"
                          "  labyrinth-cli stats --seed 1 20000\n"
-                         "  labyrinth-cli stats --json --seed 7 --threads 1 5000");
+                         "  labyrinth-cli stats --json --seed 7 --threads 1 5000\n"
+                         "  labyrinth-cli stats --algorithm astar --seed 1 10000");
 
     return statsCommand;
 }

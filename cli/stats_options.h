@@ -3,6 +3,8 @@
 #include "arguments.h"
 #include "help_formatter.h"
 
+#include <maze/relatives.h>
+
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
@@ -10,12 +12,14 @@
 
 namespace cli {
 
-// labyrinth-cli stats [--json] [--seed SEED] [--threads N] COUNT
+// labyrinth-cli stats [--json] [--seed SEED] [--threads N] [--algorithm NAME] COUNT
 struct StatsOptions {
     bool json = false;
     std::optional<std::uint32_t> seed; // none: the tick counter
     std::optional<unsigned> threads;   // none: the CPUs the process may run on
     std::uint64_t count = 0;
+    // --algorithm NAME: the means of one of Lee's relatives over the mazes instead.
+    std::optional<maze::Algorithm> algorithm;
 };
 
 CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions& stats);

@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"compare", "--algorithms", "", "create=5", "place=6"},
                  "'' is not a list of algorithms"},
         BadInput{"CompareWithoutMarks", {"compare", "create=5"}, "the maze needs S and F"},
+        BadInput{"StatsAnUnknownAlgorithm",
+                 {"stats", "--algorithm", "greedy", "100"},
+                 "'greedy' is not an algorithm"},
         BadInput{"RunAnUnknownAlgorithm",
                  {"run", "--svg", "--algorithm", "dfs", "create=5"},
                  "'dfs' is not an algorithm"},
@@ -360,6 +363,35 @@ TEST(CliCompare, JsonGivesEachAlgorithmsPathAndFigures) {
     const ProcessResult text = cli({"compare", "create=5", "place=6"});
     EXPECT_EQ(lines(text.out).size(), 8u) << text.out;
     EXPECT_EQ(text.out.rfind("algorithm ", 0), 0u);
+}
+
+// stats --algorithm NAME over the mazes plain stats solves: every one finds exactly the mazes
+// with a way, the shortest ones with as many path cells in all; the figures the same on one
+// thread as on four.
+TEST(CliStats, EachRelativeFindsTheMazesStatsSolves) {
+    const auto plain = nlohmann::json::parse(cli({"stats", "--json", "--seed", "3", "3000"}).out);
+    for (const char* name :
+         {"lee", "bfs", "bidirectional", "hadlock", "astar", "soukup", "dijkstra"}) {
+        SCOPED_TRACE(name);
+        const ProcessResult one =
+            cli({"stats", "--json", "--algorithm", name, "--threads", "1", "--seed", "3", "3000"});
+        const ProcessResult four =
+            cli({"stats", "--json", "--algorithm", name, "--threads", "4", "--seed", "3", "3000"});
+        ASSERT_EQ(one.exitStatus, 0) << one.err;
+        EXPECT_EQ(one.out, four.out);
+        const auto json = nlohmann::json::parse(one.out);
+        EXPECT_EQ(json["mazes"], 3000);
+        EXPECT_EQ(json["found"], plain["solvable"]);
+        const double cells = json["mean_length"].get<double>() * json["found"].get<double>();
+        if (std::string(name) == "soukup") {
+            EXPECT_GE(cells, plain["path_cells"].get<double>() - 0.5);
+        } else {
+            EXPECT_NEAR(cells, plain["path_cells"].get<double>(), 0.5);
+            EXPECT_EQ(json["shortest"], json["found"]);
+        }
+    }
+    const ProcessResult text = cli({"stats", "--algorithm", "astar", "--seed", "3", "100"});
+    EXPECT_EQ(text.out.rfind("algorithm: astar\nmazes: 100\n", 0), 0u) << text.out;
 }
 
 TEST(CliRun, PrintsOneLinePerSolveThenThePictureAsTheWindowShowsIt) {

@@ -44,13 +44,13 @@ check "" labyrinth-cli run create = ""
 check "place place= " labyrinth-cli run perfect = 3 pl
 check "" labyrinth-cli run empty wall = ""
 check "--algorithm --apng --cells --delay --force --gif --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
-check "--help --json --seed --threads " labyrinth-cli stats --
+check "--algorithm --help --json --seed --threads " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "" labyrinth-cli find --path ""
 check "--flooded --fronts " labyrinth-cli find --path 60..80 --f
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
-check "--help --seed --threads " labyrinth-cli stats --json --
+check "--algorithm --help --seed --threads " labyrinth-cli stats --json --
 check "--delay --force --help --lesson " labyrinth-cli run --json --
 check "--cells --delay --force --help --json " labyrinth-cli run --lesson --
 check "--delay --force --help " labyrinth-cli run --maze --
