@@ -72,6 +72,16 @@ int bitsFor(int highest) {
     return std::bit_width(static_cast<unsigned>(highest + 4 - 1));
 }
 
+// A cell's first label, for the order the search labels cells in (the marks not).
+void labelled(SearchResult& r, const Field& f, int cell) {
+    if (cell != f.start && cell != f.finish)
+        r.order.push_back(cell);
+}
+// The end of one step of the search: an expansion (Lee: a pass).
+void stepped(SearchResult& r) {
+    r.steps.push_back(static_cast<int>(r.order.size()));
+}
+
 // The path from S to F by the came-from cells, back from F.
 std::vector<int> pathBack(const std::vector<int>& cameFrom, int start, int finish) {
     std::vector<int> path{finish};
@@ -117,9 +127,13 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
     const SolveOutcome outcome = Solve(state, &record);
     r.found = outcome.result == SolveResult::Found;
     r.visited = floodedCells(record);
-    for (int k = 1; k <= record.frontCount(); ++k)
-        for (const auto cell : record.front(k))
+    for (int k = 1; k <= record.frontCount(); ++k) {
+        for (const auto cell : record.front(k)) {
             r.visitedCells.push_back(cell);
+            r.order.push_back(cell);
+        }
+        stepped(r);
+    }
     std::sort(r.visitedCells.begin(), r.visitedCells.end());
     for (int k = 1; k <= record.frontCount(); ++k)
         r.queue = std::max(r.queue, static_cast<int>(record.front(k).size()));
@@ -173,6 +187,7 @@ SearchResult bfs(const Field& f, const CellWeights& weights) {
             if (next == NoCell || !f.free[n] || distance[n] != Unlabelled)
                 continue;
             distance[n] = distance[static_cast<std::size_t>(at)] + 1;
+            labelled(r, f, next);
             cameFrom[n] = at;
             if (next == f.finish) {
                 r.found = true;
@@ -180,6 +195,7 @@ SearchResult bfs(const Field& f, const CellWeights& weights) {
             }
             queue.push_back(next);
         }
+        stepped(r);
     }
     distance[static_cast<std::size_t>(f.start)] = Unlabelled; // S holds no label of its own
     if (r.found) {
@@ -227,6 +243,8 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
                         if (mine[c] == Unlabelled) {
                             cameFrom[static_cast<std::size_t>(side)][c] = at;
                             mine[c] = mine[static_cast<std::size_t>(at)] + 1;
+                            if (theirs[c] == Unlabelled)
+                                labelled(r, f, n);
                         }
                     }
                     continue;
@@ -235,8 +253,10 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
                     continue;
                 mine[c] = mine[static_cast<std::size_t>(at)] + 1;
                 cameFrom[static_cast<std::size_t>(side)][c] = at;
+                labelled(r, f, n);
                 next.push_back(n);
             }
+            stepped(r);
         }
         front[static_cast<std::size_t>(side)] = std::move(next);
     }
@@ -296,6 +316,8 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
             const int label = detours[a] + (away ? 1 : 0);
             if (detours[n] != Unlabelled && detours[n] <= label)
                 continue;
+            if (detours[n] == Unlabelled)
+                labelled(r, f, next);
             detours[n] = label;
             cameFrom[n] = at;
             if (away)
@@ -303,6 +325,7 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
             else
                 deque.push_front(next);
         }
+        stepped(r);
     }
     detours[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
@@ -347,11 +370,14 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
             const int steps = g[a] + 1;
             if (g[n] != Unlabelled && g[n] <= steps)
                 continue;
+            if (g[n] == Unlabelled)
+                labelled(r, f, next);
             g[n] = steps;
             cameFrom[n] = at;
             const int h = manhattan(next, f.finish);
             open.emplace(steps + h, h, order++, next);
         }
+        stepped(r);
     }
     g[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
@@ -377,6 +403,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
         label[static_cast<std::size_t>(cell)] = reachedOrder++;
         cameFrom[static_cast<std::size_t>(cell)] = from;
         boundary.push_back(cell);
+        labelled(r, f, cell);
     };
     reach(f.start, NoCell);
     int at = f.start, nearest = manhattan(f.start, f.finish);
@@ -411,6 +438,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
                 at += direction;
                 nearest = std::min(nearest, manhattan(at, f.finish));
                 ++r.scanned;
+                stepped(r);
             } while (at != f.finish &&
                      manhattan(at + direction, f.finish) < manhattan(at, f.finish) &&
                      freeAndNew(at + direction));
@@ -439,6 +467,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
             // Its other neighbours wait for the next wave.
             if (found != NoCell)
                 boundary.push_front(from);
+            stepped(r);
         }
         if (found == NoCell)
             break; // the wave died: no way
@@ -487,10 +516,13 @@ SearchResult dijkstra(const Field& f, const CellWeights& weights) {
             const int entered = cost[a] + (next == f.finish ? 1 : weights[n]);
             if (cost[n] != Unlabelled && cost[n] <= entered)
                 continue;
+            if (cost[n] == Unlabelled)
+                labelled(r, f, next);
             cost[n] = entered;
             cameFrom[n] = at;
             queue.emplace(entered, order++, next);
         }
+        stepped(r);
     }
     cost[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {

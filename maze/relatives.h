@@ -42,13 +42,18 @@ struct SearchResult {
     int cost = 0;          // the weights of the cells entered, F included (weight 1), S not
     int visited = 0;       // cells given a label (a number, distance, detour count, g)
     std::vector<int> visitedCells; // those cells (S and F not), in display order
-    int expanded = 0;              // cells whose neighbours were examined
-    std::int64_t scanned = 0;      // cells read by its loops
-    int queue = 0;                 // the largest queue, deque, open set or (Lee) front
-    int finishLabel = 0;           // F's: distance, detours (Hadlock), g (A*), cost (Dijkstra)
-    int bitsPerCell = 0;           // what its labels need a cell, with the cell's own states
-    std::int64_t bits = 0;         // bitsPerCell for every cell of the maze
-    bool shortest = false;         // by steps; Dijkstra's by cost
+    // The same cells in the order the search labelled them, and how many it had labelled after
+    // each of its steps (an expansion; for Lee a pass, front by front): for showing it step by
+    // step.
+    std::vector<int> order;
+    std::vector<int> steps;
+    int expanded = 0;         // cells whose neighbours were examined
+    std::int64_t scanned = 0; // cells read by its loops
+    int queue = 0;            // the largest queue, deque, open set or (Lee) front
+    int finishLabel = 0;      // F's: distance, detours (Hadlock), g (A*), cost (Dijkstra)
+    int bitsPerCell = 0;      // what its labels need a cell, with the cell's own states
+    std::int64_t bits = 0;    // bitsPerCell for every cell of the maze
+    bool shortest = false;    // by steps; Dijkstra's by cost
 };
 
 // One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored).

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -133,6 +134,14 @@ TEST(Relatives, EachAgreesWithTheModelOnGeneratedMazes) {
             }
             EXPECT_EQ(r.bits, static_cast<std::int64_t>(r.bitsPerCell) * maze::CellCount);
             EXPECT_EQ(static_cast<int>(r.visitedCells.size()), r.visited);
+            // Step by step, each cell labelled once; the last step holds them all.
+            EXPECT_EQ(std::set<int>(r.order.begin(), r.order.end()),
+                      std::set<int>(r.visitedCells.begin(), r.visitedCells.end()));
+            EXPECT_EQ(r.order.size(), r.visitedCells.size());
+            if (!r.steps.empty()) {
+                EXPECT_TRUE(std::is_sorted(r.steps.begin(), r.steps.end()));
+                EXPECT_LE(r.steps.back(), static_cast<int>(r.order.size()));
+            }
             for (const int k : r.visitedCells)
                 EXPECT_TRUE(walkable(marked, k)) << k;
         }
