@@ -5,6 +5,7 @@
 
 #include "measures.h"
 #include "operations.h"
+#include "step_words.h"
 #include "wave_record.h"
 
 #include <algorithm>
@@ -594,6 +595,29 @@ std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabSta
         results.push_back(std::move(r));
     }
     return results;
+}
+
+int labelledAt(const SearchResult& r, int step) {
+    if (step <= 0)
+        return 0;
+    if (step > static_cast<int>(r.steps.size()))
+        return static_cast<int>(r.order.size());
+    return r.steps[static_cast<std::size_t>(step - 1)];
+}
+
+bool pathShownAt(const SearchResult& r, int step) {
+    return r.found && step >= static_cast<int>(r.steps.size());
+}
+
+std::string searchCounters(const SearchResult& r, int step) {
+    const int last = static_cast<int>(r.steps.size());
+    const std::string visited = fieldCount(labelledAt(r, step)) + " besucht";
+    if (step < last)
+        return "Schritt " + std::to_string(std::max(step, 0)) + " von " + std::to_string(last) +
+               " · " + visited;
+    return (r.found ? "Weg: " + fieldCount(r.length) : std::string("Kein Weg")) + " · " + visited +
+           " · größte Warteschlange " + std::to_string(r.queue) +
+           (r.found && !r.shortest ? " · nicht der kürzeste" : "");
 }
 
 int waveCodeBits(WaveCode code) {

@@ -6,12 +6,14 @@
 // sees it (floor is what it may number: not "#", not " "), with the neighbours in the solver's
 // spreading order (left, below, right, above) wherever an algorithm leaves the order open.
 
+#include "cell_kinds.h"
 #include "grid.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,11 @@ enum class Algorithm : std::uint8_t { Lee, Bfs, Bidirectional, Hadlock, AStar, S
 inline constexpr std::array<Algorithm, 7> Algorithms{
     Algorithm::Lee,   Algorithm::Bfs,    Algorithm::Bidirectional, Algorithm::Hadlock,
     Algorithm::AStar, Algorithm::Soukup, Algorithm::Dijkstra};
+
+// How a search is drawn over the maze: the cells it labelled light blue, those of its latest
+// step darker, its path in the wave views' yellow.
+inline constexpr Rgb SearchVisited = rgb(0x8fb8e8);
+inline constexpr Rgb SearchNewest = rgb(0x2a5db0);
 
 // "lee", "bfs", "bidirectional", "hadlock", "astar", "soukup", "dijkstra"; and back.
 std::string_view algorithmName(Algorithm a);
@@ -55,6 +62,14 @@ struct SearchResult {
     std::int64_t bits = 0;    // bitsPerCell for every cell of the maze
     bool shortest = false;    // by steps; Dijkstra's by cost
 };
+
+// Step by step, as the side-by-side view shows a search: the cells labelled after its step
+// `step` (0: none; past its last step, all), whether its path is shown (once its steps are
+// done), and its counters in German ("Schritt 12 von 163 · 30 Felder besucht", at the end "Weg:
+// 66 Felder · 193 Felder besucht · größte Warteschlange 45").
+int labelledAt(const SearchResult& r, int step);
+bool pathShownAt(const SearchResult& r, int step);
+std::string searchCounters(const SearchResult& r, int step);
 
 // One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored).
 SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights);

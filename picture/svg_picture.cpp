@@ -3,6 +3,7 @@
 #include "svg_text.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/relatives.h>
 
 #include <algorithm>
 #include <string_view>
@@ -12,8 +13,6 @@ namespace picture {
 namespace {
 
 constexpr int Unit = 10;
-// What a search labelled: light, so that the walls, the path and the marks stand out over it.
-constexpr maze::Rgb VisitedFill = maze::rgb(0x8fb8e8);
 
 // The groups of squares, in the order they are drawn, and what each group is called.
 struct Group {
@@ -89,7 +88,7 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
     if (wave)
         document += waveFronts(grid, *wave, last);
     if (!visited.empty()) {
-        document += "<g id=\"visited\" fill=\"" + maze::hex(VisitedFill) + "\">\n";
+        document += "<g id=\"visited\" fill=\"" + maze::hex(maze::SearchVisited) + "\">\n";
         for (const int k : visited)
             document += square(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
         document += "</g>\n";

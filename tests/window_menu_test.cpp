@@ -111,6 +111,7 @@ class WindowMenuTest : public QObject {
         // have no text).
         QStringList entries{"Welle zeigen",
                             QStringLiteral("Schritt für Schritt…"),
+                            QStringLiteral("Vergleichen…"),
                             QStringLiteral("Bild speichern…"),
 #ifdef LABYRINTH_ANIMATION
                             QStringLiteral("Animation speichern…"),

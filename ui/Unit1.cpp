@@ -17,6 +17,7 @@
 #include "window_keys.h"
 #include "window_settings.h"
 #include "worksheets.h"
+#include "compare_window.h"
 #ifdef LABYRINTH_ANIMATION
 #include "animation_file.h"
 #endif
@@ -327,6 +328,17 @@ void TLabyrinth::setWaveShown(bool shown) {
 
 LessonWindow* TLabyrinth::lessonWindow() const {
     return lesson.data();
+}
+
+CompareWindow* TLabyrinth::openComparison() {
+    if (!mayCompare())
+        return nullptr;
+    endViews();
+    comparison = new CompareWindow(session.state(), QString::fromStdString(session.shareLine()),
+                                   this);
+    comparison->show();
+    comparison->activateWindow();
+    return comparison;
 }
 
 LessonWindow* TLabyrinth::openLesson() {

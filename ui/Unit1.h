@@ -24,6 +24,7 @@ class HandbookWindow;
 class LabField;
 class QMenuBar;
 class LessonWindow;
+class CompareWindow;
 class MazeEditor;
 struct LabCell;
 class QPrinter;
@@ -82,6 +83,11 @@ class TLabyrinth : public QWidget {
     QString saveWaveAnimation(const QString& path) const;
     void saveWaveAnimationAs();
 #endif
+
+    // "Vergleichen…": Lee's relatives on the maze shown, side by side, in a window of its own
+    // that any step of the main window closes; the maze needs S and F. Null without them.
+    bool mayCompare() const { return session.hasStart() && session.hasFinish(); }
+    CompareWindow* openComparison();
 
     // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
     // the main window closes. Null while none is open.
@@ -253,6 +259,7 @@ class TLabyrinth : public QWidget {
     WavePlayer* wavePlayer = nullptr; // the wave view, made with the field
     CalmVoice* stepVoice = nullptr;   // what each step did, said as the page says it
     QPointer<LessonWindow> lesson;
+    QPointer<CompareWindow> comparison;
     std::unique_ptr<MazeEditor> editor_; // edit mode (ui/maze_editor.h), made when first used
     MazeEditor& editor();
     std::unique_ptr<Worksheets> sheets;

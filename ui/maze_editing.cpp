@@ -4,6 +4,7 @@
 
 #include "LabField.h"
 #include "Unit1.h"
+#include "compare_window.h"
 #include "lesson_window.h"
 #include "maze_editor.h"
 #include "maze_file_io.h"
@@ -181,6 +182,10 @@ void TLabyrinth::endViews() {
     if (lesson) {
         lesson->close();
         lesson = nullptr;
+    }
+    if (comparison) {
+        comparison->close();
+        comparison = nullptr;
     }
 }
 

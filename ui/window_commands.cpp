@@ -53,6 +53,7 @@ QAction* switchEntry(QMenu& menu, const QString& text, bool on, std::function<vo
 void WindowCommands::fillFieldMenu(QMenu& menu) const {
     waveView(menu);
     lesson(menu);
+    comparison(menu);
     picture(menu);
     animation(menu);
     copySteps(menu);
@@ -114,6 +115,7 @@ void WindowCommands::fillMenuBar(QMenuBar& bar) const {
          [c = *this](QMenu& m) {
              c.lesson(m);
              c.practice(m);
+             c.comparison(m);
          }},
         {QStringLiteral("&Hilfe"), [c = *this](QMenu& m) { c.help(m); }},
     };
@@ -142,6 +144,12 @@ void WindowCommands::lesson(QMenu& menu) const {
     TLabyrinth& w = window_;
     entry(
         menu, QStringLiteral("Schritt für Schritt…"), [&w] { w.openLesson(); }, w.mayShowWave());
+}
+
+void WindowCommands::comparison(QMenu& menu) const {
+    TLabyrinth& w = window_;
+    entry(
+        menu, QStringLiteral("Vergleichen…"), [&w] { w.openComparison(); }, w.mayCompare());
 }
 
 // The lesson, its practice started: the learner predicts the wave before it is shown.

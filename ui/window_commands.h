@@ -25,6 +25,7 @@ class WindowCommands {
     void waveView(QMenu& menu) const;
     void lesson(QMenu& menu) const;
     void practice(QMenu& menu) const;
+    void comparison(QMenu& menu) const;
     void picture(QMenu& menu) const;
     void animation(QMenu& menu) const; // where the build has animations
     void copySteps(QMenu& menu) const;
