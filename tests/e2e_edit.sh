@@ -55,10 +55,11 @@ done
 awk -v s="$(dark_share "$work/opened.png" "$field")" 'BEGIN {exit !(s > 0.05)}' ||
   fail "the maze file given on the command line did not open"
 
-# "Bearbeiten": the fourth entry that can be chosen (the view, the lesson and "Weg löschen" wait
-# for a solve): after "Bild speichern…", "Schritte kopieren" and "Start und Ziel verbunden".
+# "Bearbeiten": the fifth entry that can be chosen (the view, the lesson, the animation and "Weg
+# löschen" wait for a solve): after "Vergleichen…" (the file has both marks), "Bild speichern…",
+# "Schritte kopieren" and "Start und Ziel verbunden".
 field_menu
-press_keys Down Down Down Down Return
+press_keys Down Down Down Down Down Return
 wait_for_change "$window" "$field" "$work/opened.png" "$work/editing.png" ||
   fail "edit mode did not show the blank cells"
 
