@@ -5,6 +5,7 @@
 #include "window_support.h"
 
 #include <LabField.h>
+#include <compare_window.h>
 #include <lesson_field.h>
 #include <lesson_window.h>
 #include <maze/maze_file.h>
@@ -156,6 +157,28 @@ void BM_LessonStep(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_LessonStep)->Unit(benchmark::kMillisecond);
+
+// One step of "Vergleichen…" at 1920 × 1080 on the long path's maze, Lee beside A*: the next step
+// of both fields shown and painted, over all their steps.
+void BM_CompareStep(benchmark::State& s) {
+    TLabyrinth window(window_support::seedList(LongPath));
+    showSolved(window);
+    CompareWindow* view = window.openComparison();
+    view->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    for (auto _ : s) {
+        if (!view->player().canGoForward()) {
+            s.PauseTiming();
+            view->press(maze::Player::Key::Home);
+            QCoreApplication::processEvents();
+            s.ResumeTiming();
+        }
+        view->press(maze::Player::Key::Right);
+        view->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CompareStep)->Unit(benchmark::kMillisecond);
 
 // One edit in edit mode with the wave view open, on the long path's maze: a wall put on the
 // path's first cell and taken away again, each solved again at once, the new wave shown at its
