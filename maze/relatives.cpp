@@ -620,6 +620,37 @@ std::string searchCounters(const SearchResult& r, int step) {
            (r.found && !r.shortest ? " · nicht der kürzeste" : "");
 }
 
+std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step) {
+    std::vector<SearchShows> shows(CellCount, SearchShows::Nothing);
+    const int labelled = labelledAt(r, step);
+    const int before = labelledAt(r, step - 1);
+    for (int i = 0; i < labelled; ++i)
+        shows[static_cast<std::size_t>(r.order[static_cast<std::size_t>(i)])] =
+            i >= before ? SearchShows::Newest : SearchShows::Labelled;
+    if (pathShownAt(r, step))
+        for (std::size_t i = 1; i + 1 < r.path.size(); ++i)
+            shows[static_cast<std::size_t>(r.path[i])] = SearchShows::Path;
+    return shows;
+}
+
+Rgb searchFill(CellCode c, SearchShows shows) {
+    switch (shows) {
+    case SearchShows::Path:
+        return Colours.path;
+    case SearchShows::Newest:
+        return SearchNewest;
+    case SearchShows::Labelled:
+        return SearchVisited;
+    case SearchShows::Nothing:
+        break;
+    }
+    if (c == cell::Block)
+        return Colours.block;
+    if (c == cell::Wall || c == cell::Start || c == cell::Finish)
+        return *kindOf(c).fill;
+    return Colours.ground;
+}
+
 int waveCodeBits(WaveCode code) {
     return code == WaveCode::Full ? bitsFor(CellCount) : code == WaveCode::Mod3 ? 3 : 2;
 }

@@ -70,6 +70,10 @@ struct SearchResult {
 int labelledAt(const SearchResult& r, int step);
 bool pathShownAt(const SearchResult& r, int step);
 std::string searchCounters(const SearchResult& r, int step);
+// What each cell (by display index) shows at `step`, and its colour there over a maze cell c.
+enum class SearchShows : std::uint8_t { Nothing, Labelled, Newest, Path };
+std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step);
+Rgb searchFill(CellCode c, SearchShows shows);
 
 // One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored).
 SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights);

@@ -6,7 +6,8 @@
 
 #include <QPainter>
 
-SearchField::SearchField(QWidget* parent) : QWidget(parent), shown_(maze::CellCount, 0) {
+SearchField::SearchField(QWidget* parent)
+    : QWidget(parent), shown_(maze::CellCount, maze::SearchShows::Nothing) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(250, 250);
 }
@@ -16,15 +17,7 @@ void SearchField::show(const maze::MazeGrid& grid, const maze::SearchResult& sea
     maze::clearSolve(grid_);
     search_ = search;
     step_ = step;
-    std::fill(shown_.begin(), shown_.end(), 0);
-    const int labelled = maze::labelledAt(search, step);
-    const int before = maze::labelledAt(search, step - 1);
-    for (int i = 0; i < labelled; ++i)
-        shown_[static_cast<std::size_t>(search.order[static_cast<std::size_t>(i)])] =
-            i >= before ? 2 : 1;
-    if (maze::pathShownAt(search, step))
-        for (std::size_t i = 1; i + 1 < search.path.size(); ++i)
-            shown_[static_cast<std::size_t>(search.path[i])] = 3;
+    shown_ = maze::searchCellsAt(search, step);
     setAccessibleName(
         QString::fromUtf8(maze::algorithmTitle(search.algorithm).data(),
                           static_cast<qsizetype>(maze::algorithmTitle(search.algorithm).size())));
@@ -35,13 +28,13 @@ void SearchField::show(const maze::MazeGrid& grid, const maze::SearchResult& sea
 QString SearchField::cellWords(int k) const {
     const maze::CellCode c = grid_.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
     switch (shown_[static_cast<std::size_t>(k)]) {
-    case 3:
+    case maze::SearchShows::Path:
         return QStringLiteral("Weg");
-    case 2:
+    case maze::SearchShows::Newest:
         return QStringLiteral("besucht, neu");
-    case 1:
+    case maze::SearchShows::Labelled:
         return QStringLiteral("besucht");
-    default:
+    case maze::SearchShows::Nothing:
         break;
     }
     if (c == maze::cell::Block)
@@ -57,16 +50,9 @@ void SearchField::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), qColour(maze::Colours.ground));
     grid_.forEachCell([&](int row, int col, maze::CellCode c) {
         const QRect cell(left + col * side, row * side, side, side);
-        const std::uint8_t shown = shown_[static_cast<std::size_t>(maze::displayIndex(row, col))];
-        if (shown == 3)
-            painter.fillRect(cell, qColour(maze::Colours.path));
-        else if (shown == 2)
-            painter.fillRect(cell, qColour(maze::SearchNewest));
-        else if (shown == 1)
-            painter.fillRect(cell, qColour(maze::SearchVisited));
-        else if (c == maze::cell::Block)
-            painter.fillRect(cell, qColour(maze::Colours.block));
-        else if (const auto fill = maze::kindOf(c).fill; fill && c != maze::cell::Path)
-            painter.fillRect(cell, qColour(*fill));
+        const maze::SearchShows shows =
+            shown_[static_cast<std::size_t>(maze::displayIndex(row, col))];
+        if (const maze::Rgb fill = maze::searchFill(c, shows); fill != maze::Colours.ground)
+            painter.fillRect(cell, qColour(fill));
     });
 }

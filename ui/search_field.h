@@ -32,5 +32,5 @@ class SearchField : public QWidget {
     maze::MazeGrid grid_;
     maze::SearchResult search_;
     int step_ = 0;
-    std::vector<std::uint8_t> shown_; // 0 nothing, 1 labelled, 2 labelled in the step shown, 3 path
+    std::vector<maze::SearchShows> shown_;
 };
