@@ -10,6 +10,7 @@
 #include <maze/maze_file.h>
 #include <maze/player.h>
 #include <maze/practice.h>
+#include <maze/relatives.h>
 #include <maze/session.h>
 #include <maze/step_words.h>
 #include <maze/steps.h>
@@ -56,6 +57,9 @@ struct PageSession {
     std::vector<std::uint8_t> rgba;
     animation::Frame frame;
     std::string animationBytes;
+    // "Vergleichen": every relative of Lee's on the maze shown, and the fills of a field.
+    std::vector<maze::SearchResult> comparison;
+    std::array<std::int32_t, maze::CellCount> searchFills{};
 };
 
 // Found once for the lesson's maze: every step and pace of it has the same paths.
@@ -735,6 +739,49 @@ EMSCRIPTEN_KEEPALIVE int labAnimationEnd(PageSession* page) {
 }
 EMSCRIPTEN_KEEPALIVE const char* labAnimationBytes(PageSession* page) {
     return page->animationBytes.data();
+}
+
+// "Vergleichen": 1 where the maze shown has S and F.
+EMSCRIPTEN_KEEPALIVE int labCompareMay(const PageSession* page) {
+    return page->session.hasStart() && page->session.hasFinish() ? 1 : 0;
+}
+// Every relative on the maze shown, in maze::Algorithms' order: how many (0 without marks).
+EMSCRIPTEN_KEEPALIVE int labCompareRun(PageSession* page) {
+    page->comparison.clear();
+    if (labCompareMay(page) == 1)
+        page->comparison =
+            maze::compare(maze::Algorithms, page->session.state(), maze::evenWeights());
+    return static_cast<int>(page->comparison.size());
+}
+// Relative i's figures: name, title, found, length, visited, expanded, scanned, queue, bits,
+// shortest (1 or 0) and its steps, by tabs.
+EMSCRIPTEN_KEEPALIVE const char* labCompareRow(PageSession* page, int i) {
+    const maze::SearchResult& r = page->comparison.at(static_cast<std::size_t>(i));
+    std::string row = std::string(maze::algorithmName(r.algorithm)) + '\t' +
+                      std::string(maze::algorithmTitle(r.algorithm));
+    for (const std::int64_t n :
+         {std::int64_t{r.found}, std::int64_t{r.length}, std::int64_t{r.visited},
+          std::int64_t{r.expanded}, r.scanned, std::int64_t{r.queue}, r.bits,
+          std::int64_t{r.shortest}, static_cast<std::int64_t>(r.steps.size())})
+        row += '\t' + std::to_string(n);
+    return kept(page, row);
+}
+// Relative i at `step`: each cell's colour (0xRRGGBB) and its counters.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* labCompareFills(PageSession* page, int i, int step) {
+    const maze::SearchResult& r = page->comparison.at(static_cast<std::size_t>(i));
+    const std::vector<maze::SearchShows> shows = maze::searchCellsAt(r, step);
+    const maze::LabState& state = page->session.state();
+    for (int k = 0; k < maze::CellCount; ++k) {
+        maze::CellCode c = state.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
+        if (c == maze::cell::Path || maze::cell::isWave(c))
+            c = maze::cell::Empty; // a solve on the maze is no part of the search
+        const maze::Rgb fill = maze::searchFill(c, shows[static_cast<std::size_t>(k)]);
+        page->searchFills[static_cast<std::size_t>(k)] = (fill.r << 16) | (fill.g << 8) | fill.b;
+    }
+    return page->searchFills.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* labCompareCounters(PageSession* page, int i, int step) {
+    return kept(page, maze::searchCounters(page->comparison.at(static_cast<std::size_t>(i)), step));
 }
 
 } // extern "C"

@@ -6,6 +6,7 @@
 // script (labyrinth.js), so that it runs opened from a file too.
 
 import { AccessibleGrid } from "./accessible-grid.js";
+import { CompareView } from "./compare-view.js";
 import { Editor } from "./editor.js";
 import { lengthRefusal, lessonRefusal, readAddress, replayRefusal, unseenInSteps, visible } from "./address.js";
 import { Field, themeColours } from "./field.js";
@@ -163,6 +164,7 @@ async function start() {
   };
   openLesson.addEventListener("click", () => showLesson(0, false));
   const shared = connectSharing({ maze, field, player, controls, grid });
+  const comparison = new CompareView(maze, byId("compare-open"));
   let editor = null;
   let followFiles = () => {};
   // A printed page names the steps that make its maze again.
@@ -172,6 +174,7 @@ async function start() {
   };
   const afterStep = () => {
     caption();
+    comparison.follow();
     shared();
     editor?.follow();
     followFiles();

@@ -315,6 +315,23 @@ export async function loadMaze(firstSeed) {
         },
       };
     },
+    // "Vergleichen": whether the maze has both marks; every relative of Lee's on it, each with
+    // its figures and, at a step, its cells' colours and counters.
+    mayCompare: () => module._labCompareMay(session) === 1,
+    compare: () => {
+      const count = module._labCompareRun(session);
+      return Array.from({ length: count }, (_, i) => {
+        const [name, title, found, length, visited, expanded, scanned, queue, bits, shortest, steps] =
+          module.UTF8ToString(module._labCompareRow(session, i)).split("\t");
+        return {
+          name, title, found: found === "1", length: Number(length), visited: Number(visited),
+          expanded: Number(expanded), scanned: Number(scanned), queue: Number(queue),
+          bits: Number(bits), shortest: shortest === "1", steps: Number(steps),
+          fills: (step) => new Int32Array(module.HEAP32.buffer, module._labCompareFills(session, i, step), Size * Size).slice(),
+          counters: (step) => module.UTF8ToString(module._labCompareCounters(session, i, step)),
+        };
+      });
+    },
     // The rules as the lesson shows them, a line each.
     lessonCode: () => Array.from({ length: module._labLessonLines() }, (_, i) => module.UTF8ToString(module._labLessonCode(session, i))),
   };

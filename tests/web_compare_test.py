@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""The page's "Vergleichen" in a real headless Chromium: there once the maze has S and F; its
+table holds the figures labyrinth-cli compare --json prints for the same maze; one player steps
+both fields (Lee's first step paints the cells the wave numbers 1, the end each search's path in
+the wave views' yellow); a side's algorithm is chosen in its list; axe-core finds nothing in the
+open dialog; Escape closes it and gives the focus back.
+
+Usage: web_compare_test.py SITE_DIR LABYRINTH_CLI AXE_JS"""
+
+import base64
+import io
+import json
+import subprocess
+import sys
+
+from PIL import Image
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+import chromium_page
+from chromium_page import chromium, console_problems, serve
+from expected_cells import fail
+
+SITE, CLI, AXE_JS = sys.argv[1:4]
+PATH_YELLOW = [0xff, 0xd8, 0x4d]
+NEWEST_BLUE = [0x2a, 0x5d, 0xb0]
+
+
+def expect(what, ok, detail=""):
+    if not ok:
+        fail(f"{what}{': ' + str(detail) if detail else ''}")
+
+
+def cli_json(*args):
+    return json.loads(subprocess.run([CLI, *args], check=True, capture_output=True).stdout)
+
+
+server, site = serve(SITE)
+driver = chromium(window_size="1280,1000")
+try:
+    chromium_page.load_page(driver, site, "?run=create=5")
+    by_id = lambda name: driver.find_element("id", name)  # noqa: E731
+    expect("no comparison without marks", by_id("compare-open").get_attribute("disabled") is not None)
+    chromium_page.load_page(driver, site, "?run=create=5,place=6")
+    expect("a comparison once S and F are there", by_id("compare-open").get_attribute("disabled") is None)
+    by_id("compare-open").click()
+    expect("the dialog opens", driver.execute_script("return document.getElementById('compare').open"))
+
+    # The table: each algorithm's figures as labyrinth-cli compare gives them.
+    cli = cli_json("compare", "--json", "create=5", "place=6")["algorithms"]
+    rows = driver.execute_script(
+        "return [...document.querySelectorAll('#compare-table tbody tr')]"
+        ".map((tr) => [...tr.children].map((c) => c.textContent));")
+    expect("a row for each algorithm", len(rows) == len(cli), rows)
+    for row, a in zip(rows, cli):
+        wanted = [str(a["length"]), str(a["visited"]), str(a["expanded"]), str(a["scanned"]),
+                  str(a["queue"]), str(a["bits"]), "ja" if a["shortest"] else "nein"]
+        expect(f"{a['name']}'s figures", row[1:] == wanted, (row, wanted))
+
+    shots = {}
+
+    def look():
+        """Both fields as the page painted them, read once as PNG."""
+        for side in (0, 1):
+            url = driver.execute_script(
+                "return document.querySelectorAll('.compare-field')[arguments[0]].toDataURL()", side)
+            shots[side] = Image.open(io.BytesIO(base64.b64decode(url.split(",")[1]))).convert("RGB")
+
+    def pixel(side, row, col):
+        cell = shots[side].width // 50
+        return list(shots[side].getpixel((col * cell + cell // 2, row * cell + cell // 2)))
+
+    # Lee's first step: the cells the wave numbers 1, in the newest step's blue.
+    solved = cli_json("run", "--json", "create=5", "place=6", "solve")
+    ones = [(r, c) for r, line in enumerate(solved["cells"]) for c, t in enumerate(line) if t == "1"]
+    by_id("compare-forward").click()
+    look()
+    for r, c in ones:
+        expect(f"Lee's step 1 at {r}, {c}", pixel(0, r, c) == NEWEST_BLUE, pixel(0, r, c))
+    expect("the counters", by_id("compare-position").text.startswith("Schritt 1 von "))
+
+    # The end, by the End key: each side's path in yellow, its counters say so.
+    ActionChains(driver).send_keys(Keys.END).perform()
+    look()
+    for side, name in enumerate(("lee", "astar")):
+        path = next(a["path"] for a in cli if a["name"] == name)
+        for r, c in path[1:-1]:
+            expect(f"{name}'s path at {r}, {c}", pixel(side, r, c) == PATH_YELLOW, pixel(side, r, c))
+        said = driver.find_elements("css selector", ".compare-counters")[side].text
+        expect(f"{name}'s counters", "Weg: 66 Felder" in said, said)
+
+    Select(driver.find_elements("css selector", ".compare-choice")[1]).select_by_value("soukup")
+    said = driver.find_elements("css selector", ".compare-counters")[1].text
+    expect("Soukup chosen on the right", said.startswith("Soukup"), said)
+
+    driver.execute_script(open(AXE_JS, encoding="utf-8").read())
+    found = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const rules = axe.getRules().filter((rule) => !rule.tags.some((tag) => /aaa$/.test(tag)))
+          .map((rule) => rule.ruleId);
+        axe.run(document, { runOnly: { type: "rule", values: rules }, resultTypes: ["violations"] })
+          .then((result) => done(result.violations.map((v) => v.id + ": " +
+            v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(", "))));""")
+    expect("axe-core in the open comparison", not found, found)
+
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    expect("Escape closes it", not driver.execute_script("return document.getElementById('compare').open"))
+    expect("the focus is back on the button",
+           driver.execute_script("return document.activeElement.id") == "compare-open")
+    problems = console_problems(driver)
+    expect("no console problems", not problems, problems)
+    print("web compare: all checks passed")
+finally:
+    driver.quit()
+    server.shutdown()
