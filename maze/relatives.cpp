@@ -3,6 +3,7 @@
 
 #include "relatives.h"
 
+#include "lesson.h"
 #include "measures.h"
 #include "operations.h"
 #include "step_words.h"
@@ -78,9 +79,12 @@ void labelled(SearchResult& r, const Field& f, int cell) {
     if (cell != f.start && cell != f.finish)
         r.order.push_back(cell);
 }
-// The end of one step of the search: an expansion (Lee: a pass).
-void stepped(SearchResult& r) {
+// The end of one step of the search: an expansion of `cell` with its label (Lee: a pass, the
+// front it wrote).
+void stepped(SearchResult& r, int cell, int label) {
     r.steps.push_back(static_cast<int>(r.order.size()));
+    r.stepCells.push_back(cell);
+    r.stepLabels.push_back(label);
 }
 
 // The path from S to F by the came-from cells, back from F.
@@ -133,7 +137,7 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
             r.visitedCells.push_back(cell);
             r.order.push_back(cell);
         }
-        stepped(r);
+        stepped(r, NoCell, k);
     }
     std::sort(r.visitedCells.begin(), r.visitedCells.end());
     for (int k = 1; k <= record.frontCount(); ++k)
@@ -196,7 +200,7 @@ SearchResult bfs(const Field& f, const CellWeights& weights) {
             }
             queue.push_back(next);
         }
-        stepped(r);
+        stepped(r, at, distance[static_cast<std::size_t>(at)]);
     }
     distance[static_cast<std::size_t>(f.start)] = Unlabelled; // S holds no label of its own
     if (r.found) {
@@ -257,7 +261,7 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
                 labelled(r, f, n);
                 next.push_back(n);
             }
-            stepped(r);
+            stepped(r, at, distance[static_cast<std::size_t>(side)][static_cast<std::size_t>(at)]);
         }
         front[static_cast<std::size_t>(side)] = std::move(next);
     }
@@ -326,7 +330,7 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
             else
                 deque.push_front(next);
         }
-        stepped(r);
+        stepped(r, at, detours[a]);
     }
     detours[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
@@ -378,7 +382,7 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
             const int h = manhattan(next, f.finish);
             open.emplace(steps + h, h, order++, next);
         }
-        stepped(r);
+        stepped(r, at, g[a]);
     }
     g[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
@@ -439,7 +443,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
                 at += direction;
                 nearest = std::min(nearest, manhattan(at, f.finish));
                 ++r.scanned;
-                stepped(r);
+                stepped(r, at, 1); // a step of the line
             } while (at != f.finish &&
                      manhattan(at + direction, f.finish) < manhattan(at, f.finish) &&
                      freeAndNew(at + direction));
@@ -468,7 +472,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
             // Its other neighbours wait for the next wave.
             if (found != NoCell)
                 boundary.push_front(from);
-            stepped(r);
+            stepped(r, from, 2); // a step of the wave
         }
         if (found == NoCell)
             break; // the wave died: no way
@@ -523,7 +527,7 @@ SearchResult dijkstra(const Field& f, const CellWeights& weights) {
             cameFrom[n] = at;
             queue.emplace(entered, order++, next);
         }
-        stepped(r);
+        stepped(r, at, cost[a]);
     }
     cost[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
@@ -558,7 +562,10 @@ CellWeights evenWeights() {
     return weights;
 }
 
-SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights) {
+namespace {
+
+// One algorithm alone: `shortest` is left to compare.
+SearchResult searchAlone(Algorithm a, const LabState& marked, const CellWeights& weights) {
     if (a == Algorithm::Lee)
         return lee(marked, weights);
     const Field f = fieldOf(marked);
@@ -580,6 +587,12 @@ SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weig
     return dijkstra(f, weights);
 }
 
+} // namespace
+
+SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights) {
+    return compare(std::array{a}, marked, weights).front();
+}
+
 std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabState& marked,
                                   const CellWeights& weights) {
     const Field f = fieldOf(marked);
@@ -589,7 +602,7 @@ std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabSta
     for (const Algorithm a : which) {
         SearchResult r = a == Algorithm::Bfs        ? queue
                          : a == Algorithm::Dijkstra ? cheapest
-                                                    : search(a, marked, weights);
+                                                    : searchAlone(a, marked, weights);
         r.shortest = r.found && (a == Algorithm::Dijkstra ? r.cost == cheapest.cost
                                                           : r.length == queue.length);
         results.push_back(std::move(r));
@@ -649,6 +662,133 @@ Rgb searchFill(CellCode c, SearchShows shows) {
     if (c == cell::Wall || c == cell::Start || c == cell::Finish)
         return *kindOf(c).fill;
     return Colours.ground;
+}
+
+namespace {
+
+using Rules = std::array<std::string_view, 5>;
+// Each relative's rules: the start, the taking, the spreading, the end with a way, without one.
+constexpr std::array<Rules, 7> RelativeRules{{
+    {"Start: die freien Nachbarn von S erhalten die 1",
+     "Durchlauf n: alle Felder Spalte für Spalte lesen",
+     "Jedes Feld mit n gibt seinen freien Nachbarn n + 1; berührt es F, endet die Welle",
+     "Rückweg ab F über fallende Zahlen: unten, oben, rechts, links",
+     "Kein Feld erhielt n + 1: Keine Lösung möglich!"},
+    {"S kommt in die Warteschlange (Abstand 0)", "Vorn ein Feld aus der Warteschlange nehmen",
+     "Jeder freie Nachbar ohne Abstand erhält Abstand + 1, merkt sich die Herkunft und kommt "
+     "hinten an",
+     "F erreicht: die Herkunft führt zurück zu S", "Warteschlange leer: kein Weg"},
+    {"Zwei Wellen: eine von S, eine von F", "Die kleinere Front ist an der Reihe",
+     "Ihre Felder geben ihren freien Nachbarn Abstand + 1; trifft sie die andere Welle, wird "
+     "die Front zu Ende geführt",
+     "Der Treffpunkt mit der kleinsten Summe beider Abstände verbindet die Wege",
+     "Eine Front ist leer: kein Weg"},
+    {"S kommt in die Doppelschlange (0 Umwege)", "Vorn ein Feld aus der Doppelschlange nehmen",
+     "Ein Schritt näher an F: gleiche Umwege, vorn einreihen; weiter weg: ein Umweg mehr, hinten "
+     "einreihen",
+     "F genommen: der Weg hat Manhattan-Abstand + 2 × Umwege − 1 Felder",
+     "Doppelschlange leer: kein Weg"},
+    {"S kommt in die offene Liste: g = 0, h = Manhattan-Abstand zu F",
+     "Das Feld mit dem kleinsten f = g + h nehmen, bei Gleichstand das kleinere h, dann das "
+     "frühere",
+     "Jeder freie Nachbar erhält g + 1, wenn das besser ist, und kommt in die Liste",
+     "F genommen: der Weg über die Herkunft ist ein kürzester", "Liste leer: kein Weg"},
+    {"Von S geradeaus in Richtung F, die längere Achse zuerst",
+     "Geradeaus, solange das nächste Feld frei und neu ist und näher an F liegt",
+     "Geht es nicht weiter: eine Welle von allen erreichten Feldern, bis ein Feld näher an F "
+     "liegt",
+     "F erreicht: der Weg ist nicht immer ein kürzester", "Die Welle stirbt: kein Weg"},
+    {"S kommt in die Warteschlange (Kosten 0)",
+     "Das Feld mit den kleinsten Kosten nehmen, bei Gleichstand das frühere",
+     "Jeder freie Nachbar erhält Kosten + sein Gewicht, wenn das billiger ist",
+     "F genommen: der Weg über die Herkunft ist der billigste", "Warteschlange leer: kein Weg"},
+}};
+
+std::string gotLabels(int n, std::string_view what) {
+    if (n == 0)
+        return "kein Nachbar ist neu";
+    return n == 1 ? "1 Nachbar erhält " + std::string(what)
+                  : std::to_string(n) + " Nachbarn erhalten " + std::string(what);
+}
+
+} // namespace
+
+// One step's words, without whether it reached F.
+std::string stepWords(Algorithm a, const std::string& at, int label, int added);
+
+std::span<const std::string_view> relativeRules(Algorithm a) {
+    return RelativeRules[static_cast<std::size_t>(a)];
+}
+
+int relativeRuleLine(const SearchResult& r, int step) {
+    const int last = static_cast<int>(r.steps.size());
+    if (step <= 0)
+        return 0;
+    if (step > last || (step == last && r.algorithm != Algorithm::Lee))
+        return r.found ? 3 : 4;
+    const int label = r.stepLabels[static_cast<std::size_t>(step - 1)];
+    if (r.algorithm == Algorithm::Soukup)
+        return label == 1 ? 1 : 2;
+    if (r.algorithm == Algorithm::Lee && label == 1)
+        return 0; // the seeding writes the 1
+    return 2;
+}
+
+std::string relativeSentence(const SearchResult& r, int step) {
+    const int last = static_cast<int>(r.steps.size());
+    if (step <= 0)
+        return "Vor dem ersten Schritt: " + std::string(relativeRules(r.algorithm)[0]) + ".";
+    if (step > last) {
+        if (!r.found)
+            return std::string(relativeRules(r.algorithm)[4]) + ".";
+        std::string said = "Fertig: der Weg hat " + fieldCount(r.length);
+        if (r.algorithm == Algorithm::Hadlock)
+            said +=
+                ", " + std::to_string(r.finishLabel) + (r.finishLabel == 1 ? " Umweg" : " Umwege");
+        if (r.algorithm == Algorithm::Dijkstra)
+            said += ", Kosten " + std::to_string(r.cost);
+        return said + (r.found && !r.shortest ? ", nicht der kürzeste." : ".");
+    }
+    const auto k = static_cast<std::size_t>(step - 1);
+    const int added = r.steps[k] - (k == 0 ? 0 : r.steps[k - 1]);
+    const int cell = r.stepCells[k], label = r.stepLabels[k];
+    const std::string at = cell >= 0 ? cellPlace(cell) : std::string();
+    const std::string reached = step == last && r.found ? " F ist erreicht." : "";
+    return stepWords(r.algorithm, at, label, added) + reached;
+}
+
+std::string stepWords(Algorithm a, const std::string& at, int label, int added) {
+    switch (a) {
+    case Algorithm::Lee:
+        return label == 1 ? "Start: " + fieldCount(added) + " neben S" +
+                                (added == 1 ? " erhält" : " erhalten") + " die 1."
+                          : "Durchlauf " + std::to_string(label - 1) + ": " + fieldCount(added) +
+                                (added == 1 ? " erhält die " : " erhalten die ") +
+                                std::to_string(label) + ".";
+    case Algorithm::Bfs:
+        return "Die Warteschlange gibt " + at + " mit Abstand " + std::to_string(label) + " aus; " +
+               gotLabels(added, "den Abstand " + std::to_string(label + 1)) +
+               (added > 0 ? " und kommt hinten an." : ".");
+    case Algorithm::Bidirectional:
+        return at + " mit Abstand " + std::to_string(label) + " breitet sich aus; " +
+               gotLabels(added, "den Abstand " + std::to_string(label + 1)) + ".";
+    case Algorithm::Hadlock:
+        return "Vorn aus der Doppelschlange: " + at + " mit " + std::to_string(label) +
+               (label == 1 ? " Umweg; " : " Umwegen; ") + gotLabels(added, "eine Umwegzahl") + ".";
+    case Algorithm::AStar:
+        return "Aus der offenen Liste: " + at + " mit g = " + std::to_string(label) + "; " +
+               gotLabels(added, "g = " + std::to_string(label + 1)) + ".";
+    case Algorithm::Soukup:
+        return label == 1 ? "Geradeaus nach " + at + "."
+                          : "Die Welle nimmt " + at + "; " +
+                                (added == 0 ? std::string("kein Feld ist neu")
+                                            : fieldCount(added) + " neu erreicht") +
+                                ".";
+    case Algorithm::Dijkstra:
+        break;
+    }
+    return "Aus der Warteschlange: " + at + " mit Kosten " + std::to_string(label) + "; " +
+           gotLabels(added, "Kosten") + ".";
 }
 
 int waveCodeBits(WaveCode code) {

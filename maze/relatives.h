@@ -54,6 +54,10 @@ struct SearchResult {
     // step.
     std::vector<int> order;
     std::vector<int> steps;
+    // For each step the cell it expanded (Soukup's line: the cell it went to; none for Lee's
+    // passes) and that cell's label (Lee: the front the pass wrote; none for Soukup).
+    std::vector<int> stepCells;
+    std::vector<int> stepLabels;
     int expanded = 0;         // cells whose neighbours were examined
     std::int64_t scanned = 0; // cells read by its loops
     int queue = 0;            // the largest queue, deque, open set or (Lee) front
@@ -75,7 +79,15 @@ enum class SearchShows : std::uint8_t { Nothing, Labelled, Newest, Path };
 std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step);
 Rgb searchFill(CellCode c, SearchShows shows);
 
-// One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored).
+// Each relative's rules in German, a line each, as the side-by-side view lights them; the line
+// at work at a step; and the step's sentence ("Die Warteschlange gibt Zeile 12, Spalte 30 mit
+// Abstand 5 aus; 2 Nachbarn erhalten den Abstand 6 und kommen hinten an").
+std::span<const std::string_view> relativeRules(Algorithm a);
+int relativeRuleLine(const SearchResult& r, int step);
+std::string relativeSentence(const SearchResult& r, int step);
+
+// One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored), `shortest`
+// told as compare tells it.
 SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights);
 // Each of `which`, in that order, with `shortest` told against the queue's length (and
 // Dijkstra's cost).

@@ -271,6 +271,50 @@ TEST(Relatives, HandWorkedFieldsGiveTheTextbooksFigures) {
         EXPECT_FALSE(r.found) << maze::algorithmName(r.algorithm);
 }
 
+// Step by step on a corridor worked by hand (S, two cells, F): each relative's sentence and the
+// line of its rules at work.
+TEST(Relatives, EachStepIsSaidAndLightsItsRule) {
+    const maze::LabState corridor = fixtures::fromPicture({"######", "#S..F#", "######"});
+    const maze::CellWeights even = maze::evenWeights();
+    const maze::SearchResult queue = maze::search(Algorithm::Bfs, corridor, even);
+    ASSERT_EQ(queue.steps.size(), 3u);
+    EXPECT_EQ(maze::relativeSentence(queue, 0),
+              "Vor dem ersten Schritt: S kommt in die Warteschlange (Abstand 0).");
+    EXPECT_EQ(maze::relativeSentence(queue, 1),
+              "Die Warteschlange gibt Zeile 2, Spalte 2 mit Abstand 0 aus; 1 Nachbar erhält den "
+              "Abstand 1 und kommt hinten an.");
+    EXPECT_EQ(maze::relativeSentence(queue, 3),
+              "Die Warteschlange gibt Zeile 2, Spalte 4 mit Abstand 2 aus; kein Nachbar ist neu. F "
+              "ist erreicht.");
+    EXPECT_EQ(maze::relativeSentence(queue, 4), "Fertig: der Weg hat 2 Felder.");
+    EXPECT_EQ(maze::relativeRuleLine(queue, 0), 0);
+    EXPECT_EQ(maze::relativeRuleLine(queue, 1), 2);
+    EXPECT_EQ(maze::relativeRuleLine(queue, 3), 3);
+    EXPECT_EQ(maze::relativeRules(Algorithm::Bfs)[2],
+              "Jeder freie Nachbar ohne Abstand erhält Abstand + 1, merkt sich die Herkunft und "
+              "kommt hinten an");
+
+    const maze::SearchResult hadlock = maze::search(Algorithm::Hadlock, corridor, even);
+    EXPECT_EQ(maze::relativeSentence(hadlock, 1),
+              "Vorn aus der Doppelschlange: Zeile 2, Spalte 2 mit 0 Umwegen; 1 Nachbar erhält eine "
+              "Umwegzahl.");
+    EXPECT_EQ(maze::relativeSentence(hadlock, static_cast<int>(hadlock.steps.size()) + 1),
+              "Fertig: der Weg hat 2 Felder, 0 Umwege.");
+    const maze::SearchResult lee = maze::search(Algorithm::Lee, corridor, even);
+    EXPECT_EQ(maze::relativeSentence(lee, 1), "Start: 1 Feld neben S erhält die 1.");
+    EXPECT_EQ(maze::relativeRuleLine(lee, 1), 0);
+    EXPECT_EQ(maze::relativeSentence(lee, 2), "Durchlauf 1: 1 Feld erhält die 2. F ist erreicht.");
+    const maze::SearchResult soukup = maze::search(Algorithm::Soukup, corridor, even);
+    EXPECT_EQ(maze::relativeSentence(soukup, 1), "Geradeaus nach Zeile 2, Spalte 3.");
+    EXPECT_EQ(maze::relativeRuleLine(soukup, 1), 1);
+    // A field without a way says so at the end.
+    const maze::LabState shut = fixtures::fromPicture({"#####", "#S#F#", "#####"});
+    const maze::SearchResult none = maze::search(Algorithm::AStar, shut, even);
+    EXPECT_EQ(maze::relativeSentence(none, static_cast<int>(none.steps.size()) + 1),
+              "Liste leer: kein Weg.");
+    EXPECT_EQ(maze::relativeRuleLine(none, static_cast<int>(none.steps.size())), 4);
+}
+
 // The wave in fewer bits: the trace from the codes alone, mod 3 or Akers', marks the solve's own
 // "X" cells; the figures of the memory as the textbooks give them.
 TEST(Relatives, TheTraceFromTheCodesIsTheSolvesPath) {

@@ -79,6 +79,13 @@ try:
     for r, c in ones:
         expect(f"Lee's step 1 at {r}, {c}", pixel(0, r, c) == NEWEST_BLUE, pixel(0, r, c))
     expect("the counters", by_id("compare-position").text.startswith("Schritt 1 von "))
+    # The step's sentence and the lit line of the rules, as in the window: Lee's seeding.
+    sentence = driver.find_elements("css selector", ".compare-sentence")[0].text
+    expect("Lee's first sentence", sentence.startswith("Start: ") and "neben S" in sentence, sentence)
+    lit = driver.execute_script(
+        "return [...document.querySelectorAll('.compare-rules')[0].children]"
+        ".findIndex((li) => li.getAttribute('aria-current') === 'step')")
+    expect("the seeding's line is lit", lit == 0, lit)
 
     # The end, by the End key: each side's path in yellow, its counters say so.
     ActionChains(driver).send_keys(Keys.END).perform()

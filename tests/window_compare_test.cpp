@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QTableWidget>
@@ -79,6 +80,14 @@ class WindowCompareTest : public QObject {
                      solve.numbers[static_cast<std::size_t>(k)] == 1);
         QVERIFY2(view->countersText(0).contains(QStringLiteral("Schritt 1 von ")),
                  qPrintable(view->countersText(0)));
+        // Its sentence and the lit line of its rules, as the library words them.
+        const maze::SearchResult lee =
+            maze::search(maze::Algorithm::Lee, window.labState(), maze::evenWeights());
+        QCOMPARE(view->sentenceText(0), QString::fromStdString(maze::relativeSentence(lee, 1)));
+        QVERIFY2(view->sentenceText(0).startsWith(QStringLiteral("Start: ")),
+                 qPrintable(view->sentenceText(0)));
+        QCOMPARE(view->rules(0)->currentRow(), maze::relativeRuleLine(lee, 1));
+        QCOMPARE(view->rules(0)->count(), 5);
 
         // At the end each side shows its search's path, as the CLI's JSON has it.
         view->press(maze::Player::Key::End);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -52,6 +53,16 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
         sides->addWidget(choice, 0, side);
         sides->addWidget(field, 1, side);
         sides->addWidget(counters, 2, side);
+        auto* sentence = new QLabel(this);
+        sentence->setWordWrap(true);
+        auto* rules = new QListWidget(this);
+        rules->setAccessibleName(QStringLiteral("Regeln %1").arg(side + 1));
+        rules->setFocusPolicy(Qt::NoFocus); // lit, never focused: the reader stays on the player
+        rules->setMaximumHeight(110);
+        sides->addWidget(sentence, 3, side);
+        sides->addWidget(rules, 4, side);
+        sentences_[static_cast<std::size_t>(side)] = sentence;
+        rules_[static_cast<std::size_t>(side)] = rules;
         choices_[static_cast<std::size_t>(side)] = choice;
         fields_[static_cast<std::size_t>(side)] = field;
         counters_[static_cast<std::size_t>(side)] = counters;
@@ -170,6 +181,12 @@ void CompareWindow::tick() {
     showStep();
 }
 
+QString CompareWindow::sentenceText(int side) const {
+    const maze::SearchResult& r =
+        all_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(side)])];
+    return QString::fromStdString(maze::relativeSentence(r, player_.position()));
+}
+
 QString CompareWindow::countersText(int side) const {
     const maze::SearchResult& r =
         all_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(side)])];
@@ -183,6 +200,16 @@ void CompareWindow::showStep() {
         fields_[s]->show(marked_.LabGrid, all_[static_cast<std::size_t>(shown_[s])],
                          player_.position());
         counters_[s]->setText(countersText(side));
+        sentences_[s]->setText(sentenceText(side));
+        const maze::SearchResult& r = all_[static_cast<std::size_t>(shown_[s])];
+        if (rules_[s]->property("algorithm").toInt() != static_cast<int>(r.algorithm) ||
+            rules_[s]->count() == 0) {
+            rules_[s]->clear();
+            for (const std::string_view line : maze::relativeRules(r.algorithm))
+                rules_[s]->addItem(words(line));
+            rules_[s]->setProperty("algorithm", static_cast<int>(r.algorithm));
+        }
+        rules_[s]->setCurrentRow(maze::relativeRuleLine(r, player_.position()));
     }
     position_->setText(
         QStringLiteral("Schritt %1 von %2").arg(player_.position()).arg(player_.last()));

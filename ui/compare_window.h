@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -37,6 +38,9 @@ class CompareWindow : public QWidget {
     void press(maze::Player::Key key);
     const SearchField* field(int side) const { return fields_[static_cast<std::size_t>(side)]; }
     QString countersText(int side) const;
+    // The step's sentence of side `side` and its rules with the line at work selected.
+    QString sentenceText(int side) const;
+    QListWidget* rules(int side) const { return rules_[static_cast<std::size_t>(side)]; }
     QTableWidget* table() const { return table_; }
     QComboBox* choice(int side) const { return choices_[static_cast<std::size_t>(side)]; }
 
@@ -53,6 +57,8 @@ class CompareWindow : public QWidget {
     std::array<SearchField*, Sides> fields_{};
     std::array<QComboBox*, Sides> choices_{};
     std::array<QLabel*, Sides> counters_{};
+    std::array<QLabel*, Sides> sentences_{};
+    std::array<QListWidget*, Sides> rules_{};
     std::array<QPushButton*, 5> controls_{};
     QLabel* position_ = nullptr;
     QTableWidget* table_ = nullptr;

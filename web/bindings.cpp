@@ -780,6 +780,20 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* labCompareFills(PageSession* page, int 
     }
     return page->searchFills.data();
 }
+// Relative i's sentence at `step`, the line of its rules at work there, and its rule `line`.
+EMSCRIPTEN_KEEPALIVE const char* labCompareSentence(PageSession* page, int i, int step) {
+    return kept(page,
+                maze::relativeSentence(page->comparison.at(static_cast<std::size_t>(i)), step));
+}
+EMSCRIPTEN_KEEPALIVE int labCompareRuleLine(PageSession* page, int i, int step) {
+    return maze::relativeRuleLine(page->comparison.at(static_cast<std::size_t>(i)), step);
+}
+EMSCRIPTEN_KEEPALIVE const char* labCompareRule(PageSession* page, int i, int line) {
+    const auto rules =
+        maze::relativeRules(page->comparison.at(static_cast<std::size_t>(i)).algorithm);
+    return kept(page, std::string(rules[static_cast<std::size_t>(
+                          std::clamp(line, 0, static_cast<int>(rules.size()) - 1))]));
+}
 EMSCRIPTEN_KEEPALIVE const char* labCompareCounters(PageSession* page, int i, int step) {
     return kept(page, maze::searchCounters(page->comparison.at(static_cast<std::size_t>(i)), step));
 }

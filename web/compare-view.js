@@ -13,6 +13,8 @@ export class CompareView {
     this.choices = [...this.dialog.querySelectorAll(".compare-choice")];
     this.fields = [...this.dialog.querySelectorAll(".compare-field")];
     this.counters = [...this.dialog.querySelectorAll(".compare-counters")];
+    this.sentences = [...this.dialog.querySelectorAll(".compare-sentence")];
+    this.rules = [...this.dialog.querySelectorAll(".compare-rules")];
     this.buttons = ["first", "back", "play", "forward", "last"].map((id) => document.getElementById(`compare-${id}`));
     this.position = document.getElementById("compare-position");
     this.step = 0;
@@ -123,6 +125,23 @@ export class CompareView {
       const said = `${search.title}: ${search.counters(this.step)}`;
       this.counters[side].textContent = said;
       canvas.setAttribute("aria-label", said);
+      this.sentences[side].textContent = search.sentence(this.step);
+      const rules = this.rules[side];
+      if (rules.dataset.algorithm !== search.name) {
+        rules.replaceChildren(...search.rules.map((line) => {
+          const item = document.createElement("li");
+          item.textContent = line;
+          return item;
+        }));
+        rules.dataset.algorithm = search.name;
+      }
+      const lit = search.ruleLine(this.step);
+      [...rules.children].forEach((item, line) => {
+        if (line === lit)
+          item.setAttribute("aria-current", "step");
+        else
+          item.removeAttribute("aria-current");
+      });
     });
     this.position.textContent = `Schritt ${this.step} von ${this.last}`;
     this.buttons[0].disabled = this.buttons[1].disabled = this.step === 0;

@@ -329,6 +329,9 @@ export async function loadMaze(firstSeed) {
           bits: Number(bits), shortest: shortest === "1", steps: Number(steps),
           fills: (step) => new Int32Array(module.HEAP32.buffer, module._labCompareFills(session, i, step), Size * Size).slice(),
           counters: (step) => module.UTF8ToString(module._labCompareCounters(session, i, step)),
+          sentence: (step) => module.UTF8ToString(module._labCompareSentence(session, i, step)),
+          ruleLine: (step) => module._labCompareRuleLine(session, i, step),
+          rules: Array.from({ length: 5 }, (_, line) => module.UTF8ToString(module._labCompareRule(session, i, line))),
         };
       });
     },
