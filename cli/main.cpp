@@ -183,7 +183,8 @@ Printed sheetOutput(const cli::SheetOptions& options) {
                                                          .fronts = options.fronts,
                                                          .askReachable = options.keepNoWay,
                                                          .task = options.task.task,
-                                                         .upTo = options.task.upTo}),
+                                                         .upTo = options.task.upTo,
+                                                         .expand = options.task.expand}),
                           cli::sheetTitle(set.mazes), error, &stopRequested);
     if (stopRequested.load(std::memory_order_relaxed))
         throw Interrupted{set.mazes.size(), set.asked, "mazes, before the PDF was written"};

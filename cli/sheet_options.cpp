@@ -31,7 +31,7 @@ std::optional<int> parseFronts(std::string_view text) {
     return fronts;
 }
 
-// "wave", "fronts=K" (K from 1), "trace" or "reachable".
+// "wave", "fronts=K" (K from 1), "trace", "reachable" or "expand=NAME" (an algorithm).
 std::optional<SheetTaskChoice> parseTask(std::string_view text) {
     if (text == "wave")
         return SheetTaskChoice{picture::SheetTask::Wave, 0};
@@ -39,6 +39,13 @@ std::optional<SheetTaskChoice> parseTask(std::string_view text) {
         return SheetTaskChoice{picture::SheetTask::Trace, 0};
     if (text == "reachable")
         return SheetTaskChoice{picture::SheetTask::Reachable, 0};
+    constexpr std::string_view Expand = "expand=";
+    if (text.starts_with(Expand)) {
+        const auto algorithm = maze::algorithmNamed(text.substr(Expand.size()));
+        if (!algorithm)
+            return std::nullopt;
+        return SheetTaskChoice{picture::SheetTask::Expand, 0, *algorithm};
+    }
     constexpr std::string_view Fronts = "fronts=";
     if (!text.starts_with(Fronts))
         return std::nullopt;
@@ -77,11 +84,14 @@ CLI::App* addSheetCommand(CLI::App& app, HelpFormatter& formatter, SheetOptions&
             "--task",
             parsedInto(sheet.task, parseTask,
                        "a task (wave, fronts=K with K from 1 to " +
-                           std::to_string(maze::CellCount) + ", trace or reachable)"),
+                           std::to_string(maze::CellCount) +
+                           ", trace, reachable or expand=NAME with an algorithm)"),
             "What each maze page asks: wave (default: the wave and\n"
             "the way back), fronts=K (the fronts 1 to K only),\n"
             "trace (the wave given: the way back only) or reachable\n"
-            "(does the wave reach F? yes or no)")
+            "(does the wave reach F? yes or no) or expand=NAME\n"
+            "(which cells one of Lee's relatives expands, as\n"
+            "labyrinth-cli compare names them)")
         ->option_text("TASK");
     command
         ->add_option_function<std::string>("--seeds",

@@ -21,13 +21,14 @@ namespace cli {
 struct SheetTaskChoice {
     picture::SheetTask task = picture::SheetTask::Wave;
     int upTo = 0;
+    maze::Algorithm expand = maze::Algorithm::AStar; // expand=NAME
 };
 
 struct SheetOptions {
     std::string output; // "-" for standard output
     picture::Paper paper = picture::A4;
     int fronts = 0;
-    // --task wave|fronts=K|trace|reachable: what the maze page asks.
+    // --task wave|fronts=K|trace|reachable|expand=NAME: what the maze page asks.
     SheetTaskChoice task;
     std::vector<Step> steps;
     std::vector<std::uint32_t> seeds;

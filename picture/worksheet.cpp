@@ -2,6 +2,7 @@
 
 #include <maze/cell_kinds.h>
 #include <maze/lesson.h>
+#include <maze/relatives.h>
 #include <maze/session.h>
 
 #include <maze/step_words.h>
@@ -59,6 +60,10 @@ constexpr double WriteLine = 0.25; // the lines to write name, class and date on
 struct FieldShows {
     int upTo;
     bool key;
+    // The expand task: each expanded cell's place in the order (shown on the key), and the
+    // search's own path, shaded there in place of the solve's.
+    const std::vector<int>* expansion = nullptr;
+    const std::vector<bool>* searchPath = nullptr;
 };
 
 void addCell(SheetPage& page, double x, double y, double side, double fill, double line,
@@ -80,20 +85,26 @@ void addField(SheetPage& page, const SheetMaze& maze, double left, double top, F
             // Drawn after every plain cell below, so that no neighbour's outline covers the frame.
             return;
         }
-        const bool onPath = shows.key && c == maze::cell::Path;
+        const auto k = static_cast<std::size_t>(maze::displayIndex(row, col));
+        const bool onPath =
+            shows.key && (shows.searchPath ? (*shows.searchPath)[k] : c == maze::cell::Path);
         double fill = 1;
         std::string text;
         if (c == maze::cell::Wall)
             fill = WallFill;
         else if (c == maze::cell::Block)
             fill = BlockFill;
+        else if (shows.expansion)
+            text = shows.key && (*shows.expansion)[k] > 0 ? std::to_string((*shows.expansion)[k])
+                                                          : std::string();
         else if (n > 0 && n <= shows.upTo)
             text = std::to_string(n);
         if (onPath)
             fill = PathFill;
-        // As large as the cell takes: four digits fit across it.
+        // As large as the cell takes: four digits fit across it, with room between neighbours
+        // so that two numbers side by side read as two.
         const double size = std::min(
-            CellSide * 0.5, CellSide * 0.9 / (CharsPerEm * static_cast<double>(text.size())));
+            CellSide * 0.5, CellSide * 0.75 / (CharsPerEm * static_cast<double>(text.size())));
         addCell(page, x, y, CellSide, fill, GridLine, text, size, onPath);
     });
     maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
@@ -113,18 +124,19 @@ void addField(SheetPage& page, const SheetMaze& maze, double left, double top, F
 }
 
 // A line of every kind of cell the page shows, each with its name; returns the y below it.
-double addLegend(SheetPage& page, double left, double y, bool key) {
+double addLegend(SheetPage& page, double left, double y, bool key, bool expansion) {
     struct Entry {
         double fill, line;
         std::string text, name;
         bool bold;
     };
-    std::vector<Entry> entries{{1, MarkLine, "S", "Start", true},
-                               {1, MarkLine, "F", "Ziel", true},
-                               {1, GridLine, "", "frei", false},
-                               {WallFill, GridLine, "", "Wand", false},
-                               {BlockFill, GridLine, "", "gesperrt (kein Weg hindurch)", false},
-                               {1, GridLine, "7", "Zahl der Welle", false}};
+    std::vector<Entry> entries{
+        {1, MarkLine, "S", "Start", true},
+        {1, MarkLine, "F", "Ziel", true},
+        {1, GridLine, "", "frei", false},
+        {WallFill, GridLine, "", "Wand", false},
+        {BlockFill, GridLine, "", "gesperrt (kein Weg hindurch)", false},
+        {1, GridLine, "7", expansion ? "als 7. erweitert" : "Zahl der Welle", false}};
     if (key)
         entries.push_back({PathFill, GridLine, "7", "Weg", true});
     double x = left;
@@ -167,6 +179,23 @@ std::string taskText(const maze::WaveView& wave, const SheetOptions& options, in
     const bool asksReachable = options.askReachable || !wave.found();
     std::string says;
     switch (options.task) {
+    case SheetTask::Expand: {
+        const auto rules = maze::relativeRules(options.expand);
+        // A rule after a semicolon goes on in small letters ("das Feld …"), a mark's letter
+        // stays.
+        const auto goingOn = [](std::string_view rule) {
+            std::string text(rule);
+            if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] != ' ')
+                text[0] = static_cast<char>(text[0] - 'A' + 'a');
+            return text;
+        };
+        return "Welche Felder erweitert " + std::string(maze::algorithmTitle(options.expand)) +
+               ", bis F an der Reihe ist? Die Regeln: " + std::string(rules[0]) + "; " +
+               goingOn(rules[1]) + "; " + goingOn(rules[2]) +
+               ". Die Nachbarn kommen in der Reihenfolge links, unten, rechts, oben. S wird "
+               "zuerst erweitert: schreibe in jedes weitere erweiterte Feld, als wievieltes es "
+               "an der Reihe ist (1, 2, …).";
+    }
     case SheetTask::Reachable:
         return "Erreicht die Welle von S aus das Ziel F? Die freien Nachbarn von S erhalten die 1, "
                "deren freie Nachbarn die 2 und so fort. Kreuze an:";
@@ -202,7 +231,26 @@ std::string taskText(const maze::WaveView& wave, const SheetOptions& options, in
     return says;
 }
 
+// The expand task's search on the sheet's maze.
+maze::SearchResult expandSearch(const SheetMaze& maze, maze::Algorithm a) {
+    maze::LabState state{maze.solved, 0, 0, 0, 0};
+    maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == maze::cell::Start)
+            state.StartRow = row, state.StartCol = col;
+        if (c == maze::cell::Finish)
+            state.FinRow = row, state.FinCol = col;
+    });
+    return maze::search(a, state, maze::evenWeights());
+}
+
 std::string keyText(const SheetMaze& maze, const SheetOptions& options) {
+    if (options.task == SheetTask::Expand) {
+        const maze::SearchResult r = expandSearch(maze, options.expand);
+        return std::string(maze::algorithmTitle(options.expand)) + " erweitert " +
+               std::to_string(r.expanded) + " Felder, S mitgezählt, bis F an der Reihe ist; " +
+               (r.found ? "grau der Weg, den es findet (" + maze::fieldCount(r.length) + ")."
+                        : std::string("es findet keinen Weg."));
+    }
     const maze::WaveView& wave = *maze.wave;
     std::string says;
     if (options.task == SheetTask::Reachable || options.askReachable)
@@ -266,8 +314,24 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
                          " · Sackgassen: " + std::to_string(m.deadEnds) +
                          " · kürzeste Wege: " + std::to_string(m.shortestPaths));
     const double top = y + 3 + IndexSize * 1.6;
-    addField(p, maze, left, top, {key ? wave.frontCount() : given, key});
-    y = addLegend(p, left, top + width + 2.5, key);
+    FieldShows shows{key ? wave.frontCount() : given, key};
+    std::vector<int> expansion;
+    std::vector<bool> searchPath;
+    if (options.task == SheetTask::Expand) {
+        const maze::SearchResult r = expandSearch(maze, options.expand);
+        expansion.assign(maze::CellCount, 0);
+        searchPath.assign(maze::CellCount, false);
+        int place = 0;
+        for (const int cell : r.stepCells)
+            if (cell >= 0 && maze.solved.at(maze::rowOfDisplayIndex(cell),
+                                            maze::colOfDisplayIndex(cell)) != maze::cell::Start)
+                expansion[static_cast<std::size_t>(cell)] = ++place;
+        for (std::size_t i = 1; i + 1 < r.path.size(); ++i)
+            searchPath[static_cast<std::size_t>(r.path[i])] = true;
+        shows = {0, key, &expansion, &searchPath};
+    }
+    addField(p, maze, left, top, shows);
+    y = addLegend(p, left, top + width + 2.5, key, options.task == SheetTask::Expand);
     // The steps that make the maze again are the answer's recipe: on the key only.
     if (key)
         addLines(p, left, y + 1, width, CaptionSize, "Schritte: labyrinth-cli run " + maze.steps);

@@ -2,6 +2,7 @@
 
 #include <maze/grid.h>
 #include <maze/measures.h>
+#include <maze/relatives.h>
 #include <maze/wave_view.h>
 
 #include <memory>
@@ -64,8 +65,9 @@ SheetMaze sheetMaze(const maze::Session& solved);
 //   Wave       the whole wave, then the way back (the first `fronts` fronts may be given);
 //   Fronts     only the fronts 1 to `upTo`, the first `fronts` of them given;
 //   Trace      only the way back: every number of the wave is given;
-//   Reachable  whether the wave reaches F at all, ticked yes or no.
-enum class SheetTask { Wave, Fronts, Trace, Reachable };
+//   Reachable  whether the wave reaches F at all, ticked yes or no;
+//   Expand     which cells one of Lee's relatives (`expand`) expands, in its order.
+enum class SheetTask { Wave, Fronts, Trace, Reachable, Expand };
 
 struct SheetOptions {
     Paper paper = A4;
@@ -75,7 +77,8 @@ struct SheetOptions {
     // asks it.
     bool askReachable = false;
     SheetTask task = SheetTask::Wave;
-    int upTo = 0; // the last front the Fronts task asks for
+    int upTo = 0;                                    // the last front the Fronts task asks for
+    maze::Algorithm expand = maze::Algorithm::AStar; // the Expand task's
 };
 
 // The maze page and the key page of maze `index` (from 0) of `count`.

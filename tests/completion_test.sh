@@ -65,7 +65,7 @@ for command in run stats find compare ${sheet}; do
 done
 if [ -n "$sheet" ]; then
   check "a4 letter " labyrinth-cli sheet --paper ""
-  check "fronts= reachable trace wave " labyrinth-cli sheet --task ""
+  check "expand= fronts= reachable trace wave " labyrinth-cli sheet --task ""
   check "--seed --seeds " labyrinth-cli sheet --see
 fi
 # A maze file's name after open=.

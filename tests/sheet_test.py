@@ -174,6 +174,30 @@ def main():
         check(page_text(pages[i + 1]).split()[5:7] == answer.split(), f"key {i // 2 + 1}: {answer}")
     check_maze(pages[2:4], ["create=40", "place=41", "solve"], 0, "reachable, seed 40")
 
+    # Which cells A* expands: the task names its rules; the key numbers each cell it expands
+    # after S, 1, 2, … up to as many as labyrinth-cli compare counts, each a neighbour of S or of
+    # a cell expanded before it (A* only expands cells it has reached).
+    cli("sheet", "-o", tasks, "--task", "expand=astar", *steps)
+    pages = pages_of(tasks)
+    task = page_text(pages[0])
+    check("Welche Felder erweitert A* (Manhattan-Abstand)" in task and "f = g + h" in task
+          and "das Feld mit dem kleinsten" in task, f"the expand task: {task[:400]}")
+    got = json.loads(cli("run", "--json", *steps).stdout)
+    start, finish = tuple(got["start"]), tuple(got["finish"])
+    cells, _ = field_of(pages[1], got["start"], got["finish"])
+    order = sorted((int(t), c) for c, t in cells.items() if t.isdigit())
+    astar = next(a for a in json.loads(cli("compare", "--json", "--algorithms", "astar",
+                                          "create=5", "place=6").stdout)["algorithms"])
+    check([n for n, _ in order] == list(range(1, astar["expanded"])),
+          f"the key numbers the {astar['expanded'] - 1} expansions after S: {[n for n, _ in order][:10]}")
+    seen = {start}
+    for n, (r, c) in order:
+        check(any((r + dr, c + dc) in seen for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1))),
+              f"expansion {n} at {(r, c)} touches no cell expanded before it")
+        seen.add((r, c))
+    check("A* (Manhattan-Abstand) erweitert " + str(astar["expanded"]) + " Felder" in page_text(pages[1]),
+          f"the key counts the expansions: {page_text(pages[1])[:300]}")
+
     # Letter, to standard output, without fronts; and a maze without a path.
     out = cli("sheet", "-o", "-", "--paper", "letter", "create=23", "place=24").stdout
     check(out.startswith(b"%PDF-"), "a PDF on standard output")
@@ -253,6 +277,7 @@ def main():
             (["--fronts", "x", "create=5", "place=6"], 2, "'x' is not a number of fronts"),
             (["--task", "fronts=0", "create=5", "place=6"], 2, "'fronts=0' is not a task"),
             (["--task", "front", "create=5", "place=6"], 2, "'front' is not a task"),
+            (["--task", "expand=dfs", "create=5", "place=6"], 2, "'expand=dfs' is not a task"),
             (["--seeds", "5,,6"], 2, "is not a list of seeds"),
             (["create=5", "solve"], 2, "step 2 'solve' needs"),
             (["--files", os.path.join(tmp, "none.labyrinth")], 2,

@@ -96,7 +96,8 @@ class WindowWorksheetTest : public QObject {
         QVERIFY(infoOf(solved).contains("(A4)"));
 
         // The dialog's choices, as sheet --task and --fronts make them: the first fronts
-        // numbered for a start, the fronts task, the trace, whether F is reached. A cancelled
+        // numbered for a start, the fronts task, the trace, whether F is reached, which cells A*
+        // expands. A cancelled
         // dialog keeps the choice before it.
         struct Choice {
             QString task;
@@ -125,6 +126,11 @@ class WindowWorksheetTest : public QObject {
              1,
              {"--task", "reachable"},
              "Erreicht die Welle von S aus das Ziel F?"},
+            {"Welche Felder erweitert A*?",
+             0,
+             1,
+             {"--task", "expand=astar"},
+             "Welche Felder erweitert A* (Manhattan-Abstand)"},
         };
         for (const Choice& choice : choices) {
             answerSheetDialog(window, [&choice](SheetDialog& dialog) {
@@ -149,7 +155,7 @@ class WindowWorksheetTest : public QObject {
             dialog.reject();
         });
         QVERIFY(!window.worksheets().askChoice());
-        QCOMPARE(window.worksheets().choice().task, picture::SheetTask::Reachable);
+        QCOMPARE(window.worksheets().choice().task, picture::SheetTask::Expand);
         window.worksheets().setChoice({});
 
 #ifdef LABYRINTH_PRINTING

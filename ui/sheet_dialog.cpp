@@ -19,6 +19,7 @@ constexpr TaskEntry Tasks[] = {
     {picture::SheetTask::Fronts, "Nur die ersten Wellen"},
     {picture::SheetTask::Trace, "Nur den Rückweg (die Welle ist eingetragen)"},
     {picture::SheetTask::Reachable, "Ist F erreichbar? (ja oder nein)"},
+    {picture::SheetTask::Expand, "Welche Felder erweitert A*?"},
 };
 
 } // namespace

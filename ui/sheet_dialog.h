@@ -1,7 +1,8 @@
 #pragma once
 
 // What a worksheet asks, chosen before it is printed or saved: the task (the whole wave, its
-// first fronts, the way back with the wave given, or whether F is reached), the fronts given
+// first fronts, the way back with the wave given, whether F is reached, or which cells A*
+// expands), the fronts given
 // for a start and the last front the fronts task asks for, as labyrinth-cli sheet --task and
 // --fronts choose them.
 
