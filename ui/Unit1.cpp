@@ -3,6 +3,7 @@
 #include "LabField.h"
 #include "LabFieldAccessible.h"
 #include "calm_voice.h"
+#include "compare_window.h"
 #include "first_hint.h"
 #include "handbook_window.h"
 #include "lesson_window.h"
@@ -17,7 +18,6 @@
 #include "window_keys.h"
 #include "window_settings.h"
 #include "worksheets.h"
-#include "compare_window.h"
 #ifdef LABYRINTH_ANIMATION
 #include "animation_file.h"
 #endif
@@ -334,8 +334,8 @@ CompareWindow* TLabyrinth::openComparison() {
     if (!mayCompare())
         return nullptr;
     endViews();
-    comparison = new CompareWindow(session.state(), QString::fromStdString(session.shareLine()),
-                                   this);
+    comparison =
+        new CompareWindow(session.state(), QString::fromStdString(session.shareLine()), this);
     comparison->show();
     comparison->activateWindow();
     return comparison;

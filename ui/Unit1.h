@@ -86,7 +86,9 @@ class TLabyrinth : public QWidget {
 
     // "Vergleichen…": Lee's relatives on the maze shown, side by side, in a window of its own
     // that any step of the main window closes; the maze needs S and F. Null without them.
-    bool mayCompare() const { return session.hasStart() && session.hasFinish(); }
+    bool mayCompare() const {
+        return session.hasStart() && session.hasFinish();
+    }
     CompareWindow* openComparison();
 
     // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
