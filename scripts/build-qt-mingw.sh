@@ -48,20 +48,7 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
   exit 0
 fi
 
-# apt-get source needs deb-src entries; add them beside the system's own Debian sources.
-if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
-  echo "build-qt-mingw: adding Debian source entries to apt"
-  sources=$(grep -l debian-archive-keyring /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  if [ -n "$sources" ]; then
-    # shellcheck disable=SC2086
-    sed -e 's/^Types:.*/Types: deb-src/' $sources |
-      "${as_root[@]}" tee /etc/apt/sources.list.d/labyrinth-deb-src.sources >/dev/null
-  else
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-      "${as_root[@]}" tee /etc/apt/sources.list.d/labyrinth-deb-src.list >/dev/null
-  fi
-  "${as_root[@]}" apt-get update -q
-fi
+add_debian_sources qt6-base
 
 work=${LABYRINTH_QT_BUILD_DIR:-$(dirname "$prefix")/build-qt6-mingw}
 [ -w "$(dirname "$prefix")" ] || "${as_root[@]}" install -d -o "$(id -u)" -g "$(id -g)" "$(dirname "$prefix")"

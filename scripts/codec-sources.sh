@@ -26,20 +26,7 @@ if [ -f "$folder/stamp.txt" ] && [ "$(cat "$folder/stamp.txt")" = "$stamp_text" 
   exit 0
 fi
 
-# apt-get source needs deb-src entries; add them beside the system's own Debian sources.
-if [ -z "$(apt-cache showsrc giflib 2>/dev/null)" ]; then
-  echo "codec-sources: adding Debian source entries to apt" >&2
-  sources=$(grep -l debian-archive-keyring /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  if [ -n "$sources" ]; then
-    # shellcheck disable=SC2086
-    sed -e 's/^Types:.*/Types: deb-src/' $sources |
-      "${as_root[@]}" tee /etc/apt/sources.list.d/labyrinth-deb-src.sources >/dev/null
-  else
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-      "${as_root[@]}" tee /etc/apt/sources.list.d/labyrinth-deb-src.list >/dev/null
-  fi
-  "${as_root[@]}" apt-get update -q >&2
-fi
+add_debian_sources giflib
 
 [ -w "$(dirname "$folder")" ] || "${as_root[@]}" install -d -o "$(id -u)" -g "$(id -g)" "$(dirname "$folder")"
 rm -rf "$folder"

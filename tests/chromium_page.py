@@ -149,3 +149,16 @@ def saved(folder, name, before):
         time.sleep(0.05)
     print(f"saved: no {name} in {folder}, which holds {sorted(os.listdir(folder))}", file=sys.stderr)
     return None
+
+
+def axe_violations(driver, axe_js):
+    """What axe-core (from `axe_js`) finds on the page as it stands, by every rule but the AAA
+    ones: a line for each violation, empty where there is none."""
+    driver.execute_script(open(axe_js, encoding="utf-8").read())
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const rules = axe.getRules().filter((rule) => !rule.tags.some((tag) => /aaa$/.test(tag)))
+          .map((rule) => rule.ruleId);
+        axe.run(document, { runOnly: { type: "rule", values: rules }, resultTypes: ["violations"] })
+          .then((result) => done(result.violations.map((v) => v.id + ": " +
+            v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(", "))));""")

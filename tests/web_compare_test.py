@@ -101,14 +101,7 @@ try:
     said = driver.find_elements("css selector", ".compare-counters")[1].text
     expect("Soukup chosen on the right", said.startswith("Soukup"), said)
 
-    driver.execute_script(open(AXE_JS, encoding="utf-8").read())
-    found = driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        const rules = axe.getRules().filter((rule) => !rule.tags.some((tag) => /aaa$/.test(tag)))
-          .map((rule) => rule.ruleId);
-        axe.run(document, { runOnly: { type: "rule", values: rules }, resultTypes: ["violations"] })
-          .then((result) => done(result.violations.map((v) => v.id + ": " +
-            v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(", "))));""")
+    found = chromium_page.axe_violations(driver, AXE_JS)
     expect("axe-core in the open comparison", not found, found)
 
     ActionChains(driver).send_keys(Keys.ESCAPE).perform()

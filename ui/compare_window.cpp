@@ -1,5 +1,7 @@
 #include "compare_window.h"
 
+#include "player_keys.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,17 +20,6 @@ namespace {
 QString words(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-struct Key {
-    Qt::Key key;
-    maze::Player::Key meaning;
-};
-constexpr std::array<Key, 6> Keys{{{Qt::Key_Left, maze::Player::Key::Left},
-                                   {Qt::Key_Right, maze::Player::Key::Right},
-                                   {Qt::Key_Home, maze::Player::Key::Home},
-                                   {Qt::Key_End, maze::Player::Key::End},
-                                   {Qt::Key_Space, maze::Player::Key::Space},
-                                   {Qt::Key_Escape, maze::Player::Key::Escape}}};
 
 } // namespace
 
@@ -128,7 +119,7 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
     layout->addLayout(sides, 1);
     layout->addLayout(player);
     layout->addWidget(table_);
-    for (const Key& k : Keys) {
+    for (const PlayerKey& k : PlayerKeys) {
         auto* shortcut = new QShortcut(QKeySequence(k.key), this);
         const maze::Player::Key meaning = k.meaning;
         connect(shortcut, &QShortcut::activated, this, [this, meaning] { press(meaning); });

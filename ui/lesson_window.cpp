@@ -10,6 +10,7 @@
 #include "lesson_practice.h"
 #include "picture_file.h"
 #include "plain_message.h"
+#include "player_keys.h"
 #include "qt_translation.h"
 #include "rgb_colour.h"
 
@@ -39,18 +40,6 @@
 namespace {
 
 constexpr std::array<int, 8> Speeds{1, 2, 5, 10, 20, 40, 80, 120};
-
-// The keys of the player, whichever control has the focus.
-struct PlayerKey {
-    Qt::Key key;
-    maze::Player::Key meaning;
-};
-constexpr std::array<PlayerKey, 6> PlayerKeys{{{Qt::Key_Left, maze::Player::Key::Left},
-                                               {Qt::Key_Right, maze::Player::Key::Right},
-                                               {Qt::Key_Home, maze::Player::Key::Home},
-                                               {Qt::Key_End, maze::Player::Key::End},
-                                               {Qt::Key_Space, maze::Player::Key::Space},
-                                               {Qt::Key_Escape, maze::Player::Key::Escape}}};
 
 } // namespace
 
