@@ -67,8 +67,17 @@ std::string compareOutput(const CompareOptions& options) {
     needMarks(run, "compare");
     const std::vector<maze::SearchResult> results =
         maze::compare(options.algorithms, run.state(), maze::evenWeights());
-    if (!options.json)
-        return table(results);
+    const std::vector<maze::CodedTrace> codes = maze::codedTraces(run.state());
+    if (!options.json) {
+        std::string text =
+            table(results) + "\nLee's wave in fewer bits (the trace from the codes alone):\n";
+        for (const maze::CodedTrace& c : codes)
+            text += "  " + std::string(maze::waveCodeName(c.code)) + ": " +
+                    std::to_string(c.bitsPerCell) + " bits a cell, " + std::to_string(c.bits) +
+                    " in all, " +
+                    (c.samePath ? "traced back to the solve's path" : "no path to trace") + "\n";
+        return text;
+    }
     nlohmann::json algorithms = nlohmann::json::array();
     for (const maze::SearchResult& r : results)
         algorithms.push_back({{"name", maze::algorithmName(r.algorithm)},
@@ -83,7 +92,15 @@ std::string compareOutput(const CompareOptions& options) {
                               {"bits_per_cell", r.bitsPerCell},
                               {"bits", r.bits},
                               {"shortest", r.shortest}});
-    return nlohmann::json{{"algorithms", std::move(algorithms)}}.dump() + '\n';
+    nlohmann::json coded = nlohmann::json::array();
+    for (const maze::CodedTrace& c : codes)
+        coded.push_back({{"code", maze::waveCodeName(c.code)},
+                         {"bits_per_cell", c.bitsPerCell},
+                         {"bits", c.bits},
+                         {"same_path", c.samePath}});
+    return nlohmann::json{{"algorithms", std::move(algorithms)}, {"codes", std::move(coded)}}
+               .dump() +
+           '\n';
 }
 
 } // namespace cli

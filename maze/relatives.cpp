@@ -840,4 +840,34 @@ std::vector<int> traceByCodes(const LabState& solved, const std::vector<int>& nu
     return path;
 }
 
+std::string_view waveCodeName(WaveCode code) {
+    return code == WaveCode::Full ? "full" : code == WaveCode::Mod3 ? "mod3" : "akers";
+}
+
+std::vector<CodedTrace> codedTraces(const LabState& marked) {
+    LabState solved = marked;
+    WaveRecord record;
+    const SolveOutcome outcome = Solve(solved, &record);
+    std::vector<int> numbers(CellCount, 0);
+    for (int k = 1; k <= record.frontCount(); ++k)
+        for (const auto cell : record.front(k))
+            numbers[cell] = k;
+    std::vector<int> markedPath;
+    solved.LabGrid.forEachCell([&](int row, int col, CellCode c) {
+        if (c == cell::Path)
+            markedPath.push_back(displayIndex(row, col));
+    });
+    std::vector<CodedTrace> traces;
+    for (const WaveCode code : {WaveCode::Full, WaveCode::Mod3, WaveCode::Akers}) {
+        std::vector<int> traced;
+        if (outcome.result == SolveResult::Found)
+            traced = traceByCodes(solved, numbers, code, outcome.pathCells);
+        std::sort(traced.begin(), traced.end());
+        traces.push_back({code, waveCodeBits(code),
+                          static_cast<std::int64_t>(waveCodeBits(code)) * CellCount,
+                          outcome.result == SolveResult::Found && traced == markedPath});
+    }
+    return traces;
+}
+
 } // namespace maze

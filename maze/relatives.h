@@ -106,4 +106,15 @@ int codeOf(WaveCode code, int number);
 std::vector<int> traceByCodes(const LabState& solved, const std::vector<int>& numbers,
                               WaveCode code, int sought);
 
+// Lee's wave on `marked` stored in each code and traced back from the codes alone: the memory
+// it takes and whether the trace marks the solve's own path (no path: false).
+struct CodedTrace {
+    WaveCode code;
+    int bitsPerCell;
+    std::int64_t bits;
+    bool samePath;
+};
+std::vector<CodedTrace> codedTraces(const LabState& marked);
+std::string_view waveCodeName(WaveCode code); // "full", "mod3", "akers"
+
 } // namespace maze

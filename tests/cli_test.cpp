@@ -360,8 +360,17 @@ TEST(CliCompare, JsonGivesEachAlgorithmsPathAndFigures) {
     EXPECT_EQ(squaresIn("visited"), json["algorithms"][2]["visited"].get<int>());
     EXPECT_EQ(squaresIn("path"), json["algorithms"][2]["length"].get<int>());
     // Without --json, a table: a line for each algorithm after its heading.
+    // Lee's wave in fewer bits: 12, 3 and 2 bits a cell, each traced back to the same path.
+    ASSERT_EQ(json["codes"].size(), 3u);
+    const std::vector<std::pair<std::string, int>> codes{
+        {"full", 30000}, {"mod3", 7500}, {"akers", 5000}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(json["codes"][i]["code"], codes[i].first);
+        EXPECT_EQ(json["codes"][i]["bits"], codes[i].second);
+        EXPECT_EQ(json["codes"][i]["same_path"], true);
+    }
     const ProcessResult text = cli({"compare", "create=5", "place=6"});
-    EXPECT_EQ(lines(text.out).size(), 8u) << text.out;
+    EXPECT_EQ(lines(text.out).size(), 13u) << text.out;
     EXPECT_EQ(text.out.rfind("algorithm ", 0), 0u);
 }
 
