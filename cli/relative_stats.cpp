@@ -16,7 +16,6 @@ namespace cli {
 RelativeStats runRelativeStats(maze::Algorithm algorithm, std::uint32_t seed, std::uint64_t count,
                                unsigned threads, const std::atomic<bool>* stop) {
     const maze::CellWeights even = maze::evenWeights();
-    const std::array<maze::Algorithm, 2> both{algorithm, maze::Algorithm::Bfs};
     const unsigned used = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, count));
     std::vector<RelativeStats> parts(used);
     {
@@ -37,7 +36,7 @@ RelativeStats runRelativeStats(maze::Algorithm algorithm, std::uint32_t seed, st
                         maze::closeRing(state.LabGrid);
                     maze::CreateLab(state, create);
                     maze::CreateStarFin(state, create + 1);
-                    const maze::SearchResult r = maze::compare(both, state, even)[0];
+                    const maze::SearchResult r = maze::search(algorithm, state, even);
                     ++part.mazes;
                     part.found += r.found;
                     part.shortest += r.shortest;

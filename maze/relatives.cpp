@@ -106,14 +106,11 @@ int costOf(const std::vector<int>& path, const CellWeights& weights) {
     return cost;
 }
 
-// `mostLabel`: the highest label the algorithm could write on any maze (W × H steps; for costs,
-// the heaviest weight as many times), which its cells must hold room for.
-void finishResult(SearchResult& r, const std::vector<int>& labels, const CellWeights& weights,
-                  int mostLabel) {
-    for (int k = 0; k < CellCount; ++k)
-        if (labels[static_cast<std::size_t>(k)] != Unlabelled)
-            r.visitedCells.push_back(k);
-    r.visited = static_cast<int>(r.visitedCells.size());
+// The figures every search ends with: the cells it labelled counted (each once, in `order`), the
+// bits its labels need with room for `mostLabel` (the highest it could write on any maze: W × H
+// steps; for costs, the heaviest weight as many times), and its path's length and cost.
+void finishResult(SearchResult& r, const CellWeights& weights, int mostLabel) {
+    r.visited = static_cast<int>(r.order.size());
     r.bitsPerCell = bitsFor(mostLabel);
     r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
     if (!r.found)
@@ -133,13 +130,10 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
     r.found = outcome.result == SolveResult::Found;
     r.visited = floodedCells(record);
     for (int k = 1; k <= record.frontCount(); ++k) {
-        for (const auto cell : record.front(k)) {
-            r.visitedCells.push_back(cell);
+        for (const auto cell : record.front(k))
             r.order.push_back(cell);
-        }
         stepped(r, NoCell, k);
     }
-    std::sort(r.visitedCells.begin(), r.visitedCells.end());
     for (int k = 1; k <= record.frontCount(); ++k)
         r.queue = std::max(r.queue, static_cast<int>(record.front(k).size()));
     r.bitsPerCell = bitsFor(CellCount);
@@ -202,13 +196,11 @@ SearchResult bfs(const Field& f, const CellWeights& weights) {
         }
         stepped(r, at, distance[static_cast<std::size_t>(at)]);
     }
-    distance[static_cast<std::size_t>(f.start)] = Unlabelled; // S holds no label of its own
     if (r.found) {
         r.finishLabel = distance[static_cast<std::size_t>(f.finish)];
-        distance[static_cast<std::size_t>(f.finish)] = Unlabelled;
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, distance, weights, CellCount);
+    finishResult(r, weights, CellCount);
     return r;
 }
 
@@ -265,12 +257,6 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
         }
         front[static_cast<std::size_t>(side)] = std::move(next);
     }
-    std::vector<int> labels(CellCount, Unlabelled);
-    for (int k = 0; k < CellCount; ++k)
-        if (k != f.start && k != f.finish &&
-            (distance[0][static_cast<std::size_t>(k)] != Unlabelled ||
-             distance[1][static_cast<std::size_t>(k)] != Unlabelled))
-            labels[static_cast<std::size_t>(k)] = 0;
     r.found = meet != NoCell;
     if (r.found) {
         // S to the meeting cell along S's chain, then on to F along F's.
@@ -283,7 +269,7 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
             r.path.push_back(at);
         }
     }
-    finishResult(r, labels, weights, CellCount);
+    finishResult(r, weights, CellCount);
     // Each cell keeps which side labelled it: one bit more.
     r.bitsPerCell += 1;
     r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
@@ -332,13 +318,11 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
         }
         stepped(r, at, detours[a]);
     }
-    detours[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
         r.finishLabel = detours[static_cast<std::size_t>(f.finish)];
-        detours[static_cast<std::size_t>(f.finish)] = Unlabelled;
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, detours, weights, CellCount);
+    finishResult(r, weights, CellCount);
     return r;
 }
 
@@ -384,13 +368,11 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
         }
         stepped(r, at, g[a]);
     }
-    g[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
         r.finishLabel = g[static_cast<std::size_t>(f.finish)];
-        g[static_cast<std::size_t>(f.finish)] = Unlabelled;
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, g, weights, CellCount);
+    finishResult(r, weights, CellCount);
     return r;
 }
 
@@ -401,11 +383,11 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
 SearchResult soukup(const Field& f, const CellWeights& weights) {
     SearchResult r;
     r.algorithm = Algorithm::Soukup;
-    std::vector<int> label(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
+    std::vector<int> cameFrom(CellCount, NoCell);
+    std::vector<bool> reached(CellCount, false);
     std::deque<int> boundary; // reached cells whose neighbours the wave has not yet looked at
-    int reachedOrder = 0;
     const auto reach = [&](int cell, int from) {
-        label[static_cast<std::size_t>(cell)] = reachedOrder++;
+        reached[static_cast<std::size_t>(cell)] = true;
         cameFrom[static_cast<std::size_t>(cell)] = from;
         boundary.push_back(cell);
         labelled(r, f, cell);
@@ -414,7 +396,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
     int at = f.start, nearest = manhattan(f.start, f.finish);
     const auto freeAndNew = [&](int cell) {
         return cell != NoCell && f.free[static_cast<std::size_t>(cell)] &&
-               label[static_cast<std::size_t>(cell)] == Unlabelled;
+               !reached[static_cast<std::size_t>(cell)];
     };
     while (!r.found) {
         // The line: straight on in a direction that brings it nearer F, the longer axis first,
@@ -479,12 +461,10 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
         at = found;
         nearest = manhattan(at, f.finish);
     }
-    label[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
-        label[static_cast<std::size_t>(f.finish)] = Unlabelled;
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, label, weights, CellCount);
+    finishResult(r, weights, CellCount);
     return r;
 }
 
@@ -529,13 +509,11 @@ SearchResult dijkstra(const Field& f, const CellWeights& weights) {
         }
         stepped(r, at, cost[a]);
     }
-    cost[static_cast<std::size_t>(f.start)] = Unlabelled;
     if (r.found) {
         r.finishLabel = cost[static_cast<std::size_t>(f.finish)];
-        cost[static_cast<std::size_t>(f.finish)] = Unlabelled;
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, cost, weights, MostWeight * CellCount);
+    finishResult(r, weights, MostWeight * CellCount);
     return r;
 }
 
@@ -595,16 +573,12 @@ SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weig
 
 std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabState& marked,
                                   const CellWeights& weights) {
-    const Field f = fieldOf(marked);
-    const SearchResult queue = bfs(f, weights);
-    const SearchResult cheapest = dijkstra(f, weights);
+    // The queue's length is every other's measure; Dijkstra's cost is the least by its making.
+    const SearchResult queue = bfs(fieldOf(marked), weights);
     std::vector<SearchResult> results;
     for (const Algorithm a : which) {
-        SearchResult r = a == Algorithm::Bfs        ? queue
-                         : a == Algorithm::Dijkstra ? cheapest
-                                                    : searchAlone(a, marked, weights);
-        r.shortest = r.found && (a == Algorithm::Dijkstra ? r.cost == cheapest.cost
-                                                          : r.length == queue.length);
+        SearchResult r = a == Algorithm::Bfs ? queue : searchAlone(a, marked, weights);
+        r.shortest = r.found && (a == Algorithm::Dijkstra || r.length == queue.length);
         results.push_back(std::move(r));
     }
     return results;
@@ -711,10 +685,42 @@ std::string gotLabels(int n, std::string_view what) {
                   : std::to_string(n) + " Nachbarn erhalten " + std::string(what);
 }
 
-} // namespace
-
 // One step's words, without whether it reached F.
-std::string stepWords(Algorithm a, const std::string& at, int label, int added);
+std::string stepWords(Algorithm a, const std::string& at, int label, int added) {
+    switch (a) {
+    case Algorithm::Lee:
+        return label == 1 ? "Start: " + fieldCount(added) + " neben S" +
+                                (added == 1 ? " erhält" : " erhalten") + " die 1."
+                          : "Durchlauf " + std::to_string(label - 1) + ": " + fieldCount(added) +
+                                (added == 1 ? " erhält die " : " erhalten die ") +
+                                std::to_string(label) + ".";
+    case Algorithm::Bfs:
+        return "Die Warteschlange gibt " + at + " mit Abstand " + std::to_string(label) + " aus; " +
+               gotLabels(added, "den Abstand " + std::to_string(label + 1)) +
+               (added > 0 ? " und kommt hinten an." : ".");
+    case Algorithm::Bidirectional:
+        return at + " mit Abstand " + std::to_string(label) + " breitet sich aus; " +
+               gotLabels(added, "den Abstand " + std::to_string(label + 1)) + ".";
+    case Algorithm::Hadlock:
+        return "Vorn aus der Doppelschlange: " + at + " mit " + std::to_string(label) +
+               (label == 1 ? " Umweg; " : " Umwegen; ") + gotLabels(added, "eine Umwegzahl") + ".";
+    case Algorithm::AStar:
+        return "Aus der offenen Liste: " + at + " mit g = " + std::to_string(label) + "; " +
+               gotLabels(added, "g = " + std::to_string(label + 1)) + ".";
+    case Algorithm::Soukup:
+        return label == 1 ? "Geradeaus nach " + at + "."
+                          : "Die Welle nimmt " + at + "; " +
+                                (added == 0 ? std::string("kein Feld ist neu")
+                                            : fieldCount(added) + " neu erreicht") +
+                                ".";
+    case Algorithm::Dijkstra:
+        break;
+    }
+    return "Aus der Warteschlange: " + at + " mit Kosten " + std::to_string(label) + "; " +
+           gotLabels(added, "Kosten") + ".";
+}
+
+} // namespace
 
 std::span<const std::string_view> relativeRules(Algorithm a) {
     return RelativeRules[static_cast<std::size_t>(a)];
@@ -755,40 +761,6 @@ std::string relativeSentence(const SearchResult& r, int step) {
     const std::string at = cell >= 0 ? cellPlace(cell) : std::string();
     const std::string reached = step == last && r.found ? " F ist erreicht." : "";
     return stepWords(r.algorithm, at, label, added) + reached;
-}
-
-std::string stepWords(Algorithm a, const std::string& at, int label, int added) {
-    switch (a) {
-    case Algorithm::Lee:
-        return label == 1 ? "Start: " + fieldCount(added) + " neben S" +
-                                (added == 1 ? " erhält" : " erhalten") + " die 1."
-                          : "Durchlauf " + std::to_string(label - 1) + ": " + fieldCount(added) +
-                                (added == 1 ? " erhält die " : " erhalten die ") +
-                                std::to_string(label) + ".";
-    case Algorithm::Bfs:
-        return "Die Warteschlange gibt " + at + " mit Abstand " + std::to_string(label) + " aus; " +
-               gotLabels(added, "den Abstand " + std::to_string(label + 1)) +
-               (added > 0 ? " und kommt hinten an." : ".");
-    case Algorithm::Bidirectional:
-        return at + " mit Abstand " + std::to_string(label) + " breitet sich aus; " +
-               gotLabels(added, "den Abstand " + std::to_string(label + 1)) + ".";
-    case Algorithm::Hadlock:
-        return "Vorn aus der Doppelschlange: " + at + " mit " + std::to_string(label) +
-               (label == 1 ? " Umweg; " : " Umwegen; ") + gotLabels(added, "eine Umwegzahl") + ".";
-    case Algorithm::AStar:
-        return "Aus der offenen Liste: " + at + " mit g = " + std::to_string(label) + "; " +
-               gotLabels(added, "g = " + std::to_string(label + 1)) + ".";
-    case Algorithm::Soukup:
-        return label == 1 ? "Geradeaus nach " + at + "."
-                          : "Die Welle nimmt " + at + "; " +
-                                (added == 0 ? std::string("kein Feld ist neu")
-                                            : fieldCount(added) + " neu erreicht") +
-                                ".";
-    case Algorithm::Dijkstra:
-        break;
-    }
-    return "Aus der Warteschlange: " + at + " mit Kosten " + std::to_string(label) + "; " +
-           gotLabels(added, "Kosten") + ".";
 }
 
 int waveCodeBits(WaveCode code) {

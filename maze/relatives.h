@@ -48,14 +48,14 @@ struct SearchResult {
     int length = 0;        // the path's cells between the marks
     int cost = 0;          // the weights of the cells entered, F included (weight 1), S not
     int visited = 0;       // cells given a label (a number, distance, detour count, g)
-    std::vector<int> visitedCells; // those cells (S and F not), in display order
-    // The same cells in the order the search labelled them, and how many it had labelled after
-    // each of its steps (an expansion; for Lee a pass, front by front): for showing it step by
-    // step.
+    // Those cells (S and F not) in the order the search labelled them, and how many it had
+    // labelled after each of its steps (an expansion; for Lee a pass, front by front): for
+    // showing it step by step.
     std::vector<int> order;
     std::vector<int> steps;
     // For each step the cell it expanded (Soukup's line: the cell it went to; none for Lee's
-    // passes) and that cell's label (Lee: the front the pass wrote; none for Soukup).
+    // passes) and that cell's label (Lee: the front the pass wrote; Soukup: 1 a step of its
+    // line, 2 of its wave).
     std::vector<int> stepCells;
     std::vector<int> stepLabels;
     int expanded = 0;         // cells whose neighbours were examined
@@ -74,7 +74,8 @@ struct SearchResult {
 int labelledAt(const SearchResult& r, int step);
 bool pathShownAt(const SearchResult& r, int step);
 std::string searchCounters(const SearchResult& r, int step);
-// What each cell (by display index) shows at `step`, and its colour there over a maze cell c.
+// What each cell (by display index) shows at `step`, and its colour there over a maze cell c (a
+// solve's numbers and path on the maze count as floor: no part of the search).
 enum class SearchShows : std::uint8_t { Nothing, Labelled, Newest, Path };
 std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step);
 Rgb searchFill(CellCode c, SearchShows shows);
@@ -89,8 +90,8 @@ std::string relativeSentence(const SearchResult& r, int step);
 // One algorithm on the maze of `marked` (S and F placed; any solve on it is ignored), `shortest`
 // told as compare tells it.
 SearchResult search(Algorithm a, const LabState& marked, const CellWeights& weights);
-// Each of `which`, in that order, with `shortest` told against the queue's length (and
-// Dijkstra's cost).
+// Each of `which`, in that order, with `shortest` told against the queue's length (Dijkstra's
+// way is the cheapest by its making).
 std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabState& marked,
                                   const CellWeights& weights);
 

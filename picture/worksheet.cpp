@@ -243,9 +243,11 @@ maze::SearchResult expandSearch(const SheetMaze& maze, maze::Algorithm a) {
     return maze::search(a, state, maze::evenWeights());
 }
 
-std::string keyText(const SheetMaze& maze, const SheetOptions& options) {
-    if (options.task == SheetTask::Expand) {
-        const maze::SearchResult r = expandSearch(maze, options.expand);
+// `expanding`: the expand task's search, null for the other tasks.
+std::string keyText(const SheetMaze& maze, const SheetOptions& options,
+                    const maze::SearchResult* expanding) {
+    if (expanding) {
+        const maze::SearchResult& r = *expanding;
         return std::string(maze::algorithmTitle(options.expand)) + " erweitert " +
                std::to_string(r.expanded) + " Felder, S mitgezählt, bis F an der Reihe ist; " +
                (r.found ? "grau der Weg, den es findet (" + maze::fieldCount(r.length) + ")."
@@ -283,6 +285,10 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
         options.task == SheetTask::Trace ? wave.frontCount() : std::clamp(options.fronts, 0, upTo);
     const bool asksReachable =
         options.task == SheetTask::Reachable || options.askReachable || !wave.found();
+    const std::optional<maze::SearchResult> expanding =
+        options.task == SheetTask::Expand
+            ? std::optional<maze::SearchResult>(expandSearch(maze, options.expand))
+            : std::nullopt;
     if (!key) {
         y = addWritingLines(p, left, y, width);
         // The difficulty, where it does not give away whether there is a way.
@@ -294,7 +300,7 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
         y += 1;
     }
     y = addLines(p, left, y, width, LineSize,
-                 key ? keyText(maze, options)
+                 key ? keyText(maze, options, expanding ? &*expanding : nullptr)
                      : taskText(wave, options, options.task == SheetTask::Trace ? 0 : given, upTo));
     if (!key && options.task == SheetTask::Reachable) {
         y += 1.5;
@@ -317,8 +323,8 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
     FieldShows shows{key ? wave.frontCount() : given, key};
     std::vector<int> expansion;
     std::vector<bool> searchPath;
-    if (options.task == SheetTask::Expand) {
-        const maze::SearchResult r = expandSearch(maze, options.expand);
+    if (expanding) {
+        const maze::SearchResult& r = *expanding;
         expansion.assign(maze::CellCount, 0);
         searchPath.assign(maze::CellCount, false);
         int place = 0;

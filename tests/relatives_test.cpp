@@ -133,16 +133,14 @@ TEST(Relatives, EachAgreesWithTheModelOnGeneratedMazes) {
                 EXPECT_TRUE(r.path.empty());
             }
             EXPECT_EQ(r.bits, static_cast<std::int64_t>(r.bitsPerCell) * maze::CellCount);
-            EXPECT_EQ(static_cast<int>(r.visitedCells.size()), r.visited);
+            EXPECT_EQ(static_cast<int>(r.order.size()), r.visited);
             // Step by step, each cell labelled once; the last step holds them all.
-            EXPECT_EQ(std::set<int>(r.order.begin(), r.order.end()),
-                      std::set<int>(r.visitedCells.begin(), r.visitedCells.end()));
-            EXPECT_EQ(r.order.size(), r.visitedCells.size());
+            EXPECT_EQ(std::set<int>(r.order.begin(), r.order.end()).size(), r.order.size());
             if (!r.steps.empty()) {
                 EXPECT_TRUE(std::is_sorted(r.steps.begin(), r.steps.end()));
                 EXPECT_LE(r.steps.back(), static_cast<int>(r.order.size()));
             }
-            for (const int k : r.visitedCells)
+            for (const int k : r.order)
                 EXPECT_TRUE(walkable(marked, k)) << k;
         }
         if (!model.reachable)

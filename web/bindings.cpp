@@ -772,9 +772,8 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* labCompareFills(PageSession* page, int 
     const std::vector<maze::SearchShows> shows = maze::searchCellsAt(r, step);
     const maze::LabState& state = page->session.state();
     for (int k = 0; k < maze::CellCount; ++k) {
-        maze::CellCode c = state.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        if (c == maze::cell::Path || maze::cell::isWave(c))
-            c = maze::cell::Empty; // a solve on the maze is no part of the search
+        const maze::CellCode c =
+            state.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
         const maze::Rgb fill = maze::searchFill(c, shows[static_cast<std::size_t>(k)]);
         page->searchFills[static_cast<std::size_t>(k)] = (fill.r << 16) | (fill.g << 8) | fill.b;
     }
