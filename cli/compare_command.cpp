@@ -49,7 +49,7 @@ void needMarks(const maze::Session& run, const std::string& command) {
 std::string searchPicture(const maze::Session& run, maze::Algorithm algorithm,
                           const std::string& title) {
     needMarks(run, "run");
-    const maze::SearchResult r = maze::search(algorithm, run.state(), maze::evenWeights());
+    const maze::SearchResult r = maze::search(algorithm, run.state(), run.weights());
     maze::MazeGrid grid = run.state().LabGrid;
     maze::clearSolve(grid);
     for (std::size_t i = 1; i + 1 < r.path.size(); ++i)
@@ -66,7 +66,7 @@ std::string compareOutput(const CompareOptions& options) {
     const maze::Session run = runCheckedSteps(options.steps, false, "compare");
     needMarks(run, "compare");
     const std::vector<maze::SearchResult> results =
-        maze::compare(options.algorithms, run.state(), maze::evenWeights());
+        maze::compare(options.algorithms, run.state(), run.weights());
     const std::vector<maze::CodedTrace> codes = maze::codedTraces(run.state());
     if (!options.json) {
         std::string text =

@@ -81,7 +81,7 @@ Printed runOutput(const cli::RunOptions& options) {
     if (options.json)
         return {cli::toJson(run).dump() + '\n', {}};
     if (options.maze)
-        return {cli::mazeFileOf(run.state()), {}};
+        return {cli::mazeFileOf(run), {}};
     const std::vector<maze::SolveOutcome>& solves = run.solves();
     if (options.svg) {
         // A picture says nothing of a failed solve at a glance; the text output's line does.

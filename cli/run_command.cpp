@@ -31,10 +31,10 @@ maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave,
     return run;
 }
 
-std::string mazeFileOf(const maze::LabState& state) {
-    maze::MazeGrid grid = state.LabGrid;
+std::string mazeFileOf(const maze::Session& run) {
+    maze::MazeGrid grid = run.state().LabGrid;
     maze::clearSolve(grid);
-    return maze::writeMazeFile(grid);
+    return maze::writeMazeFile(grid, run.weights());
 }
 
 std::string renderPicture(const maze::LabState& state) {

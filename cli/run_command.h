@@ -35,7 +35,7 @@ std::string renderPicture(const maze::LabState& state);
 nlohmann::json toJson(const maze::Session& run);
 
 // The maze as a maze file, without the numbers and path of a solve.
-std::string mazeFileOf(const maze::LabState& state);
+std::string mazeFileOf(const maze::Session& run);
 
 // The lesson's picture of the run's last solve at step `step` (its last step without one), as
 // run --svg --wave --step K draws it; InputError for a step beyond the lesson's last.

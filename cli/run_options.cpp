@@ -37,8 +37,8 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                         "a step (create, create=SEED, place, place=SEED, solve, perfect, "
                         "perfect=SEED, joined, joined=SEED, clear, empty, walls, maze=CODE, "
                         "open=FILE, wall=ROW:COL, "
-                        "floor=ROW:COL, start=ROW:COL or finish=ROW:COL; SEED from 0 to "
-                        "4294967295, ROW and COL from 0 to 49)");
+                        "floor=ROW:COL, start=ROW:COL, finish=ROW:COL or cost=ROW:COL:K; SEED "
+                        "from 0 to 4294967295, ROW and COL from 0 to 49, K from 1 to 9)");
                     for (const std::string& text : texts) {
                         if (text.starts_with(OpenWord))
                             step = openStep(text);
@@ -63,7 +63,9 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                 "it), open=FILE (a maze file, its marks too);\n"
                 "wall=ROW:COL and floor=ROW:COL set a cell inside the\n"
                 "ring, start=ROW:COL and finish=ROW:COL put a mark on\n"
-                "floor; ROW and COL count from 0")
+                "floor, cost=ROW:COL:K makes entering a floor cell cost\n"
+                "K (1 to 9; only dijkstra weighs it); ROW and COL count\n"
+                "from 0")
             ->type_name("");
     // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
     // after it are left over; a positional that never fills (STEP takes every word) keeps "--"

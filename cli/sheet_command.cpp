@@ -11,14 +11,13 @@ namespace {
 
 picture::SheetMaze solvedMaze(std::vector<Step> steps) {
     if (steps.empty() || steps.back().kind != Step::Kind::Solve)
-        steps.push_back(Step{Step::Kind::Solve, std::nullopt, 0, 0, nullptr, "solve"});
+        steps.push_back(*maze::parseStep("solve"));
     return picture::sheetMaze(runCheckedSteps(steps, true, "sheet"));
 }
 
 std::vector<Step> seedSteps(std::uint32_t seed) {
-    return {Step{Step::Kind::Create, seed, 0, 0, nullptr, "create=" + std::to_string(seed)},
-            Step{Step::Kind::Place, seed + 1, 0, 0, nullptr, "place=" + std::to_string(seed + 1)},
-            Step{Step::Kind::Solve, std::nullopt, 0, 0, nullptr, "solve"}};
+    return {*maze::parseStep("create=" + std::to_string(seed)),
+            *maze::parseStep("place=" + std::to_string(seed + 1)), *maze::parseStep("solve")};
 }
 
 } // namespace

@@ -44,6 +44,10 @@ Rgb waveColour(int number, int highest) {
     return alongStops(Colours.wave, number, highest);
 }
 
+Rgb costFill(int weight) {
+    return weight <= 1 ? Colours.ground : alongStops(CostShades, weight - 1, 8);
+}
+
 Rgb lessonWaveColour(int number, int highest) {
     return alongStops(LessonColours.wave, number, highest);
 }

@@ -102,6 +102,12 @@ inline constexpr LessonPalette LessonColours{Colours.ground, Colours.wave,  Colo
                                              rgb(0x2f6b0a),  rgb(0xb80000)};
 Rgb lessonWaveColour(int number, int highest);
 
+// A floor cell's cost (cell_weights.h) as the fields draw it: 1 is floor as ever; 2 to 9 are
+// sand, darker the dearer, from a pale one to a brown that stands at least 3 : 1 from the walls,
+// its digit in black at every cost.
+inline constexpr std::array<Rgb, 2> CostShades{rgb(0xf6e3bd), rgb(0xb57a2c)};
+Rgb costFill(int weight);
+
 // The contrast ratio of two colours (WCAG 2: relative luminance, 1 to 21), and the ink, black
 // or white, that reads better on a fill.
 double contrast(Rgb a, Rgb b);

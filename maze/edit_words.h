@@ -21,7 +21,8 @@ enum class EditSaid : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 7> EditWords{{
-    "Bearbeiten: Leertaste setzt oder entfernt eine Wand, S und F setzen Start und Ziel",
+    "Bearbeiten: Leertaste setzt oder entfernt eine Wand, S und F setzen Start und Ziel, 1 bis 9 "
+    "die Kosten eines Bodenfelds",
     "Bearbeiten beendet",
     "Leeres Feld",
     "Feld aus Wänden",

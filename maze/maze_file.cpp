@@ -129,7 +129,8 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             at += length;
         }
     }
-    if (lines.empty() || lines[0] != MazeFileHeader) {
+    const bool weighted = !lines.empty() && lines[0] == WeightedMazeFileHeader;
+    if (lines.empty() || (lines[0] != MazeFileHeader && !weighted)) {
         constexpr std::string_view Name = "labyrinth-maze ";
         const std::string_view first = lines.empty() ? std::string_view() : lines[0];
         if (first.starts_with(Name) && first.size() > Name.size() &&
@@ -157,7 +158,15 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             if (col >= static_cast<int>(characters.size()))
                 return fault(Kind::WrongRowLength, line, col + 1,
                              std::to_string(characters.size()));
-            const std::optional<CellCode> code = codeOf(characters[static_cast<std::size_t>(col)]);
+            const std::string_view character = characters[static_cast<std::size_t>(col)];
+            if (weighted && character.size() == 1 && character[0] >= '0' + LeastWeight &&
+                character[0] <= '0' + MostWeight) {
+                file.grid.set(row, col, cell::Empty);
+                file.weights[static_cast<std::size_t>(displayIndex(row, col))] =
+                    static_cast<std::uint8_t>(character[0] - '0');
+                continue;
+            }
+            const std::optional<CellCode> code = codeOf(character);
             if (!code)
                 return fault(Kind::UnknownCharacter, line, col + 1,
                              std::string(characters[static_cast<std::size_t>(col)]));
@@ -178,8 +187,12 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             const int line = row + 2, column = col + 1;
             if (isRing(row, col) && (code == cell::Start || code == cell::Finish))
                 return fault(Kind::MarkOnRing, line, column, std::string(1, characterOf(code)));
-            if (isRing(row, col) && code != cell::Wall)
-                return fault(Kind::OpenRing, line, column, std::string(1, characterOf(code)));
+            if (isRing(row, col) && code != cell::Wall) {
+                const int weight = file.weights[static_cast<std::size_t>(displayIndex(row, col))];
+                return fault(Kind::OpenRing, line, column,
+                             weight == LeastWeight ? std::string(1, characterOf(code))
+                                                   : std::to_string(weight));
+            }
             auto& mark = code == cell::Start ? file.start : file.finish;
             if (code == cell::Start || code == cell::Finish) {
                 if (mark)
@@ -192,12 +205,17 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
     return file;
 }
 
-std::string writeMazeFile(const MazeGrid& grid) {
-    std::string text(MazeFileHeader);
+std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights) {
+    CellWeights kept = weights;
+    dropStrayWeights(grid, kept);
+    std::string text(weighs(kept) ? WeightedMazeFileHeader : MazeFileHeader);
     text += '\n';
     for (int row = 0; row < GridSize; ++row) {
-        for (int col = 0; col < GridSize; ++col)
-            text += characterOf(grid.at(row, col));
+        for (int col = 0; col < GridSize; ++col) {
+            const int weight = kept[static_cast<std::size_t>(displayIndex(row, col))];
+            text += weight == LeastWeight ? characterOf(grid.at(row, col))
+                                          : static_cast<char>('0' + weight);
+        }
         text += '\n';
     }
     return text;
@@ -223,7 +241,7 @@ std::string describeEnglish(const MazeFileError& e) {
     case Kind::NewerVersion:
         return "line 1: \"" + shown +
                "\" is a later version of the maze file than this one reads (" +
-               std::string(MazeFileHeader) + ")";
+               std::string(WeightedMazeFileHeader) + ")";
     case Kind::WrongRowCount:
         return "line " + std::to_string(e.line) + ": " + shown + " rows after the header, not 50";
     case Kind::BlankLine:
@@ -233,7 +251,8 @@ std::string describeEnglish(const MazeFileError& e) {
     case Kind::WrongRowLength:
         return at + "the row has " + shown + (shown == "1" ? " cell" : " cells") + ", not 50";
     case Kind::UnknownCharacter:
-        return at + "unknown character \"" + shown + "\" (a cell is one of # . : S F X)";
+        return at + "unknown character \"" + shown +
+               "\" (a cell is one of # . : S F X, or in version 2 a cost 1 to 9)";
     case Kind::OpenRing:
         return at + "the outer ring must be walls (#), not \"" + shown + "\"";
     case Kind::MarkOnRing:
@@ -266,7 +285,7 @@ std::string describeGerman(const MazeFileError& e) {
     case Kind::NewerVersion:
         return "Zeile 1: „" + shown +
                "“ ist eine neuere Fassung der Labyrinthdatei, als dieses Programm liest (" +
-               std::string(MazeFileHeader) + ")";
+               std::string(WeightedMazeFileHeader) + ")";
     case Kind::WrongRowCount:
         return "Zeile " + std::to_string(e.line) + ": " + shown +
                (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
@@ -277,7 +296,8 @@ std::string describeGerman(const MazeFileError& e) {
     case Kind::WrongRowLength:
         return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") + " statt 50";
     case Kind::UnknownCharacter:
-        return at + "unbekanntes Zeichen „" + shown + "“ (ein Feld ist # . : S F oder X)";
+        return at + "unbekanntes Zeichen „" + shown +
+               "“ (ein Feld ist # . : S F oder X, in Fassung 2 auch Kosten von 1 bis 9)";
     case Kind::OpenRing:
         return at + "der äußere Rand muss aus Wänden (#) bestehen, nicht „" + shown + "“";
     case Kind::MarkOnRing:

@@ -8,7 +8,12 @@
 // Floor has a character of its own, so that no line ends in spaces an editor might strip. A
 // solve's wave numbers are not part of a maze: they are written as floor. A BOM and CRLF line
 // ends are accepted; a last line end is optional.
+//
+// A maze whose floor cells cost more than 1 (cell_weights.h) is written as "labyrinth-maze 2":
+// the same rows, where a digit 1 to 9 is a floor cell of that cost ('.' costs 1). A maze without
+// costs keeps the first version, which every reader of it opens.
 
+#include "cell_weights.h"
 #include "grid.h"
 
 #include <cstddef>
@@ -20,6 +25,7 @@
 namespace maze {
 
 inline constexpr std::string_view MazeFileHeader = "labyrinth-maze 1";
+inline constexpr std::string_view WeightedMazeFileHeader = "labyrinth-maze 2";
 // Larger than any maze file can be (52 lines of at most 52 bytes and their ends, a BOM): the
 // reader looks at no more.
 inline constexpr std::size_t MazeFileMostBytes = 4096;
@@ -60,12 +66,14 @@ struct MazeFile {
     MazeGrid grid;
     std::optional<std::pair<int, int>> start;
     std::optional<std::pair<int, int>> finish;
+    CellWeights weights = evenWeights();
 };
 
 // Reads a maze file's bytes; the first fault found, in reading order, where there is one.
 std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes);
 
-// The file's text for a grid: the header and 50 rows, each line ending in '\n'.
-std::string writeMazeFile(const MazeGrid& grid);
+// The file's text for a grid and its cells' costs: the header and 50 rows, each line ending in
+// '\n'.
+std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights = evenWeights());
 
 } // namespace maze

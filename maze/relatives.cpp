@@ -534,12 +534,6 @@ std::string_view algorithmTitle(Algorithm a) {
     return AlgorithmNames[static_cast<std::size_t>(a)].title;
 }
 
-CellWeights evenWeights() {
-    CellWeights weights;
-    weights.fill(1);
-    return weights;
-}
-
 namespace {
 
 // One algorithm alone: `shortest` is left to compare.

@@ -7,6 +7,7 @@
 // spreading order (left, below, right, above) wherever an algorithm leaves the order open.
 
 #include "cell_kinds.h"
+#include "cell_weights.h"
 #include "grid.h"
 
 #include <array>
@@ -34,12 +35,6 @@ std::string_view algorithmName(Algorithm a);
 std::optional<Algorithm> algorithmNamed(std::string_view name);
 // In the program's German: "Lee (wie das Programm)", "Welle mit Warteschlange", …
 std::string_view algorithmTitle(Algorithm a);
-
-// What entering each cell costs, by display index: 1 to 9, 1 for every cell not given one.
-// Only Dijkstra weighs; the others count cells.
-using CellWeights = std::array<std::uint8_t, CellCount>;
-CellWeights evenWeights();
-inline constexpr int MostWeight = 9;
 
 struct SearchResult {
     Algorithm algorithm = Algorithm::Lee;

@@ -27,6 +27,7 @@ OrderNeed orderNeed(Phase phase, StepKind step) {
     case StepKind::Floor:
     case StepKind::Start:
     case StepKind::Finish:
+    case StepKind::Cost:
         if (phase == Phase::Empty)
             return {"a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it",
                     "ein Labyrinth: erst create, empty, walls oder maze=CODE"};
@@ -79,6 +80,7 @@ Phase phaseAfter(Phase phase, StepKind step) {
     case StepKind::Floor:
     case StepKind::Start:
     case StepKind::Finish:
+    case StepKind::Cost:
         return phase;
     }
     return phase;
@@ -135,7 +137,8 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
-    case StepKind::Finish: {
+    case StepKind::Finish:
+    case StepKind::Cost: {
         const std::string place = cellPlace(row, col);
         if (!isInterior(row, col))
             return say("a cell inside the ring: rows and columns 1 to 48, not " + place,
@@ -150,6 +153,12 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
                        : say("a cell without a mark: " + place + " holds the finish; move it first",
                              "ein Feld ohne Marke: auf " + place +
                                  " steht das Ziel; erst es versetzen");
+        if (step == StepKind::Cost && !mayCost(here))
+            return here == cell::Wall
+                       ? say("a floor cell: " + place + " is a wall, which costs nothing",
+                             "ein Bodenfeld: " + place + " ist eine Wand, die nichts kostet")
+                       : say("a floor cell: " + place + " is a \" \" cell, which costs nothing",
+                             "ein Bodenfeld: " + place + " ist ein „ “-Feld, das nichts kostet");
         const CellCode own = step == StepKind::Start ? cell::Start : cell::Finish;
         if (mark && here != own && !cell::isFloor(here))
             return say("a floor cell: " + place + " holds " +
@@ -224,6 +233,7 @@ std::uint32_t Session::generate(StepKind kind, std::optional<std::uint32_t> seed
         CreatePerfectLab(state_, used);
     else
         CreateLab(state_, used);
+    weights_ = evenWeights();
     seeds_.push_back(used);
     note((perfect ? "perfect=" : "create=") + std::to_string(used));
     phase_ = phaseAfter(phase_, kind);
@@ -293,6 +303,7 @@ void Session::emptyField() {
     edited_ = true;
     state_.LabGrid = MazeGrid();
     closeRing(state_.LabGrid);
+    weights_ = evenWeights();
     note("empty");
     phase_ = phaseAfter(phase_, StepKind::EmptyField);
 }
@@ -302,16 +313,20 @@ void Session::wallField() {
     edited_ = true;
     state_.LabGrid.forEachCell(
         [&](int row, int col, CellCode) { state_.LabGrid.set(row, col, cell::Wall); });
+    weights_ = evenWeights();
     note("walls");
     phase_ = phaseAfter(phase_, StepKind::WallField);
 }
 
 void Session::loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> start,
-                       std::optional<std::pair<int, int>> finish) {
-    const std::string code = mazeCode(grid);
+                       std::optional<std::pair<int, int>> finish, const CellWeights& weights) {
+    const std::string code = mazeCode(grid, weights);
     beginStep(Undo::NewPoint);
     edited_ = true;
-    state_.LabGrid = *gridOfMazeCode(code); // the code keeps exactly what a maze is
+    // The code keeps exactly what a maze is: its walls, " " cells and floor, and the floor's costs.
+    const CodedMaze coded = *mazeOfCode(code);
+    state_.LabGrid = coded.grid;
+    weights_ = coded.weights;
     note("maze=" + code);
     phase_ = phaseAfter(phase_, StepKind::Maze);
     if (start)
@@ -329,8 +344,22 @@ bool Session::setCell(int row, int col, CellCode kind, Undo undo) {
         return false;
     beginStep(undo);
     state_.LabGrid.set(row, col, kind);
+    weights_[static_cast<std::size_t>(displayIndex(row, col))] = LeastWeight;
     edited_ = true;
     note((kind == cell::Wall ? "wall=" : "floor=") + cellPlace(row, col));
+    return true;
+}
+
+bool Session::setCost(int row, int col, int cost, Undo undo) {
+    if (cost < LeastWeight || cost > MostWeight || !allows(StepKind::Cost, row, col))
+        return false;
+    std::uint8_t& weight = weights_[static_cast<std::size_t>(displayIndex(row, col))];
+    if (weight == cost)
+        return false;
+    beginStep(undo);
+    weight = static_cast<std::uint8_t>(cost);
+    edited_ = true;
+    note("cost=" + cellPlace(row, col) + ":" + std::to_string(cost));
     return true;
 }
 
@@ -355,6 +384,7 @@ bool Session::putMark(CellCode mark, int row, int col, Undo undo) {
     if (had)
         state_.LabGrid.set(markRow, markCol, cell::Empty);
     state_.LabGrid.set(row, col, mark);
+    weights_[static_cast<std::size_t>(displayIndex(row, col))] = LeastWeight;
     markRow = row;
     markCol = col;
     note((start ? "start=" : "finish=") + cellPlace(row, col));
@@ -391,13 +421,14 @@ void Session::clearSolve() {
 }
 
 Session::Snapshot Session::snapshot() const {
-    return {state_,         phase_,           unseededYet_, seeds_.size(), stepsLine_.size(),
-            solves_.size(), wave_ != nullptr, solvedLast_,  edited_};
+    return {state_,         weights_,         phase_,      unseededYet_, seeds_.size(),
+            stepsLine_.size(), solves_.size(), wave_ != nullptr, solvedLast_, edited_};
 }
 
 // The lines, seeds and solves are cut back (undo) or already whole (redo) before this.
 void Session::restore(const Snapshot& from) {
     state_ = from.state;
+    weights_ = from.weights;
     phase_ = from.phase;
     unseededYet_ = from.unseededYet;
     solvedLast_ = from.solvedLast;
@@ -441,7 +472,7 @@ bool Session::redo() {
 std::string Session::shareLine() const {
     if (!edited_ || phase_ == Phase::Empty)
         return stepsLine_;
-    std::string line = "maze=" + mazeCode(state_.LabGrid);
+    std::string line = "maze=" + mazeCode(state_.LabGrid, weights_);
     if (hasStart())
         line += " start=" + cellPlace(state_.StartRow, state_.StartCol);
     if (hasFinish())

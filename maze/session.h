@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_weights.h"
 #include "operations.h"
 #include "timeline.h"
 #include "wave_view.h"
@@ -18,7 +19,8 @@ namespace maze {
 
 // The steps: the window's three, and the edits of a maze of one's own. EmptyField and WallField
 // start a maze without a seed (the ring alone, or all walls), Maze one given cell by cell; Wall
-// and Floor set one interior cell, Start and Finish put a mark on a floor cell, moving it.
+// and Floor set one interior cell, Start and Finish put a mark on a floor cell, moving it; Cost
+// gives a floor cell what entering it costs (cell_weights.h).
 enum class StepKind {
     Create,
     Perfect, // a perfect maze (perfect_maze.h): one way between any two floor cells
@@ -32,7 +34,8 @@ enum class StepKind {
     Wall,
     Floor,
     Start,
-    Finish
+    Finish,
+    Cost
 };
 
 // Where a maze stands between steps, which is what the window's buttons follow: nothing yet, a
@@ -111,8 +114,10 @@ class Session {
     void wallField();  // walls everywhere
     // The grid's walls, floor and " " cells, its ring closed (marks, numbers and path as floor),
     // with the marks given, each put where it is floor inside the ring.
+    // Its floor cells cost what `weights` gives them.
     void loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> start = std::nullopt,
-                  std::optional<std::pair<int, int>> finish = std::nullopt);
+                  std::optional<std::pair<int, int>> finish = std::nullopt,
+                  const CellWeights& weights = evenWeights());
     // Wall or floor (cell::Wall or cell::Empty) at an interior cell without a mark.
     bool setCell(int row, int col, CellCode kind, Undo undo = Undo::NewPoint);
     // Puts the start or the finish on a floor cell, taking it from where it was.
@@ -120,6 +125,11 @@ class Session {
     bool putFinish(int row, int col, Undo undo = Undo::NewPoint);
     bool hasStart() const;
     bool hasFinish() const;
+    // What entering a floor cell inside the ring costs, 1 to 9 (cell_weights.h): an edit, though
+    // only the searches that weigh read it. A new maze costs 1 everywhere; a cell made a wall or
+    // given a mark loses its cost.
+    bool setCost(int row, int col, int cost, Undo undo = Undo::NewPoint);
+    const CellWeights& weights() const { return weights_; }
 
     // Every step but a solve is an undo point (or joins one), so that undo takes back edits,
     // new mazes and placements alike, the steps' line and the solves after them included.
@@ -155,6 +165,7 @@ class Session {
     // from the grid where it is brought back: kept, a hundred of them would fill a page's memory.
     struct Snapshot {
         LabState state;
+        CellWeights weights;
         Phase phase;
         bool unseededYet;
         std::size_t seeds;
@@ -182,6 +193,7 @@ class Session {
     bool putMark(CellCode mark, int row, int col, Undo undo);
 
     LabState state_;
+    CellWeights weights_ = evenWeights();
     Phase phase_ = Phase::Empty;
     SeedSource source_;
     bool countOn_ = false;

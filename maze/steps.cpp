@@ -48,8 +48,20 @@ constexpr struct {
     {"maze", StepKind::Maze},        {"wall", StepKind::Wall},
     {"floor", StepKind::Floor},      {"start", StepKind::Start},
     {"finish", StepKind::Finish},    {"joined", StepKind::PlaceJoined},
-    {"clear", StepKind::ClearPath},
+    {"clear", StepKind::ClearPath},  {"cost", StepKind::Cost},
 };
+
+// "ROW:COL:K", K a digit 1 to 9.
+bool parseCost(std::string_view text, Step& step) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon + 2 != text.size())
+        return false;
+    const char digit = text.back();
+    if (digit < '0' + LeastWeight || digit > '0' + MostWeight)
+        return false;
+    step.cost = digit - '0';
+    return parsePlace(text.substr(0, colon), step);
+}
 
 } // namespace
 
@@ -85,12 +97,17 @@ std::optional<Step> parseStep(std::string_view text) {
             return std::nullopt;
         return step;
     case StepKind::Maze: {
-        auto grid = gridOfMazeCode(value);
+        auto grid = mazeOfCode(value);
         if (!grid)
             return std::nullopt;
-        step.maze = std::make_shared<const MazeFile>(MazeFile{*grid, std::nullopt, std::nullopt});
+        step.maze = std::make_shared<const MazeFile>(
+            MazeFile{grid->grid, std::nullopt, std::nullopt, grid->weights});
         return step;
     }
+    case StepKind::Cost:
+        if (!valued || !parseCost(value, step))
+            return std::nullopt;
+        return step;
     case StepKind::Wall:
     case StepKind::Floor:
     case StepKind::Start:
@@ -105,14 +122,30 @@ std::optional<Step> parseStep(std::string_view text) {
 namespace {
 
 constexpr std::string_view MazeWord = "maze=";
+constexpr std::string_view CostWord = "cost=";
+
+// A cost=ROW:COL:K whose place reads and whose K does not.
+bool costOutOfRange(std::string_view text) {
+    if (!text.starts_with(CostWord) || parseStep(text))
+        return false;
+    const std::string_view value = text.substr(CostWord.size());
+    const auto colon = value.rfind(':');
+    Step place{};
+    return colon != std::string_view::npos && parsePlace(value.substr(0, colon), place) &&
+           colon + 1 < value.size();
+}
 
 } // namespace
 
 std::string stepFault(std::string_view text) {
+    if (costOutOfRange(text))
+        return "a cell costs 1 to 9, not " + std::string(text.substr(text.rfind(':') + 1));
     return text.starts_with(MazeWord) ? mazeCodeFault(text.substr(MazeWord.size())) : std::string();
 }
 
 std::string stepFaultGerman(std::string_view text) {
+    if (costOutOfRange(text))
+        return "ein Feld kostet 1 bis 9, nicht " + std::string(text.substr(text.rfind(':') + 1));
     return text.starts_with(MazeWord) ? mazeCodeFaultGerman(text.substr(MazeWord.size()))
                                       : std::string();
 }
@@ -148,7 +181,8 @@ std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& s
             session.wallField();
             break;
         case StepKind::Maze:
-            session.loadMaze(step.maze->grid, step.maze->start, step.maze->finish);
+            session.loadMaze(step.maze->grid, step.maze->start, step.maze->finish,
+                             step.maze->weights);
             break;
         case StepKind::Wall:
         case StepKind::Floor:
@@ -160,6 +194,9 @@ std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& s
             break;
         case StepKind::Finish:
             session.putFinish(step.row, step.col);
+            break;
+        case StepKind::Cost:
+            session.setCost(step.row, step.col, step.cost);
             break;
         }
     }

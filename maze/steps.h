@@ -25,6 +25,7 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 //   maze=CODE                                        a whole maze (maze_code.h)
 //   wall=ROW:COL  floor=ROW:COL                      one interior cell
 //   start=ROW:COL  finish=ROW:COL                    a mark put on a floor cell
+//   cost=ROW:COL:K                                   a floor cell costs K, 1 to 9
 // ROW and COL count from 0, as the cells of labyrinth-cli run --json do. A maze file opened
 // (labyrinth-cli's open=FILE) is a Maze step with the file's marks.
 struct Step {
@@ -33,12 +34,14 @@ struct Step {
     std::optional<std::uint32_t> seed; // none: seed from the session's source
     int row = 0;
     int col = 0;
+    int cost = 0;                         // of cost=ROW:COL:K
     std::shared_ptr<const MazeFile> maze; // of maze=CODE, or of a file opened (its marks too)
     std::string text;                     // as written, for messages
 };
 std::optional<Step> parseStep(std::string_view text);
 // Why a text parseStep refuses is no step, where more can be said than that: a maze=CODE whose
-// code is damaged, and how (maze_code.h), in English and in German. Empty for any other text.
+// code is damaged, and how (maze_code.h), or a cost outside 1 to 9, in English and in German.
+// Empty for any other text.
 std::string stepFault(std::string_view text);
 std::string stepFaultGerman(std::string_view text);
 

@@ -240,7 +240,7 @@ maze::SearchResult expandSearch(const SheetMaze& maze, maze::Algorithm a) {
         if (c == maze::cell::Finish)
             state.FinRow = row, state.FinCol = col;
     });
-    return maze::search(a, state, maze::evenWeights());
+    return maze::search(a, state, maze.weights);
 }
 
 // `expanding`: the expand task's search, null for the other tasks.
@@ -354,7 +354,8 @@ std::optional<Paper> paperNamed(std::string_view name) {
 }
 
 SheetMaze sheetMaze(const maze::Session& solved) {
-    SheetMaze maze{solved.shareLine(), solved.state().LabGrid, solved.wave(), {}};
+    SheetMaze maze{solved.shareLine(), solved.state().LabGrid, solved.wave(), {},
+                   solved.weights()};
     maze.measures = maze::measure(solved.state());
     return maze;
 }

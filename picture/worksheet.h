@@ -57,6 +57,7 @@ struct SheetMaze {
     maze::MazeGrid solved;
     std::shared_ptr<const maze::WaveView> wave;
     maze::Measures measures;
+    maze::CellWeights weights = maze::evenWeights(); // its floor's costs, for Dijkstra's task
 };
 // The maze of a session whose last step solved it with its wave kept.
 SheetMaze sheetMaze(const maze::Session& solved);

@@ -140,8 +140,8 @@ TEST_F(CliMazeFile, ABadFileIsNamedWithItsLineAndColumnAndNothingIsPrinted) {
         {"other-text", "hello\n",
          "line 1: not a maze file (it begins \"labyrinth-maze 1\", "
          "this one \"hello\")"},
-        {"newer", "labyrinth-maze 2\n" + good.substr(17),
-         "line 1: \"labyrinth-maze 2\" is a later version of the maze file than this one reads"},
+        {"newer", "labyrinth-maze 3\n" + good.substr(17),
+         "line 1: \"labyrinth-maze 3\" is a later version of the maze file than this one reads"},
         {"short", good.substr(0, good.size() - 51), "line 51: 49 rows after the header, not 50"},
         {"long-row", std::string(good).insert(row2 + 49, "#"),
          "line 4, column 51: the row has 51 cells, not 50"},

@@ -108,6 +108,15 @@ TEST(EditSteps, ParseAsWrittenAndRefuseOtherWords) {
         {"joined", true, StepKind::PlaceJoined, 0, 0},
         {"joined=7", true, StepKind::PlaceJoined, 0, 0},
         {"joined=x", false, {}, 0, 0},
+        {"cost=3:4:5", true, StepKind::Cost, 3, 4},
+        {"cost=48:1:9", true, StepKind::Cost, 48, 1},
+        {"cost=3:4:0", false, {}, 0, 0},
+        {"cost=3:4:10", false, {}, 0, 0},
+        {"cost=3:4:-1", false, {}, 0, 0},
+        {"cost=3:4:x", false, {}, 0, 0},
+        {"cost=3:4", false, {}, 0, 0},
+        {"cost=3:4:", false, {}, 0, 0},
+        {"cost", false, {}, 0, 0},
     };
     for (const auto& c : cases) {
         const auto step = maze::parseStep(c.text);
@@ -158,6 +167,13 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
         {startOnly, StepKind::Solve, 0, 0, "a finish: put 'finish=ROW:COL' before it"},
         {finishOnly, StepKind::Solve, 0, 0, "a start: put 'start=ROW:COL' before it"},
         {blocked, StepKind::Place, 0, 0, "two floor cells inside the ring to put the marks on"},
+        {fresh, StepKind::Cost, 3, 3,
+         "a maze: put 'create', 'empty', 'walls' or 'maze=CODE' before it"},
+        {marked, StepKind::Cost, 0, 3, "a cell inside the ring: rows and columns 1 to 48, not 0:3"},
+        {marked, StepKind::Cost, 1, 1, "a floor cell: 1:1 is a wall, which costs nothing"},
+        {marked, StepKind::Cost, 43, 46,
+         "a cell without a mark: 43:46 holds the start; move it first"},
+        {marked, StepKind::Cost, 1, 3, ""},
         // What may come.
         {marked, StepKind::Wall, 1, 3, ""},
         {marked, StepKind::Start, 1, 3, ""},
@@ -189,6 +205,7 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
          "ein Feld ohne Marke: auf 43:46 steht der Start; erst ihn versetzen"},
         {marked, StepKind::Finish, 1, 1, "ein Bodenfeld: auf 1:1 steht eine Wand"},
         {blocked, StepKind::Place, 0, 0, "zwei Bodenfelder innerhalb des Rings für Start und Ziel"},
+        {marked, StepKind::Cost, 1, 1, "ein Bodenfeld: 1:1 ist eine Wand, die nichts kostet"},
     };
     for (const auto& c : german)
         EXPECT_EQ(c.session.refusalGerman(c.step, c.row, c.col), c.needs)
@@ -207,6 +224,71 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
                   " holds a \" \" cell");
     EXPECT_TRUE(withBlocks.setCell(blockRow, blockCol, cell::Empty));
     EXPECT_EQ(withBlocks.state().LabGrid.at(blockRow, blockCol), cell::Empty);
+}
+
+// What a floor cell costs: a step of the line, an undo point, gone with the wall or mark that
+// takes its cell and with a new maze, and carried by the maze's code after its "~".
+TEST(Costs, AreEditsTheCodeCarriesAndANewMazeForgets) {
+    maze::Session session = after("create=5 place=6");
+    const auto cost = [&](int row, int col) {
+        return static_cast<int>(session.weights()[static_cast<std::size_t>(maze::displayIndex(row, col))]);
+    };
+    ASSERT_EQ(session.state().LabGrid.at(1, 3), cell::Empty);
+    EXPECT_FALSE(session.setCost(1, 3, 0));
+    EXPECT_FALSE(session.setCost(1, 3, 10));
+    EXPECT_FALSE(session.setCost(1, 1, 5)); // a wall
+    EXPECT_FALSE(session.setCost(1, 3, 1)); // as it is
+    EXPECT_TRUE(session.setCost(1, 3, 7));
+    EXPECT_EQ(cost(1, 3), 7);
+    EXPECT_EQ(session.stepsLine(), "create=5 place=6 cost=1:3:7");
+    // The line makes it again; the shared line's code carries it.
+    EXPECT_EQ(after(session.stepsLine()).weights(), session.weights());
+    const std::string share = session.shareLine();
+    EXPECT_EQ(after(share).weights(), session.weights()) << share;
+    const std::string code = maze::mazeCode(session.state().LabGrid, session.weights());
+    ASSERT_EQ(code.size(), maze::MazeCodeLength + 4);
+    EXPECT_EQ(code.substr(maze::MazeCodeLength), "~AC7"); // interior place 2, cost 7
+    const auto coded = maze::mazeOfCode(code);
+    ASSERT_TRUE(coded);
+    EXPECT_EQ(coded->weights, session.weights());
+    EXPECT_EQ(coded->grid, maze::mazeOfCode(code.substr(0, maze::MazeCodeLength))->grid);
+
+    // Undo takes it back, redo brings it again.
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(cost(1, 3), 1);
+    ASSERT_TRUE(session.redo());
+    EXPECT_EQ(cost(1, 3), 7);
+    // A wall drawn there takes its cost; so does a mark put there.
+    EXPECT_TRUE(session.setCell(1, 3, cell::Wall));
+    EXPECT_EQ(cost(1, 3), 1);
+    EXPECT_TRUE(session.setCell(1, 3, cell::Empty));
+    EXPECT_TRUE(session.setCost(1, 3, 4));
+    EXPECT_TRUE(session.putStart(1, 3));
+    EXPECT_EQ(cost(1, 3), 1);
+    EXPECT_TRUE(session.setCost(1, 4, 2) || session.setCost(2, 3, 2) || session.setCost(2, 2, 2));
+    EXPECT_TRUE(maze::weighs(session.weights()));
+    session.create(9);
+    EXPECT_FALSE(maze::weighs(session.weights()));
+}
+
+TEST(Costs, ADamagedCostPartOrACostOutOfRangeIsSaidSo) {
+    const maze::Session session = after("create=5 place=6");
+    const std::string walls = maze::mazeCode(session.state().LabGrid);
+    // Interior place 2 is 1:3, floor; place 0 is 1:1, a wall.
+    for (const std::string& bad :
+         {walls + "~", walls + "~AC", walls + "~AC1", walls + "~AC0", walls + "~ACx",
+          walls + "~AA5", walls + "~AD3AC3", walls + "~AC3AC4", walls + "~__5"}) {
+        EXPECT_FALSE(maze::mazeOfCode(bad)) << bad.substr(maze::MazeCodeLength);
+        EXPECT_FALSE(maze::parseStep("maze=" + bad)) << bad.substr(maze::MazeCodeLength);
+        EXPECT_NE(maze::stepFault("maze=" + bad).find("after '~' is none"), std::string::npos)
+            << maze::stepFault("maze=" + bad);
+        EXPECT_NE(maze::stepFaultGerman("maze=" + bad).find("nach „~“"), std::string::npos);
+    }
+    EXPECT_TRUE(maze::mazeOfCode(walls + "~AC3AD4"));
+    EXPECT_EQ(maze::stepFault("cost=3:4:0"), "a cell costs 1 to 9, not 0");
+    EXPECT_EQ(maze::stepFault("cost=3:4:12"), "a cell costs 1 to 9, not 12");
+    EXPECT_EQ(maze::stepFaultGerman("cost=3:4:x"), "ein Feld kostet 1 bis 9, nicht x");
+    EXPECT_EQ(maze::stepFault("cost=3"), "");
 }
 
 TEST(Edits, ClearAnEarlierSolveAndKeepWallsAndMarks) {

@@ -66,6 +66,46 @@ TEST(MazeFile, WrittenMazesReadBackCellForCell) {
     }
 }
 
+// Costs make a file of the second version, a digit a dear floor cell; the costs read back as
+// they were written, and a maze without them keeps the first version.
+TEST(MazeFile, CostsAreWrittenAsDigitsOfTheSecondVersion) {
+    maze::Session session;
+    session.create(7);
+    session.place(8);
+    EXPECT_TRUE(maze::writeMazeFile(session.state().LabGrid, session.weights())
+                    .starts_with("labyrinth-maze 1\n"));
+    std::vector<std::pair<int, int>> floor;
+    session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
+        if (c == maze::cell::Empty && maze::isInterior(row, col) && floor.size() < 9)
+            floor.emplace_back(row, col);
+    });
+    ASSERT_EQ(floor.size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(session.setCost(floor[static_cast<std::size_t>(i)].first,
+                                    floor[static_cast<std::size_t>(i)].second, i + 1) ||
+                    i == 0);
+    const std::string text = maze::writeMazeFile(session.state().LabGrid, session.weights());
+    ASSERT_TRUE(text.starts_with("labyrinth-maze 2\n"));
+    // Row by row: the cell of cost 5 is the digit 5 at its place.
+    const auto [row5, col5] = floor[4];
+    EXPECT_EQ(text[17 + static_cast<std::size_t>(row5) * 51 + static_cast<std::size_t>(col5)],
+              '5');
+    const auto read = maze::readMazeFile(text);
+    ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read))
+        << maze::describeEnglish(std::get<maze::MazeFileError>(read));
+    const maze::MazeFile& file = std::get<maze::MazeFile>(read);
+    EXPECT_EQ(file.weights, session.weights());
+    EXPECT_EQ(file.grid.at(row5, col5), maze::cell::Empty);
+    EXPECT_EQ(maze::writeMazeFile(file.grid, file.weights), text);
+    // A cost under a wall or a mark is no cost: not written.
+    maze::CellWeights stray = maze::evenWeights();
+    stray[static_cast<std::size_t>(maze::displayIndex(0, 0))] = 7;
+    stray[static_cast<std::size_t>(
+        maze::displayIndex(session.state().StartRow, session.state().StartCol))] = 7;
+    EXPECT_EQ(maze::writeMazeFile(session.state().LabGrid, stray),
+              maze::writeMazeFile(session.state().LabGrid));
+}
+
 TEST(MazeFile, ABomCrlfAndNoLastLineEndReadAsThePlainForm) {
     const std::string plain = fileOf(plainRows());
     const auto wanted = std::get<maze::MazeFile>(maze::readMazeFile(plain));
@@ -119,6 +159,12 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
         rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = c;
         return fileOf(rows);
     };
+    // The same rows as a file of the second version, which may hold costs.
+    const auto weighted = [](std::string file) {
+        return std::string(maze::WeightedMazeFileHeader) + file.substr(maze::MazeFileHeader.size());
+    };
+    const std::string Cells = " (a cell is one of # . : S F X, or in version 2 a cost 1 to 9)";
+    const std::string Felder = " (ein Feld ist # . : S F oder X, in Fassung 2 auch Kosten von 1 bis 9)";
     std::vector<std::string> shortRow = plainRows();
     shortRow[7].pop_back();
     std::vector<std::string> longRow = plainRows();
@@ -171,11 +217,20 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
         {"an empty file", "", Kind::NoHeader, 1, 1,
          "line 1: not a maze file (it begins \"labyrinth-maze 1\", this one \"\")",
          "Zeile 1: keine Labyrinthdatei (sie beginnt mit „labyrinth-maze 1“, diese mit „“)"},
-        {"a later version", "labyrinth-maze 2\n", Kind::NewerVersion, 1, 1,
-         "line 1: \"labyrinth-maze 2\" is a later version of the maze file than this one reads "
-         "(labyrinth-maze 1)",
-         "Zeile 1: „labyrinth-maze 2“ ist eine neuere Fassung der Labyrinthdatei, als dieses "
-         "Programm liest (labyrinth-maze 1)"},
+        {"a later version", "labyrinth-maze 3\n", Kind::NewerVersion, 1, 1,
+         "line 1: \"labyrinth-maze 3\" is a later version of the maze file than this one reads "
+         "(labyrinth-maze 2)",
+         "Zeile 1: „labyrinth-maze 3“ ist eine neuere Fassung der Labyrinthdatei, als dieses "
+         "Programm liest (labyrinth-maze 2)"},
+        {"a cost in a file of the first version", changed(4, 9, '5'), Kind::UnknownCharacter, 6,
+         10, "line 6, column 10: unknown character \"5\"" + Cells,
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „5“" + Felder},
+        {"a cost 0", weighted(changed(4, 9, '0')), Kind::UnknownCharacter, 6, 10,
+         "line 6, column 10: unknown character \"0\"" + Cells,
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „0“" + Felder},
+        {"a cost on the ring", weighted(changed(0, 17, '7')), Kind::OpenRing, 2, 18,
+         "line 2, column 18: the outer ring must be walls (#), not \"7\"",
+         "Zeile 2, Spalte 18: der äußere Rand muss aus Wänden (#) bestehen, nicht „7“"},
         {"49 rows", fileOf(fewer), Kind::WrongRowCount, 51, 1,
          "line 51: 49 rows after the header, not 50",
          "Zeile 51: 49 Zeilen nach der Kopfzeile statt 50"},
@@ -189,14 +244,14 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
          "line 10, column 51: the row has 51 cells, not 50",
          "Zeile 10, Spalte 51: die Zeile hat 51 Felder statt 50"},
         {"an unknown character", changed(4, 9, '?'), Kind::UnknownCharacter, 6, 10,
-         "line 6, column 10: unknown character \"?\" (a cell is one of # . : S F X)",
-         "Zeile 6, Spalte 10: unbekanntes Zeichen „?“ (ein Feld ist # . : S F oder X)"},
+         "line 6, column 10: unknown character \"?\"" + Cells,
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „?“" + Felder},
         {"a space", changed(4, 9, ' '), Kind::UnknownCharacter, 6, 10,
-         "line 6, column 10: unknown character \" \" (a cell is one of # . : S F X)",
-         "Zeile 6, Spalte 10: unbekanntes Zeichen „ “ (ein Feld ist # . : S F oder X)"},
+         "line 6, column 10: unknown character \" \"" + Cells,
+         "Zeile 6, Spalte 10: unbekanntes Zeichen „ “" + Felder},
         {"a letter of two bytes, counted as one column", fileOf(umlaut), Kind::UnknownCharacter, 4,
-         4, "line 4, column 4: unknown character \"ä\" (a cell is one of # . : S F X)",
-         "Zeile 4, Spalte 4: unbekanntes Zeichen „ä“ (ein Feld ist # . : S F oder X)"},
+         4, "line 4, column 4: unknown character \"ä\"" + Cells,
+         "Zeile 4, Spalte 4: unbekanntes Zeichen „ä“" + Felder},
         {"an open ring", changed(0, 17, '.'), Kind::OpenRing, 2, 18,
          "line 2, column 18: the outer ring must be walls (#), not \".\"",
          "Zeile 2, Spalte 18: der äußere Rand muss aus Wänden (#) bestehen, nicht „.“"},

@@ -198,6 +198,8 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
             [this](int k) { return label(k).code; });
     else if (blocksShown)
         paintBlocks(painter, dirty);
+    if (weighs_ && !waveView)
+        paintCosts(painter, dirty);
     const QStyle* look = style();
     const QPalette& colours = palette();
     const bool enabled = isEnabled();
@@ -248,12 +250,46 @@ void LabField::paintBlocks(QPainter& painter, const QRect& dirty) const {
     }
 }
 
+int LabField::costAt(int k) const {
+    const maze::CellCode code = label(k).code;
+    const int weight = weights_[static_cast<std::size_t>(k)];
+    return maze::mayCost(code) ? weight : maze::LeastWeight;
+}
+
+void LabField::paintCosts(QPainter& painter, const QRect& dirty) const {
+    QFont digits = font();
+    digits.setPixelSize(std::max(pitch * 4 / 5, 6));
+    painter.save();
+    painter.setFont(digits);
+    painter.setPen(Qt::black);
+    for (int k = 0; k < labelCount(); ++k) {
+        const QRect square = designedSlot(rowOfLabel(k), columnOfLabel(k));
+        const int weight = costAt(k);
+        if (weight == maze::LeastWeight || !dirty.intersects(square))
+            continue;
+        painter.fillRect(square, qColour(maze::costFill(weight)));
+        if (blocksShown && label(k).text.isEmpty())
+            painter.drawText(square, Qt::AlignCenter, QString::number(weight));
+    }
+    painter.restore();
+}
+
+void LabField::setWeights(const maze::CellWeights& weights) {
+    if (weights == weights_)
+        return;
+    for (int k = 0; k < labelCount(); ++k)
+        if (weights[static_cast<std::size_t>(k)] != weights_[static_cast<std::size_t>(k)])
+            markChanged(k);
+    weights_ = weights;
+    weighs_ = maze::weighs(weights);
+}
+
 void LabField::setShowsBlocks(bool shown) {
     if (shown == blocksShown)
         return;
     blocksShown = shown;
     for (int k = 0; k < labelCount(); ++k)
-        if (label(k).code == maze::cell::Block)
+        if (label(k).code == maze::cell::Block || costAt(k) != maze::LeastWeight)
             markChanged(k);
     updateChanged();
 }
@@ -366,8 +402,11 @@ QString LabField::cellName(int row, int column) const {
                                    : blocksShown && code == maze::cell::Block
                                        ? maze::BlockNameWhileEditing
                                        : maze::kindOf(code).spoken;
-    if (!waveView)
-        return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    if (!waveView) {
+        const QString name = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+        const int weight = costAt(k);
+        return weight == maze::LeastWeight ? name : name + QStringLiteral(", Kosten %1").arg(weight);
+    }
     return QString::fromStdString(waveView->cellName(k, front, plain, code == maze::cell::Path));
 }
 

@@ -3,6 +3,7 @@
 #include "accessible_field.h"
 #include "wave_overlay.h"
 
+#include <maze/cell_weights.h>
 #include <maze/wave_view.h>
 
 #include <QColor>
@@ -110,6 +111,10 @@ class LabField : public QWidget, public AccessibleField {
     // as in the wave view, so that they are seen and edited as what they are.
     void setShowsBlocks(bool shown);
     bool showsBlocks() const { return blocksShown; }
+    // Floor cells that cost more than 1, in sand darker the dearer (maze::costFill) under their
+    // labels, outside the wave view; in edit mode with their cost's digit. Screen readers hear
+    // "leer, Kosten 4". Cells whose cost changed are noted for repainting.
+    void setWeights(const maze::CellWeights& weights);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +136,8 @@ class LabField : public QWidget, public AccessibleField {
     std::optional<int> cursorMoved(const QKeyEvent* event) const;
     void paintCursor(QPainter& painter) const;
     void paintBlocks(QPainter& painter, const QRect& dirty) const;
+    void paintCosts(QPainter& painter, const QRect& dirty) const;
+    int costAt(int k) const;
     void tellCursor();
 
     int rows;
@@ -149,4 +156,6 @@ class LabField : public QWidget, public AccessibleField {
     QPoint origin_; // where the window puts the field's corner: below its menu bar, if any
     int cursor = 0;
     bool blocksShown = false;
+    maze::CellWeights weights_ = maze::evenWeights();
+    bool weighs_ = false;
 };

@@ -334,8 +334,20 @@ CompareWindow* TLabyrinth::openComparison() {
     if (!mayCompare())
         return nullptr;
     endViews();
-    comparison =
-        new CompareWindow(session.state(), QString::fromStdString(session.shareLine()), this);
+    comparison = new CompareWindow(session.state(), session.weights(),
+                                   QString::fromStdString(session.shareLine()), {}, this);
+    comparison->show();
+    comparison->activateWindow();
+    return comparison;
+}
+
+CompareWindow* TLabyrinth::openRelativePage(maze::Algorithm algorithm) {
+    if (!mayCompare())
+        return nullptr;
+    if (comparison)
+        comparison->close();
+    comparison = new CompareWindow(session.state(), session.weights(),
+                                   QString::fromStdString(session.shareLine()), {algorithm}, this);
     comparison->show();
     comparison->activateWindow();
     return comparison;
@@ -349,6 +361,7 @@ LessonWindow* TLabyrinth::openLesson() {
     loadQtTranslation(); // its file dialog speaks German
     lesson = new LessonWindow(
         *taught, QString::fromStdString(picture::lessonTitle(session, session.shareLine())), this);
+    connect(lesson, &LessonWindow::relativeAsked, this, &TLabyrinth::openRelativePage);
     lesson->show();
     lesson->activateWindow();
     return lesson;
@@ -472,6 +485,7 @@ void TLabyrinth::ShowAllCells() {
             labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
         LabCells->setLabel(k, maze::labelCode(code));
     }
+    LabCells->setWeights(session.weights());
     LabCells->updateChanged();
     announceNewPicture();
 }

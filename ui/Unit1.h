@@ -2,6 +2,7 @@
 
 #include <maze/maze_file.h>
 #include <maze/player.h>
+#include <maze/relatives.h>
 #include <maze/session.h>
 #include <maze/stroke.h>
 #include <maze/wave_view.h>
@@ -90,6 +91,9 @@ class TLabyrinth : public QWidget {
         return session.hasStart() && session.hasFinish();
     }
     CompareWindow* openComparison();
+    // The lesson's page of one relative (its "Verwandte Verfahren"): the comparison with that
+    // algorithm's field alone, opened beside the lesson, which stays.
+    CompareWindow* openRelativePage(maze::Algorithm algorithm);
 
     // "Schritt für Schritt…": the last solve's lesson in a window of its own, which any step of
     // the main window closes. Null while none is open.

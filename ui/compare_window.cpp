@@ -3,7 +3,6 @@
 #include "player_keys.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,44 +22,16 @@ QString words(std::string_view text) {
 
 } // namespace
 
-CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window), marked_(marked),
-      all_(maze::compare(maze::Algorithms, marked, maze::evenWeights())) {
+CompareWindow::CompareWindow(const maze::LabState& marked, const maze::CellWeights& weights,
+                             const QString& title, std::vector<maze::Algorithm> shown,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), marked_(marked), weights_(weights),
+      all_(maze::compare(maze::Algorithms, marked, weights)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vergleichen – ") + title);
-    auto* sides = new QGridLayout;
-    for (int side = 0; side < Sides; ++side) {
-        auto* choice = new QComboBox(this);
-        choice->setAccessibleName(QStringLiteral("Verfahren %1").arg(side + 1));
-        for (const maze::Algorithm a : maze::Algorithms)
-            choice->addItem(words(maze::algorithmTitle(a)), static_cast<int>(a));
-        choice->setCurrentIndex(static_cast<int>(shown_[static_cast<std::size_t>(side)]));
-        connect(choice, &QComboBox::currentIndexChanged, this, [this, side, choice] {
-            setAlgorithm(side, static_cast<maze::Algorithm>(choice->currentData().toInt()));
-        });
-        auto* field = new SearchField(this);
-        auto* counters = new QLabel(this);
-        counters->setWordWrap(true);
-        sides->addWidget(choice, 0, side);
-        sides->addWidget(field, 1, side);
-        sides->addWidget(counters, 2, side);
-        auto* sentence = new QLabel(this);
-        sentence->setWordWrap(true);
-        auto* rules = new QListWidget(this);
-        rules->setAccessibleName(QStringLiteral("Regeln %1").arg(side + 1));
-        rules->setFocusPolicy(Qt::NoFocus); // lit, never focused: the reader stays on the player
-        rules->setMaximumHeight(110);
-        sides->addWidget(sentence, 3, side);
-        sides->addWidget(rules, 4, side);
-        sentences_[static_cast<std::size_t>(side)] = sentence;
-        rules_[static_cast<std::size_t>(side)] = rules;
-        choices_[static_cast<std::size_t>(side)] = choice;
-        fields_[static_cast<std::size_t>(side)] = field;
-        counters_[static_cast<std::size_t>(side)] = counters;
-    }
-    sides->setRowStretch(1, 1);
+    fields_ = new QHBoxLayout;
 
-    // The player, for both fields at once.
+    // The player, for every field at once, and the fields' number.
     auto* player = new QHBoxLayout;
     const char* names[5] = {"Anfang", "Zurück", "Abspielen", "Vor", "Ende"};
     const maze::Player::Key keys[5] = {maze::Player::Key::Home, maze::Player::Key::Left,
@@ -86,12 +57,19 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
     player->addWidget(speed);
     position_ = new QLabel(this);
     player->addWidget(position_, 1);
+    add_ = new QPushButton(QStringLiteral("Feld hinzufügen"), this);
+    remove_ = new QPushButton(QStringLiteral("Feld entfernen"), this);
+    connect(add_, &QPushButton::clicked, this, &CompareWindow::addSide);
+    connect(remove_, &QPushButton::clicked, this, &CompareWindow::removeSide);
+    player->addWidget(add_);
+    player->addWidget(remove_);
 
     // The figures of all seven on this maze.
     const QStringList headings{QStringLiteral("Verfahren"), QStringLiteral("Weg"),
-                               QStringLiteral("besucht"),   QStringLiteral("erweitert"),
-                               QStringLiteral("gelesen"),   QStringLiteral("Warteschlange"),
-                               QStringLiteral("Bits"),      QStringLiteral("kürzester")};
+                               QStringLiteral("Kosten"),    QStringLiteral("besucht"),
+                               QStringLiteral("erweitert"), QStringLiteral("gelesen"),
+                               QStringLiteral("Warteschlange"), QStringLiteral("Bits"),
+                               QStringLiteral("kürzester")};
     table_ =
         new QTableWidget(static_cast<int>(all_.size()), static_cast<int>(headings.size()), this);
     table_->setAccessibleName(QStringLiteral("Die Zahlen aller Verfahren"));
@@ -100,8 +78,10 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < static_cast<int>(all_.size()); ++row) {
         const maze::SearchResult& r = all_[static_cast<std::size_t>(row)];
+        const QString none = QStringLiteral("keiner");
         const QStringList cells{words(maze::algorithmTitle(r.algorithm)),
-                                r.found ? QString::number(r.length) : QStringLiteral("keiner"),
+                                r.found ? QString::number(r.length) : none,
+                                r.found ? QString::number(r.cost) : QStringLiteral("–"),
                                 QString::number(r.visited),
                                 QString::number(r.expanded),
                                 QString::number(r.scanned),
@@ -116,7 +96,7 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
     table_->resizeColumnsToContents();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(sides, 1);
+    layout->addLayout(fields_, 1);
     layout->addLayout(player);
     layout->addWidget(table_);
     for (const PlayerKey& k : PlayerKeys) {
@@ -125,26 +105,89 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const QString& title,
         connect(shortcut, &QShortcut::activated, this, [this, meaning] { press(meaning); });
     }
     connect(&clock_, &QTimer::timeout, this, &CompareWindow::tick);
-    resize(1000, 800);
+    if (shown.empty())
+        shown = {maze::Algorithm::Lee, maze::Algorithm::AStar};
+    shown.resize(std::min<std::size_t>(shown.size(), MostSides));
+    for (const maze::Algorithm a : shown)
+        makeSide(a);
+    if (sides() == 1) // the lesson's page of one relative
+        setWindowTitle(QStringLiteral("Lektion: ") + words(maze::algorithmTitle(shown.front())) +
+                       QStringLiteral(" – ") + title);
+    resize(sides() > 2 ? 1400 : 1000, 800);
     restart();
 }
 
+void CompareWindow::makeSide(maze::Algorithm shown) {
+    const int side = sides();
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* choice = new QComboBox(box);
+    choice->setAccessibleName(QStringLiteral("Verfahren %1").arg(side + 1));
+    for (const maze::Algorithm a : maze::Algorithms)
+        choice->addItem(words(maze::algorithmTitle(a)), static_cast<int>(a));
+    choice->setCurrentIndex(static_cast<int>(shown));
+    connect(choice, &QComboBox::currentIndexChanged, this, [this, side, choice] {
+        setAlgorithm(side, static_cast<maze::Algorithm>(choice->currentData().toInt()));
+    });
+    auto* field = new SearchField(box);
+    auto* counters = new QLabel(box);
+    counters->setWordWrap(true);
+    auto* sentence = new QLabel(box);
+    sentence->setWordWrap(true);
+    auto* rules = new QListWidget(box);
+    rules->setAccessibleName(QStringLiteral("Regeln %1").arg(side + 1));
+    rules->setFocusPolicy(Qt::NoFocus); // lit, never focused: the reader stays on the player
+    rules->setMaximumHeight(110);
+    column->addWidget(choice);
+    column->addWidget(field, 1);
+    column->addWidget(counters);
+    column->addWidget(sentence);
+    column->addWidget(rules);
+    fields_->addWidget(box, 1);
+    sides_.push_back({shown, box, choice, field, counters, sentence, rules});
+}
+
+bool CompareWindow::addSide() {
+    if (sides() >= MostSides)
+        return false;
+    auto unshown = std::find_if(maze::Algorithms.begin(), maze::Algorithms.end(),
+                                [this](maze::Algorithm a) {
+                                    return std::none_of(sides_.begin(), sides_.end(),
+                                                        [a](const Side& s) { return s.shown == a; });
+                                });
+    makeSide(unshown == maze::Algorithms.end() ? maze::Algorithm::Lee : *unshown);
+    restart();
+    return true;
+}
+
+bool CompareWindow::removeSide() {
+    if (sides() <= 1)
+        return false;
+    delete sides_.back().box;
+    sides_.pop_back();
+    restart();
+    return true;
+}
+
 void CompareWindow::setAlgorithm(int side, maze::Algorithm algorithm) {
-    shown_[static_cast<std::size_t>(side)] = algorithm;
-    if (choices_[static_cast<std::size_t>(side)]->currentIndex() != static_cast<int>(algorithm))
-        choices_[static_cast<std::size_t>(side)]->setCurrentIndex(static_cast<int>(algorithm));
+    Side& s = sides_[static_cast<std::size_t>(side)];
+    s.shown = algorithm;
+    if (s.choice->currentIndex() != static_cast<int>(algorithm))
+        s.choice->setCurrentIndex(static_cast<int>(algorithm));
     restart();
 }
 
 maze::Algorithm CompareWindow::algorithm(int side) const {
-    return shown_[static_cast<std::size_t>(side)];
+    return at(side).shown;
 }
 
-// The player runs to the last step of the longer search; the shorter one stays at its end.
+// The player runs to the last step of the longest search; the shorter ones stay at their end.
 void CompareWindow::restart() {
     int last = 0;
-    for (const maze::Algorithm a : shown_)
-        last = std::max(last, static_cast<int>(all_[static_cast<std::size_t>(a)].steps.size()));
+    for (const Side& s : sides_)
+        last = std::max(last,
+                        static_cast<int>(all_[static_cast<std::size_t>(s.shown)].steps.size()));
     const int at = std::min(player_.position(), last);
     player_ = maze::Player(last, player_.speed());
     player_.stepTo(at);
@@ -173,34 +216,30 @@ void CompareWindow::tick() {
 }
 
 QString CompareWindow::sentenceText(int side) const {
-    const maze::SearchResult& r =
-        all_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(side)])];
-    return QString::fromStdString(maze::relativeSentence(r, player_.position()));
+    return QString::fromStdString(maze::relativeSentence(result(side), player_.position()));
 }
 
 QString CompareWindow::countersText(int side) const {
-    const maze::SearchResult& r =
-        all_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(side)])];
+    const maze::SearchResult& r = result(side);
     return words(maze::algorithmTitle(r.algorithm)) + QStringLiteral(": ") +
            QString::fromStdString(maze::searchCounters(r, player_.position()));
 }
 
 void CompareWindow::showStep() {
-    for (int side = 0; side < Sides; ++side) {
-        const auto s = static_cast<std::size_t>(side);
-        fields_[s]->show(marked_.LabGrid, all_[static_cast<std::size_t>(shown_[s])],
-                         player_.position());
-        counters_[s]->setText(countersText(side));
-        sentences_[s]->setText(sentenceText(side));
-        const maze::SearchResult& r = all_[static_cast<std::size_t>(shown_[s])];
-        if (rules_[s]->property("algorithm").toInt() != static_cast<int>(r.algorithm) ||
-            rules_[s]->count() == 0) {
-            rules_[s]->clear();
+    for (int side = 0; side < sides(); ++side) {
+        const Side& s = at(side);
+        const maze::SearchResult& r = result(side);
+        s.field->show(marked_.LabGrid, weights_, r, player_.position());
+        s.counters->setText(countersText(side));
+        s.sentence->setText(sentenceText(side));
+        if (s.rules->property("algorithm").toInt() != static_cast<int>(r.algorithm) ||
+            s.rules->count() == 0) {
+            s.rules->clear();
             for (const std::string_view line : maze::relativeRules(r.algorithm))
-                rules_[s]->addItem(words(line));
-            rules_[s]->setProperty("algorithm", static_cast<int>(r.algorithm));
+                s.rules->addItem(words(line));
+            s.rules->setProperty("algorithm", static_cast<int>(r.algorithm));
         }
-        rules_[s]->setCurrentRow(maze::relativeRuleLine(r, player_.position()));
+        s.rules->setCurrentRow(maze::relativeRuleLine(r, player_.position()));
     }
     position_->setText(
         QStringLiteral("Schritt %1 von %2").arg(player_.position()).arg(player_.last()));
@@ -211,4 +250,6 @@ void CompareWindow::showStep() {
                                             : QStringLiteral("Abspielen"));
     controls_[3]->setEnabled(player_.canGoForward());
     controls_[4]->setEnabled(player_.canGoForward());
+    add_->setEnabled(sides() < MostSides);
+    remove_->setEnabled(sides() > 1);
 }

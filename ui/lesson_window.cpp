@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -141,9 +142,23 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     paths_ = new QLabel(this);
     paths_->setWordWrap(true);
     paths_->hide();
+    // The relatives' rules on the same maze, a page each (CompareWindow with one field).
+    relatives_ = new QPushButton(QStringLiteral("Verwandte Verfahren"), this);
+    relatives_->setToolTip(QStringLiteral("Die Regeln eines Verwandten von Lee Schritt für Schritt "
+                                          "auf diesem Labyrinth"));
+    auto* relatives = new QMenu(relatives_);
+    for (const maze::Algorithm a : maze::Algorithms) {
+        if (a == maze::Algorithm::Lee)
+            continue;
+        const std::string_view title = maze::algorithmTitle(a);
+        relatives->addAction(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                             this, [this, a] { emit relativeAsked(a); });
+    }
+    relatives_->setMenu(relatives);
     auto* extras = new QHBoxLayout;
     extras->addWidget(practise_);
     extras->addWidget(allPaths_);
+    extras->addWidget(relatives_);
     extras->addStretch();
     practice_ = new LessonPractice({.field = field_,
                                     .heading = counter_,

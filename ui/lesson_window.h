@@ -3,6 +3,7 @@
 #include <maze/lesson.h>
 #include <maze/player.h>
 #include <maze/practice.h>
+#include <maze/relatives.h>
 
 #include <QTimer>
 #include <QWidget>
@@ -84,8 +85,12 @@ class LessonWindow : public QWidget {
     QString animationName() const;
 #endif
 
+    // "Verwandte Verfahren": a menu of Lee's relatives, each opening its page.
+    QPushButton* relativesButton() const { return relatives_; }
+
   signals:
     void stepShown(int k);
+    void relativeAsked(maze::Algorithm algorithm);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -107,6 +112,7 @@ class LessonWindow : public QWidget {
     std::optional<maze::Lesson> lesson_;
     LessonPractice* practice_ = nullptr; // "Selbst probieren", its controls and its score
     QPushButton* practise_ = nullptr;
+    QPushButton* relatives_ = nullptr;
     QCheckBox* allPaths_ = nullptr;
     QLabel* paths_ = nullptr;
     mutable std::optional<maze::ShortestPaths> paths; // of the maze shown, once asked for

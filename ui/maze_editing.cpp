@@ -241,7 +241,7 @@ void TLabyrinth::openRecentFile(const QString& path) {
 
 void TLabyrinth::showMazeFile(const maze::MazeFile& file) {
     endViews();
-    session.loadMaze(file.grid, file.start, file.finish);
+    session.loadMaze(file.grid, file.start, file.finish, file.weights);
     afterEdit(said(maze::EditSaid::Opened));
 }
 
@@ -249,7 +249,7 @@ QString TLabyrinth::saveMazeFile(const QString& path) {
     maze::MazeGrid grid = labState().LabGrid;
     maze::clearSolve(grid);
     const QString failure =
-        writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid)));
+        writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid, session.weights())));
     if (failure.isEmpty()) {
         document.opened(path);
         recent.add(path);

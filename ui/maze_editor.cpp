@@ -66,6 +66,11 @@ void MazeEditor::toggleCell(int row, int col) {
         window_.edited({}, Cell{row, col});
 }
 
+void MazeEditor::setCost(int row, int col, int cost) {
+    if (window_.session.setCost(row, col, cost))
+        window_.edited({}, Cell{row, col});
+}
+
 void MazeEditor::putMark(maze::CellCode mark, int row, int col) {
     const bool put = mark == maze::cell::Start ? window_.session.putStart(row, col)
                                                : window_.session.putFinish(row, col);
@@ -113,6 +118,12 @@ bool MazeEditor::key(const QKeyEvent* key) {
         putMark(maze::cell::Finish, row, col);
         return true;
     default:
+        // 1 to 9: what entering the cursor's floor cell costs (1, as every cell at first, takes
+        // a cost back).
+        if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
+            setCost(row, col, key->key() - Qt::Key_0);
+            return true;
+        }
         return false;
     }
 }

@@ -3,8 +3,8 @@
 // Edit mode of the main window ("Bearbeiten"): a click or a drag on a cell inside the ring
 // toggles wall and floor (a drag paints the kind its first cell was given, on every cell it
 // passes, however fast, or as a line or a rectangle; with a brush one or three cells wide), S and F
-// are carried to a floor cell, and at the field's cursor Space toggles the cell and S and F put the
-// marks; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
+// are carried to a floor cell, and at the field's cursor Space toggles the cell, S and F put the
+// marks and the digits 1 to 9 give a floor cell its cost (maze/cell_weights.h); Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
 // the window is told of each (`edited`) and shows it. The window makes one when first asked.
 
 #include <maze/session.h>
@@ -59,6 +59,8 @@ class MazeEditor : public QObject {
     // Each does nothing where the session refuses it.
     void toggleCell(int row, int col);
     void putMark(maze::CellCode mark, int row, int col);
+    // What entering a floor cell costs, 1 to 9 (the digit keys at the cursor).
+    void setCost(int row, int col, int cost);
     void newField(maze::StepKind kind);
     void undo();
     void redo();

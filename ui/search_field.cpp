@@ -1,27 +1,46 @@
 #include "search_field.h"
 
+#include "LabFieldAccessible.h"
+#include "field_cursor.h"
 #include "rgb_colour.h"
 
 #include <maze/cell_kinds.h>
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString words(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 SearchField::SearchField(QWidget* parent)
     : QWidget(parent), shown_(maze::CellCount, maze::SearchShows::Nothing) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(250, 250);
+    setMinimumSize(200, 200);
+    setFocusPolicy(Qt::TabFocus);
+    installLabFieldAccessibility();
 }
 
-void SearchField::show(const maze::MazeGrid& grid, const maze::SearchResult& search, int step) {
+void SearchField::show(const maze::MazeGrid& grid, const maze::CellWeights& weights,
+                       const maze::SearchResult& search, int step) {
     grid_ = grid;
     maze::clearSolve(grid_);
+    weights_ = weights;
     search_ = search;
     step_ = step;
     shown_ = maze::searchCellsAt(search, step);
-    setAccessibleName(
-        QString::fromUtf8(maze::algorithmTitle(search.algorithm).data(),
-                          static_cast<qsizetype>(maze::algorithmTitle(search.algorithm).size())));
-    setAccessibleDescription(QString::fromStdString(maze::searchCounters(search, step)));
+    setAccessibleName(words(maze::algorithmTitle(search.algorithm)));
+    said_ = QString::fromStdString(maze::searchCounters(search, step));
+    setAccessibleDescription(said_);
+    tellDescriptionChanged(this);
+    tellCellsRenamed(this, maze::GridSize, maze::GridSize);
     update();
 }
 
@@ -39,20 +58,102 @@ QString SearchField::cellWords(int k) const {
     }
     if (c == maze::cell::Block)
         return QStringLiteral("gesperrt");
-    return QString::fromUtf8(maze::kindOf(c).spoken.data(),
-                             static_cast<qsizetype>(maze::kindOf(c).spoken.size()));
+    const QString name = words(maze::kindOf(c).spoken);
+    const int weight = weights_[static_cast<std::size_t>(k)];
+    return weight > maze::LeastWeight && maze::mayCost(c)
+               ? name + QStringLiteral(", Kosten %1").arg(weight)
+               : name;
+}
+
+QString SearchField::tableName() const {
+    return QStringLiteral("Feld: ") + words(maze::algorithmTitle(search_.algorithm));
+}
+
+int SearchField::pitch() const {
+    return std::max(std::min(width(), height()) / maze::GridSize, 1);
+}
+
+QRect SearchField::cellSlot(int row, int column) const {
+    const int side = pitch();
+    const int left = (width() - side * maze::GridSize) / 2;
+    return {left + column * side, row * side, side, side};
+}
+
+QRect SearchField::slotsRect() const {
+    return cellSlot(0, 0).united(cellSlot(maze::GridSize - 1, maze::GridSize - 1));
+}
+
+std::optional<std::pair<int, int>> SearchField::cellAt(QPoint at) const {
+    const QRect all = slotsRect();
+    if (!all.contains(at))
+        return std::nullopt;
+    return std::pair{(at.y() - all.top()) / pitch(), (at.x() - all.left()) / pitch()};
+}
+
+std::optional<int> SearchField::cursorMoved(const QKeyEvent* event) const {
+    return field_cursor::moved(event, cursor_, maze::GridSize, maze::GridSize,
+                               [this](maze::CellCode mark) {
+                                   int found = -1;
+                                   grid_.forEachCell([&](int row, int col, maze::CellCode c) {
+                                       if (c == mark && found < 0)
+                                           found = maze::displayIndex(row, col);
+                                   });
+                                   return found;
+                               });
+}
+
+// The cursor's keys are its own while it has the focus: the player's shortcuts (Left, Right,
+// Home, End) wait until the focus leaves the field.
+bool SearchField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        cursorMoved(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SearchField::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> next = cursorMoved(event);
+    if (!next) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update(cellSlot(maze::rowOfDisplayIndex(cursor_), maze::colOfDisplayIndex(cursor_)));
+    cursor_ = *next;
+    update(cellSlot(maze::rowOfDisplayIndex(cursor_), maze::colOfDisplayIndex(cursor_)));
+    tellCellFocused(this, cursor_);
+}
+
+void SearchField::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+    // After Qt's own focus event of the table, as the window's field does.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCellFocused(this, cursor_);
+    });
+}
+
+void SearchField::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void SearchField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int side = std::min(width(), height()) / maze::GridSize;
-    const int left = (width() - side * maze::GridSize) / 2;
     painter.fillRect(rect(), qColour(maze::Colours.ground));
     grid_.forEachCell([&](int row, int col, maze::CellCode c) {
-        const QRect cell(left + col * side, row * side, side, side);
-        const maze::SearchShows shows =
-            shown_[static_cast<std::size_t>(maze::displayIndex(row, col))];
-        if (const maze::Rgb fill = maze::searchFill(c, shows); fill != maze::Colours.ground)
-            painter.fillRect(cell, qColour(fill));
+        const int k = maze::displayIndex(row, col);
+        const maze::SearchShows shows = shown_[static_cast<std::size_t>(k)];
+        maze::Rgb fill = maze::searchFill(c, shows);
+        if (fill == maze::Colours.ground && maze::mayCost(c))
+            fill = maze::costFill(weights_[static_cast<std::size_t>(k)]);
+        if (fill != maze::Colours.ground)
+            painter.fillRect(cellSlot(row, col), qColour(fill));
     });
+    if (hasFocus())
+        field_cursor::paint(
+            painter, cellSlot(maze::rowOfDisplayIndex(cursor_), maze::colOfDisplayIndex(cursor_)),
+            Qt::black, Qt::white);
 }

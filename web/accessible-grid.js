@@ -140,7 +140,18 @@ export class AccessibleGrid {
 
   // The cells whose label changed, named anew.
   rename(changed, codeOf) {
-    this.name(changed, (k) => this.plainName(codeOf(k)));
+    this.name(changed, (k) => this.cellName(k, codeOf(k)));
+  }
+
+  // What entering cell k costs, 1 to 9 (the page sets it to the field's costs).
+  costOf = () => 1;
+
+  // Cell k's name with its label's code: its plain name, and a floor cell's cost where it is
+  // more than 1 ("leer, Kosten 4").
+  cellName(k, code) {
+    const name = this.plainName(code);
+    const cost = this.costOf(k);
+    return cost > 1 && (code === Cell.Empty || code === Cell.Path) ? `${name}, Kosten ${cost}` : name;
   }
 
   // A label's name: as the window's table says it, a " " cell in edit mode as what it is.

@@ -235,7 +235,8 @@ EMSCRIPTEN_KEEPALIVE const char* labShareLine(PageSession* page) {
     return kept(page, page->session.shareLine());
 }
 
-// An edit of the cell at row, col: 0 a wall, 1 floor, 2 the start, 3 the finish put there;
+// An edit of the cell at row, col: 0 a wall, 1 floor, 2 the start, 3 the finish put there, 4 to
+// 12 the cost 1 to 9 given to a floor cell;
 // `join` adds it to the undo point before (a stroke of the pointer). 1 where it changed the
 // maze, 0 where it is refused or changes nothing.
 EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, int join) {
@@ -251,7 +252,10 @@ EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, 
     case 3:
         return session.putFinish(row, col, undo) ? 1 : 0;
     default:
-        return 0;
+        return what >= 4 && what < 4 + maze::MostWeight &&
+                       session.setCost(row, col, what - 3, undo)
+                   ? 1
+                   : 0;
     }
 }
 
@@ -313,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE int labOpenMaze(PageSession* page, const char* bytes, int l
         return 1;
     }
     const auto& file = std::get<maze::MazeFile>(read);
-    page->session.loadMaze(file.grid, file.start, file.finish);
+    page->session.loadMaze(file.grid, file.start, file.finish, file.weights);
     return 0;
 }
 
@@ -321,7 +325,7 @@ EMSCRIPTEN_KEEPALIVE int labOpenMaze(PageSession* page, const char* bytes, int l
 EMSCRIPTEN_KEEPALIVE const char* labMazeFile(PageSession* page) {
     maze::MazeGrid grid = page->session.state().LabGrid;
     maze::clearSolve(grid);
-    return kept(page, maze::writeMazeFile(grid));
+    return kept(page, maze::writeMazeFile(grid, page->session.weights()));
 }
 
 // The last text a call left for the page: why a file did not open, what a step needs.
@@ -335,6 +339,12 @@ EMSCRIPTEN_KEEPALIVE const maze::CellCode* labLabelCodes(PageSession* page) {
         page->cells[static_cast<std::size_t>(maze::displayIndex(row, col))] = maze::labelCode(c);
     });
     return page->cells.data();
+}
+
+// What entering each cell costs, 1 to 9, in display order (maze/cell_weights.h): a view into
+// the module's memory until the next step.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* labCosts(PageSession* page) {
+    return page->session.weights().data();
 }
 
 // All 2500 cells, in display order: a view into the module's memory until the next step.
@@ -750,7 +760,7 @@ EMSCRIPTEN_KEEPALIVE int labCompareRun(PageSession* page) {
     page->comparison.clear();
     if (labCompareMay(page) == 1)
         page->comparison =
-            maze::compare(maze::Algorithms, page->session.state(), maze::evenWeights());
+            maze::compare(maze::Algorithms, page->session.state(), page->session.weights());
     return static_cast<int>(page->comparison.size());
 }
 // Relative i's figures: name, title, found, length, visited, expanded, scanned, queue, bits,

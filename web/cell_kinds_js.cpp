@@ -43,5 +43,13 @@ int main() {
                 quoted(maze::hex(maze::Colours.front)).c_str(),
                 quoted(maze::hex(maze::Colours.path)).c_str(),
                 quoted(maze::BlockNameWhileEditing).c_str());
+    // A floor cell's colour by its cost, 0 to 9: none ("") where it costs 1.
+    std::printf("export const CostFills = [");
+    for (int weight = 0; weight <= maze::MostWeight; ++weight)
+        std::printf("%s%s", weight == 0 ? "" : ", ",
+                    quoted(weight <= maze::LeastWeight ? std::string()
+                                                       : maze::hex(maze::costFill(weight)))
+                        .c_str());
+    std::printf("];\n");
     return 0;
 }

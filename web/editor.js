@@ -64,10 +64,13 @@ export class Editor {
     });
   }
 
-  // What a key does at the cursor: "toggle", "start", "finish", or null.
+  // What a key does at the cursor: "toggle", "start", "finish", "cost1" … "cost9" (the digits:
+  // what entering a floor cell costs), or null.
   keyEdit(event) {
     if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)
       return null;
+    if (/^[1-9]$/.test(event.key))
+      return `cost${event.key}`;
     return { " ": "toggle", s: "start", f: "finish" }[event.key.toLowerCase()] ?? null;
   }
 
@@ -199,6 +202,7 @@ export class Editor {
     if (live && this.maze.maySolve())
       this.maze.solve();
     const wave = this.maze.wave();
+    this.grid.rename(this.field.setCosts(this.maze.costs()), (cell) => this.field.code(cell));
     if (live && wave !== null) {
       // One paint of the field, with the new wave and its labels.
       this.field.setCodes(this.maze.labelCodes());
@@ -209,6 +213,6 @@ export class Editor {
     }
     this.followSteps();
     this.follow();
-    this.grid.announce(k === null ? said : `${placeName(k)}: ${this.grid.plainName(this.field.code(k))}`);
+    this.grid.announce(k === null ? said : `${placeName(k)}: ${this.grid.cellName(k, this.field.code(k))}`);
   }
 }

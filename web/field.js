@@ -9,7 +9,7 @@
 // theme's text colour, the path its highlight, the front just reached and the cursor its text
 // colour (the cursor around its background).
 
-import { BlockColour, Cell, CellKinds, FrontColour, WavePathColour } from "./cell-kinds.js";
+import { BlockColour, Cell, CellKinds, CostFills, FrontColour, WavePathColour } from "./cell-kinds.js";
 import { Layout } from "./layout.js";
 
 export const Size = 50;
@@ -59,6 +59,7 @@ export class Field {
     this.front = 0;
     this.cursor = null; // the cell the grid's cursor is on, while the grid has the focus
     this.blocksShown = false; // edit mode: " " cells grey, as in the wave view
+    this.costs = new Array(Size * Size).fill(1); // what entering each cell costs, 1 to 9
     this.colours = ordinaryColours();
     canvas.style.width = `${Width}px`;
     canvas.style.height = `${Height}px`;
@@ -94,6 +95,27 @@ export class Field {
     this.glyphs = new Map();
     this.context.fillStyle = this.colours.text;
     this.drawAll();
+  }
+
+  // Floor cells that cost more than 1 in sand, darker the dearer, outside the wave view; in edit
+  // mode with their cost's digit. Returns the display indices whose cost changed.
+  setCosts(costs) {
+    const changed = [];
+    costs.forEach((cost, k) => {
+      if (this.costs[k] !== cost) {
+        this.costs[k] = cost;
+        changed.push(k);
+      }
+    });
+    if (changed.length > 0)
+      this.drawAll();
+    return changed;
+  }
+
+  // A cost stands on floor only: not on walls, " " cells or the marks.
+  costShown(k) {
+    const code = this.shown[k];
+    return this.costs[k] > 1 && (code === Cell.Empty || code === Cell.Path) ? this.costs[k] : 1;
   }
 
   // Edit mode shows the " " cells, which are no floor, grey.
@@ -197,7 +219,8 @@ export class Field {
     // In the wave view the path's marks appear with the path, at the last front.
     if (this.wave && code === Cell.Path && !this.wave.showsPath(this.front))
       return;
-    const text = CellKinds.get(code).text;
+    const cost = this.wave === null && this.blocksShown ? this.costShown(k) : 1;
+    const text = cost > 1 && code === Cell.Empty ? String(cost) : CellKinds.get(code).text;
     if (text.trim() === "")
       return;
     // A high-contrast theme's path: its marks in the text colour of its highlight.
@@ -283,6 +306,8 @@ export class Field {
         colour = this.colours.path;
       else if (this.blocksShown && this.shown[k] === Cell.Block)
         colour = BlockColour;
+      else if (this.costShown(k) > 1)
+        colour = CostFills[this.costShown(k)];
     } else if (this.wave.numbers[k] !== 0 && this.wave.numbers[k] <= this.front) {
       const number = this.wave.numbers[k];
       if (this.shown[k] === Cell.Path && this.wave.showsPath(this.front))

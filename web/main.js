@@ -90,6 +90,7 @@ function replay(maze, field, grid, player, address) {
     status.textContent = replayRefusal(steps, refused);
     return null;
   }
+  grid.rename(field.setCosts(maze.costs()), (k) => field.code(k));
   grid.rename(field.show(maze.labelCodes()), (k) => field.code(k));
   const wave = maze.wave();
   player.offer(wave);
@@ -133,6 +134,7 @@ async function start() {
   const grid = new AccessibleGrid(byId("grid"), byId("announcer"), {
     codeOf: (k) => field.code(k), onCursor: (k) => field.showCursor(k),
   });
+  grid.costOf = (k) => field.costs[k];
   let maze;
   try {
     maze = await loadMaze(address.firstSeed);

@@ -11,7 +11,9 @@ const RedoAllowed = 16;
 const JoinedAllowed = 32;
 const ClearAllowed = 64;
 // The edits, in the library's order (labEdit).
-const Edits = { wall: 0, floor: 1, start: 2, finish: 3 };
+// An edit's code for labEdit; "cost1" … "cost9" give a floor cell its cost.
+const Edits = { wall: 0, floor: 1, start: 2, finish: 3,
+  ...Object.fromEntries([1, 2, 3, 4, 5, 6, 7, 8, 9].map((cost) => [`cost${cost}`, 3 + cost])) };
 const Announcement = 0;
 const Counter = 1;
 const Colour = 2;
@@ -147,6 +149,8 @@ export async function loadMaze(firstSeed) {
     mazeFile: () => module.UTF8ToString(module._labMazeFile(session)),
     // Every cell's code, in display order: its wave number, or its mark (cell-kinds.js).
     codes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size)),
+    // What entering each cell costs, 1 to 9, in display order.
+    costs: () => Array.from(new Uint8Array(module.HEAPU8.buffer, module._labCosts(session), Size * Size)),
     // What the labels show, as the window's (maze::labelCode): no wave number, the path's X.
     labelCodes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labLabelCodes(session), Size * Size)),
     // The last solve's wave, while its maze is shown: its fronts, each cell's number and colour,
