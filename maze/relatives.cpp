@@ -614,7 +614,24 @@ std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step) {
     return shows;
 }
 
-Rgb searchFill(CellCode c, SearchShows shows) {
+std::string searchCellName(CellCode c, SearchShows shows, int weight) {
+    switch (shows) {
+    case SearchShows::Path:
+        return "Weg";
+    case SearchShows::Newest:
+        return "besucht, neu";
+    case SearchShows::Labelled:
+        return "besucht";
+    case SearchShows::Nothing:
+        break;
+    }
+    if (c == cell::Block)
+        return std::string(BlockNameWhileEditing);
+    const std::string name(kindOf(c).spoken);
+    return mayCost(c) && weight > LeastWeight ? name + ", Kosten " + std::to_string(weight) : name;
+}
+
+Rgb searchFill(CellCode c, SearchShows shows, int weight) {
     switch (shows) {
     case SearchShows::Path:
         return Colours.path;
@@ -629,7 +646,7 @@ Rgb searchFill(CellCode c, SearchShows shows) {
         return Colours.block;
     if (c == cell::Wall || c == cell::Start || c == cell::Finish)
         return *kindOf(c).fill;
-    return Colours.ground;
+    return mayCost(c) ? costFill(weight) : Colours.ground;
 }
 
 namespace {

@@ -70,10 +70,14 @@ int labelledAt(const SearchResult& r, int step);
 bool pathShownAt(const SearchResult& r, int step);
 std::string searchCounters(const SearchResult& r, int step);
 // What each cell (by display index) shows at `step`, and its colour there over a maze cell c (a
-// solve's numbers and path on the maze count as floor: no part of the search).
+// solve's numbers and path on the maze count as floor: no part of the search) that costs
+// `weight` (floor the search has not labelled shows its cost: costFill).
 enum class SearchShows : std::uint8_t { Nothing, Labelled, Newest, Path };
 std::vector<SearchShows> searchCellsAt(const SearchResult& r, int step);
-Rgb searchFill(CellCode c, SearchShows shows);
+Rgb searchFill(CellCode c, SearchShows shows, int weight = LeastWeight);
+// The same cell as a screen reader hears it: "Weg", "besucht, neu", "besucht", "Wand",
+// "gesperrt" (a " " cell), "Start", "Ziel", "leer", "leer, Kosten 4".
+std::string searchCellName(CellCode c, SearchShows shows, int weight = LeastWeight);
 
 // Each relative's rules in German, a line each, as the side-by-side view lights them; the line
 // at work at a step; and the step's sentence ("Die Warteschlange gibt Zeile 12, Spalte 30 mit

@@ -421,8 +421,10 @@ void Session::clearSolve() {
 }
 
 Session::Snapshot Session::snapshot() const {
-    return {state_,         weights_,         phase_,      unseededYet_, seeds_.size(),
-            stepsLine_.size(), solves_.size(), wave_ != nullptr, solvedLast_, edited_};
+    return {state_,         weights_,         phase_,
+            unseededYet_,   seeds_.size(),    stepsLine_.size(),
+            solves_.size(), wave_ != nullptr, solvedLast_,
+            edited_};
 }
 
 // The lines, seeds and solves are cut back (undo) or already whole (redo) before this.

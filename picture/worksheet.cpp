@@ -354,8 +354,7 @@ std::optional<Paper> paperNamed(std::string_view name) {
 }
 
 SheetMaze sheetMaze(const maze::Session& solved) {
-    SheetMaze maze{solved.shareLine(), solved.state().LabGrid, solved.wave(), {},
-                   solved.weights()};
+    SheetMaze maze{solved.shareLine(), solved.state().LabGrid, solved.wave(), {}, solved.weights()};
     maze.measures = maze::measure(solved.state());
     return maze;
 }

@@ -231,7 +231,8 @@ TEST(EditSteps, AreRefusedWhereTheMazeOrItsCellsDoNotAllowThem) {
 TEST(Costs, AreEditsTheCodeCarriesAndANewMazeForgets) {
     maze::Session session = after("create=5 place=6");
     const auto cost = [&](int row, int col) {
-        return static_cast<int>(session.weights()[static_cast<std::size_t>(maze::displayIndex(row, col))]);
+        return static_cast<int>(
+            session.weights()[static_cast<std::size_t>(maze::displayIndex(row, col))]);
     };
     ASSERT_EQ(session.state().LabGrid.at(1, 3), cell::Empty);
     EXPECT_FALSE(session.setCost(1, 3, 0));

@@ -88,8 +88,7 @@ TEST(MazeFile, CostsAreWrittenAsDigitsOfTheSecondVersion) {
     ASSERT_TRUE(text.starts_with("labyrinth-maze 2\n"));
     // Row by row: the cell of cost 5 is the digit 5 at its place.
     const auto [row5, col5] = floor[4];
-    EXPECT_EQ(text[17 + static_cast<std::size_t>(row5) * 51 + static_cast<std::size_t>(col5)],
-              '5');
+    EXPECT_EQ(text[17 + static_cast<std::size_t>(row5) * 51 + static_cast<std::size_t>(col5)], '5');
     const auto read = maze::readMazeFile(text);
     ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read))
         << maze::describeEnglish(std::get<maze::MazeFileError>(read));
@@ -164,7 +163,8 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
         return std::string(maze::WeightedMazeFileHeader) + file.substr(maze::MazeFileHeader.size());
     };
     const std::string Cells = " (a cell is one of # . : S F X, or in version 2 a cost 1 to 9)";
-    const std::string Felder = " (ein Feld ist # . : S F oder X, in Fassung 2 auch Kosten von 1 bis 9)";
+    const std::string Felder =
+        " (ein Feld ist # . : S F oder X, in Fassung 2 auch Kosten von 1 bis 9)";
     std::vector<std::string> shortRow = plainRows();
     shortRow[7].pop_back();
     std::vector<std::string> longRow = plainRows();
@@ -222,8 +222,8 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
          "(labyrinth-maze 2)",
          "Zeile 1: „labyrinth-maze 3“ ist eine neuere Fassung der Labyrinthdatei, als dieses "
          "Programm liest (labyrinth-maze 2)"},
-        {"a cost in a file of the first version", changed(4, 9, '5'), Kind::UnknownCharacter, 6,
-         10, "line 6, column 10: unknown character \"5\"" + Cells,
+        {"a cost in a file of the first version", changed(4, 9, '5'), Kind::UnknownCharacter, 6, 10,
+         "line 6, column 10: unknown character \"5\"" + Cells,
          "Zeile 6, Spalte 10: unbekanntes Zeichen „5“" + Felder},
         {"a cost 0", weighted(changed(4, 9, '0')), Kind::UnknownCharacter, 6, 10,
          "line 6, column 10: unknown character \"0\"" + Cells,

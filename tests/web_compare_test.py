@@ -2,8 +2,10 @@
 """The page's "Vergleichen" in a real headless Chromium: there once the maze has S and F; its
 table holds the figures labyrinth-cli compare --json prints for the same maze; one player steps
 both fields (Lee's first step paints the cells the wave numbers 1, the end each search's path in
-the wave views' yellow); a side's algorithm is chosen in its list; axe-core finds nothing in the
-open dialog; Escape closes it and gives the focus back.
+the wave views' yellow); a side's algorithm is chosen in its list; up to four fields, each read
+by its cursor; axe-core finds nothing in the open dialog; Escape closes it and gives the focus
+back. Cells that cost more (cost= steps in the address) are sand in the field and named with
+their cost, and the table's costs are the CLI's; the lesson opens a relative's page.
 
 Usage: web_compare_test.py SITE_DIR LABYRINTH_CLI AXE_JS"""
 
@@ -54,7 +56,7 @@ try:
         ".map((tr) => [...tr.children].map((c) => c.textContent));")
     expect("a row for each algorithm", len(rows) == len(cli), rows)
     for row, a in zip(rows, cli):
-        wanted = [str(a["length"]), str(a["visited"]), str(a["expanded"]), str(a["scanned"]),
+        wanted = [str(a["length"]), str(a["cost"]), str(a["visited"]), str(a["expanded"]), str(a["scanned"]),
                   str(a["queue"]), str(a["bits"]), "ja" if a["shortest"] else "nein"]
         expect(f"{a['name']}'s figures", row[1:] == wanted, (row, wanted))
 
@@ -101,13 +103,84 @@ try:
     said = driver.find_elements("css selector", ".compare-counters")[1].text
     expect("Soukup chosen on the right", said.startswith("Soukup"), said)
 
+    # Four fields at most, each a relative no other field shows.
+    by_id("compare-add").click()
+    by_id("compare-add").click()
+    choices = driver.find_elements("css selector", ".compare-choice")
+    names = [Select(c).first_selected_option.get_attribute("value") for c in choices]
+    expect("four fields", len(names) == 4, names)
+    expect("four relatives", len(set(names)) == 4, names)
+    expect("no fifth", by_id("compare-add").get_attribute("disabled") is not None)
+    # The player keeps its step; its end is now the longest search's.
+    expect("the step kept", by_id("compare-position").text.startswith("Schritt 163 von "),
+           by_id("compare-position").text)
+    ActionChains(driver).send_keys(Keys.END).perform()
+    said = driver.find_elements("css selector", ".compare-counters")[3].text
+    expect("the fourth field at its end", "Weg: " in said, said)
+
+    # The third field's cursor: Shift+S to the start, then one cell right; the player stays.
+    start = next((r, c) for r, line in enumerate(solved["cells"]) for c, t in enumerate(line) if t == "S")
+    position = by_id("compare-position").text
+    driver.execute_script("document.querySelectorAll('.compare-field')[2].focus()")
+    ActionChains(driver).key_down(Keys.SHIFT).send_keys("S").key_up(Keys.SHIFT).perform()
+    heard = by_id("compare-cursor").get_attribute("textContent")
+    expect("the cursor on S", heard.endswith(f"Zeile {start[0] + 1}, Spalte {start[1] + 1}: Start"), heard)
+    ActionChains(driver).send_keys(Keys.ARROW_RIGHT).perform()
+    heard = by_id("compare-cursor").get_attribute("textContent")
+    expect("the cursor one to the right", f"Zeile {start[0] + 1}, Spalte {start[1] + 2}: " in heard, heard)
+    expect("the player stays", by_id("compare-position").text == position, by_id("compare-position").text)
+
     found = chromium_page.axe_violations(driver, AXE_JS)
     expect("axe-core in the open comparison", not found, found)
+    by_id("compare-remove").click()
+    by_id("compare-remove").click()
+    by_id("compare-remove").click()
+    expect("one field left", len(driver.find_elements("css selector", ".compare-field")) == 1)
+    expect("no fewer", by_id("compare-remove").get_attribute("disabled") is not None)
 
     ActionChains(driver).send_keys(Keys.ESCAPE).perform()
     expect("Escape closes it", not driver.execute_script("return document.getElementById('compare').open"))
     expect("the focus is back on the button",
            driver.execute_script("return document.activeElement.id") == "compare-open")
+
+    # Cells that cost more: six cells of Lee's way cost 9 each.
+    lee_path = next(a["path"] for a in cli if a["name"] == "lee")
+    dear = lee_path[2:8]
+    steps = ["create=5", "place=6"] + [f"cost={r}:{c}:9" for r, c in dear]
+    chromium_page.load_page(driver, site, "?run=" + ",".join(steps))
+    cell_name = driver.execute_script(
+        "return document.querySelectorAll('#grid [role=gridcell]')[arguments[0]].getAttribute('aria-label')",
+        dear[0][0] * 50 + dear[0][1])
+    expect("a dear cell is named with its cost", cell_name == "leer, Kosten 9", cell_name)
+    by_id("compare-open").click()
+    weighed = cli_json("compare", "--json", *steps)["algorithms"]
+    rows = driver.execute_script(
+        "return [...document.querySelectorAll('#compare-table tbody tr')]"
+        ".map((tr) => [...tr.children].map((c) => c.textContent));")
+    for row, a in zip(rows, weighed):
+        expect(f"{a['name']}'s cost", row[2] == str(a["cost"]), (row, a["cost"]))
+    costs = {a["name"]: a["cost"] for a in weighed}
+    expect("Dijkstra goes round the dear cells", costs["dijkstra"] < costs["lee"], costs)
+    look()
+    expect("a dear cell is sand", pixel(0, *dear[0]) == [0xb5, 0x7a, 0x2c], pixel(0, *dear[0]))
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+
+    # The lesson's page of a relative: the comparison with Hadlock's field alone.
+    chromium_page.load_page(driver, site, "?run=create=5,place=6,solve")
+    by_id("lesson-open").click()
+    Select(by_id("lesson-relative")).select_by_value("hadlock")
+    by_id("lesson-relative-open").click()
+    expect("the page opens", driver.execute_script("return document.getElementById('compare').open"))
+    expect("one field", len(driver.find_elements("css selector", ".compare-field")) == 1)
+    heading = by_id("compare-title").text
+    expect("the lesson's page of Hadlock", heading.startswith("Lektion: Hadlock"), heading)
+    ActionChains(driver).send_keys(Keys.ARROW_RIGHT).perform()
+    sentence = driver.find_elements("css selector", ".compare-sentence")[0].text
+    expect("Hadlock's first sentence", sentence != "", sentence)
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    expect("the focus is back in the lesson",
+           driver.execute_script("return document.activeElement.id") == "lesson-relative-open")
+
     problems = console_problems(driver)
     expect("no console problems", not problems, problems)
     print("web compare: all checks passed")

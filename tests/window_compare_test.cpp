@@ -164,7 +164,8 @@ class WindowCompareTest : public QObject {
         field->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(field->hasFocus());
         const int at = view->player().position();
-        const int start = maze::displayIndex(window.labState().StartRow, window.labState().StartCol);
+        const int start =
+            maze::displayIndex(window.labState().StartRow, window.labState().StartCol);
         QTest::keyClick(field, Qt::Key_S, Qt::ShiftModifier);
         QCOMPARE(field->cursorCell(), start);
         QTest::keyClick(field, Qt::Key_Right);
@@ -205,7 +206,8 @@ class WindowCompareTest : public QObject {
         walk(window, steps);
         const int dear = plain.path[2];
         const int dearRow = maze::rowOfDisplayIndex(dear), dearCol = maze::colOfDisplayIndex(dear);
-        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(const_cast<LabField*>(window.labField()));
+        QAccessibleInterface* board =
+            QAccessible::queryAccessibleInterface(const_cast<LabField*>(window.labField()));
         QVERIFY(board && board->tableInterface());
         QCOMPARE(board->tableInterface()->cellAt(dearRow, dearCol)->text(QAccessible::Name),
                  QStringLiteral("leer, Kosten 9"));
@@ -241,7 +243,8 @@ class WindowCompareTest : public QObject {
         QCOMPARE(relatives->actions().size(), static_cast<qsizetype>(maze::Algorithms.size() - 1));
         QAction* hadlock = nullptr;
         for (QAction* a : relatives->actions())
-            if (a->text() == QString::fromUtf8(maze::algorithmTitle(maze::Algorithm::Hadlock).data()))
+            if (a->text() ==
+                QString::fromUtf8(maze::algorithmTitle(maze::Algorithm::Hadlock).data()))
                 hadlock = a;
         QVERIFY(hadlock);
         hadlock->trigger();

@@ -405,7 +405,8 @@ QString LabField::cellName(int row, int column) const {
     if (!waveView) {
         const QString name = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
         const int weight = costAt(k);
-        return weight == maze::LeastWeight ? name : name + QStringLiteral(", Kosten %1").arg(weight);
+        return weight == maze::LeastWeight ? name
+                                           : name + QStringLiteral(", Kosten %1").arg(weight);
     }
     return QString::fromStdString(waveView->cellName(k, front, plain, code == maze::cell::Path));
 }

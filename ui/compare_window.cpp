@@ -65,11 +65,10 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const maze::CellWeigh
     player->addWidget(remove_);
 
     // The figures of all seven on this maze.
-    const QStringList headings{QStringLiteral("Verfahren"), QStringLiteral("Weg"),
-                               QStringLiteral("Kosten"),    QStringLiteral("besucht"),
-                               QStringLiteral("erweitert"), QStringLiteral("gelesen"),
-                               QStringLiteral("Warteschlange"), QStringLiteral("Bits"),
-                               QStringLiteral("kürzester")};
+    const QStringList headings{
+        QStringLiteral("Verfahren"),     QStringLiteral("Weg"),       QStringLiteral("Kosten"),
+        QStringLiteral("besucht"),       QStringLiteral("erweitert"), QStringLiteral("gelesen"),
+        QStringLiteral("Warteschlange"), QStringLiteral("Bits"),      QStringLiteral("kürzester")};
     table_ =
         new QTableWidget(static_cast<int>(all_.size()), static_cast<int>(headings.size()), this);
     table_->setAccessibleName(QStringLiteral("Die Zahlen aller Verfahren"));
@@ -151,11 +150,11 @@ void CompareWindow::makeSide(maze::Algorithm shown) {
 bool CompareWindow::addSide() {
     if (sides() >= MostSides)
         return false;
-    auto unshown = std::find_if(maze::Algorithms.begin(), maze::Algorithms.end(),
-                                [this](maze::Algorithm a) {
-                                    return std::none_of(sides_.begin(), sides_.end(),
-                                                        [a](const Side& s) { return s.shown == a; });
-                                });
+    auto unshown =
+        std::find_if(maze::Algorithms.begin(), maze::Algorithms.end(), [this](maze::Algorithm a) {
+            return std::none_of(sides_.begin(), sides_.end(),
+                                [a](const Side& s) { return s.shown == a; });
+        });
     makeSide(unshown == maze::Algorithms.end() ? maze::Algorithm::Lee : *unshown);
     restart();
     return true;
@@ -186,8 +185,8 @@ maze::Algorithm CompareWindow::algorithm(int side) const {
 void CompareWindow::restart() {
     int last = 0;
     for (const Side& s : sides_)
-        last = std::max(last,
-                        static_cast<int>(all_[static_cast<std::size_t>(s.shown)].steps.size()));
+        last =
+            std::max(last, static_cast<int>(all_[static_cast<std::size_t>(s.shown)].steps.size()));
     const int at = std::min(player_.position(), last);
     player_ = maze::Player(last, player_.speed());
     player_.stepTo(at);

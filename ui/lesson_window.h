@@ -86,7 +86,9 @@ class LessonWindow : public QWidget {
 #endif
 
     // "Verwandte Verfahren": a menu of Lee's relatives, each opening its page.
-    QPushButton* relativesButton() const { return relatives_; }
+    QPushButton* relativesButton() const {
+        return relatives_;
+    }
 
   signals:
     void stepShown(int k);

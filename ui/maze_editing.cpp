@@ -248,8 +248,8 @@ void TLabyrinth::showMazeFile(const maze::MazeFile& file) {
 QString TLabyrinth::saveMazeFile(const QString& path) {
     maze::MazeGrid grid = labState().LabGrid;
     maze::clearSolve(grid);
-    const QString failure =
-        writeWholeFile(path, QByteArray::fromStdString(maze::writeMazeFile(grid, session.weights())));
+    const QString failure = writeWholeFile(
+        path, QByteArray::fromStdString(maze::writeMazeFile(grid, session.weights())));
     if (failure.isEmpty()) {
         document.opened(path);
         recent.add(path);

@@ -2,10 +2,11 @@
 
 // Edit mode of the main window ("Bearbeiten"): a click or a drag on a cell inside the ring
 // toggles wall and floor (a drag paints the kind its first cell was given, on every cell it
-// passes, however fast, or as a line or a rectangle; with a brush one or three cells wide), S and F
-// are carried to a floor cell, and at the field's cursor Space toggles the cell, S and F put the
-// marks and the digits 1 to 9 give a floor cell its cost (maze/cell_weights.h); Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session;
-// the window is told of each (`edited`) and shows it. The window makes one when first asked.
+// passes, however fast, or as a line or a rectangle; with a brush one or three cells wide), S
+// and F are carried to a floor cell, and at the field's cursor Space toggles the cell, S and F
+// put the marks and the digits 1 to 9 give a floor cell its cost (maze/cell_weights.h); Ctrl+Z
+// undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every edit is a step of the window's session; the
+// window is told of each (`edited`) and shows it. The window makes one when first asked.
 
 #include <maze/session.h>
 #include <maze/stroke.h>

@@ -46,23 +46,8 @@ void SearchField::show(const maze::MazeGrid& grid, const maze::CellWeights& weig
 
 QString SearchField::cellWords(int k) const {
     const maze::CellCode c = grid_.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-    switch (shown_[static_cast<std::size_t>(k)]) {
-    case maze::SearchShows::Path:
-        return QStringLiteral("Weg");
-    case maze::SearchShows::Newest:
-        return QStringLiteral("besucht, neu");
-    case maze::SearchShows::Labelled:
-        return QStringLiteral("besucht");
-    case maze::SearchShows::Nothing:
-        break;
-    }
-    if (c == maze::cell::Block)
-        return QStringLiteral("gesperrt");
-    const QString name = words(maze::kindOf(c).spoken);
-    const int weight = weights_[static_cast<std::size_t>(k)];
-    return weight > maze::LeastWeight && maze::mayCost(c)
-               ? name + QStringLiteral(", Kosten %1").arg(weight)
-               : name;
+    return QString::fromStdString(maze::searchCellName(c, shown_[static_cast<std::size_t>(k)],
+                                                       weights_[static_cast<std::size_t>(k)]));
 }
 
 QString SearchField::tableName() const {
@@ -105,8 +90,7 @@ std::optional<int> SearchField::cursorMoved(const QKeyEvent* event) const {
 // The cursor's keys are its own while it has the focus: the player's shortcuts (Left, Right,
 // Home, End) wait until the focus leaves the field.
 bool SearchField::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride &&
-        cursorMoved(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && cursorMoved(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -146,9 +130,7 @@ void SearchField::paintEvent(QPaintEvent*) {
     grid_.forEachCell([&](int row, int col, maze::CellCode c) {
         const int k = maze::displayIndex(row, col);
         const maze::SearchShows shows = shown_[static_cast<std::size_t>(k)];
-        maze::Rgb fill = maze::searchFill(c, shows);
-        if (fill == maze::Colours.ground && maze::mayCost(c))
-            fill = maze::costFill(weights_[static_cast<std::size_t>(k)]);
+        const maze::Rgb fill = maze::searchFill(c, shows, weights_[static_cast<std::size_t>(k)]);
         if (fill != maze::Colours.ground)
             painter.fillRect(cellSlot(row, col), qColour(fill));
     });

@@ -111,7 +111,8 @@ export function replayRefusal(steps, refused) {
       "joined=STARTWERT, solve oder clear (ein " +
       "Startwert ist eine Zahl von 0 bis 4294967295), oder für ein eigenes Labyrinth empty, " +
       "walls, maze=CODE, wall=Z:S, " +
-      "floor=Z:S, start=Z:S oder finish=Z:S (Zeile und Spalte von 0 bis 49). Nichts wurde nachgespielt.";
+      "floor=Z:S, start=Z:S, finish=Z:S oder cost=Z:S:K (Zeile und Spalte von 0 bis 49, Kosten K " +
+      "von 1 bis 9). Nichts wurde nachgespielt.";
   }
   if (refused.onCell && /^place(=|$)/.test(steps[refused.step - 1]))
     return `Schritt ${refused.step} „${step}“ der Adresse findet keinen freien Boden für S und F: ` +

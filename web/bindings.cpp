@@ -252,8 +252,7 @@ EMSCRIPTEN_KEEPALIVE int labEdit(PageSession* page, int what, int row, int col, 
     case 3:
         return session.putFinish(row, col, undo) ? 1 : 0;
     default:
-        return what >= 4 && what < 4 + maze::MostWeight &&
-                       session.setCost(row, col, what - 3, undo)
+        return what >= 4 && what < 4 + maze::MostWeight && session.setCost(row, col, what - 3, undo)
                    ? 1
                    : 0;
     }
@@ -769,10 +768,10 @@ EMSCRIPTEN_KEEPALIVE const char* labCompareRow(PageSession* page, int i) {
     const maze::SearchResult& r = page->comparison.at(static_cast<std::size_t>(i));
     std::string row = std::string(maze::algorithmName(r.algorithm)) + '\t' +
                       std::string(maze::algorithmTitle(r.algorithm));
-    for (const std::int64_t n :
-         {std::int64_t{r.found}, std::int64_t{r.length}, std::int64_t{r.visited},
-          std::int64_t{r.expanded}, r.scanned, std::int64_t{r.queue}, r.bits,
-          std::int64_t{r.shortest}, static_cast<std::int64_t>(r.steps.size())})
+    for (const std::int64_t n : {std::int64_t{r.found}, std::int64_t{r.length},
+                                 std::int64_t{r.visited}, std::int64_t{r.expanded}, r.scanned,
+                                 std::int64_t{r.queue}, r.bits, std::int64_t{r.shortest},
+                                 static_cast<std::int64_t>(r.steps.size()), std::int64_t{r.cost}})
         row += '\t' + std::to_string(n);
     return kept(page, row);
 }
@@ -784,11 +783,35 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* labCompareFills(PageSession* page, int 
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode c =
             state.LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
-        const maze::Rgb fill = maze::searchFill(c, shows[static_cast<std::size_t>(k)]);
+        const maze::Rgb fill =
+            maze::searchFill(c, shows[static_cast<std::size_t>(k)],
+                             page->session.weights()[static_cast<std::size_t>(k)]);
         page->searchFills[static_cast<std::size_t>(k)] = (fill.r << 16) | (fill.g << 8) | fill.b;
     }
     return page->searchFills.data();
 }
+// Lee and its relatives: how many, and algorithm i as "name\ttitle" ("bfs\tWelle mit
+// Warteschlange").
+EMSCRIPTEN_KEEPALIVE int labAlgorithmCount() {
+    return static_cast<int>(maze::Algorithms.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* labAlgorithm(PageSession* page, int i) {
+    const maze::Algorithm a = maze::Algorithms.at(static_cast<std::size_t>(i));
+    return kept(page,
+                std::string(maze::algorithmName(a)) + '\t' + std::string(maze::algorithmTitle(a)));
+}
+
+// What cell k of relative i's field shows at `step`, as a screen reader hears it.
+EMSCRIPTEN_KEEPALIVE const char* labCompareCellName(PageSession* page, int i, int step, int k) {
+    const maze::SearchResult& r = page->comparison.at(static_cast<std::size_t>(i));
+    const auto at = static_cast<std::size_t>(std::clamp(k, 0, maze::CellCount - 1));
+    const maze::CellCode c =
+        page->session.state().LabGrid.at(maze::rowOfDisplayIndex(static_cast<int>(at)),
+                                         maze::colOfDisplayIndex(static_cast<int>(at)));
+    return kept(page, maze::searchCellName(c, maze::searchCellsAt(r, step)[at],
+                                           page->session.weights()[at]));
+}
+
 // Relative i's sentence at `step`, the line of its rules at work there, and its rule `line`.
 EMSCRIPTEN_KEEPALIVE const char* labCompareSentence(PageSession* page, int i, int step) {
     return kept(page,

@@ -2,6 +2,7 @@
 // that the page's cell texts, names and colours are the library's own.
 
 #include <maze/cell_kinds.h>
+#include <maze/cell_weights.h>
 
 #include <cstdio>
 #include <iterator>
@@ -46,10 +47,10 @@ int main() {
     // A floor cell's colour by its cost, 0 to 9: none ("") where it costs 1.
     std::printf("export const CostFills = [");
     for (int weight = 0; weight <= maze::MostWeight; ++weight)
-        std::printf("%s%s", weight == 0 ? "" : ", ",
-                    quoted(weight <= maze::LeastWeight ? std::string()
-                                                       : maze::hex(maze::costFill(weight)))
-                        .c_str());
+        std::printf(
+            "%s%s", weight == 0 ? "" : ", ",
+            quoted(weight <= maze::LeastWeight ? std::string() : maze::hex(maze::costFill(weight)))
+                .c_str());
     std::printf("];\n");
     return 0;
 }

@@ -109,6 +109,8 @@ export class LessonView {
     document.addEventListener("keydown", (event) => {
       if (this.practice.asking())
         return; // the question before leaving a practice has the keys
+      if (event.target instanceof Element && event.target.closest("dialog[open]"))
+        return; // a dialog over the lesson (a relative's page) has its own keys
       if (!this.showing() || !Keys.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey ||
           this.grid.takes(event) || switchTakes(event) || (this.practice.active() && event.key !== "Escape"))
         return;

@@ -167,6 +167,12 @@ async function start() {
   openLesson.addEventListener("click", () => showLesson(0, false));
   const shared = connectSharing({ maze, field, player, controls, grid });
   const comparison = new CompareView(maze, byId("compare-open"));
+  // The lesson's page of one relative: the comparison with that field alone.
+  const relative = byId("lesson-relative");
+  relative.replaceChildren(...maze.algorithms().filter((a) => a.name !== "lee")
+    .map((a) => new Option(a.title, a.name)));
+  byId("lesson-relative-open").addEventListener("click",
+    () => comparison.show([relative.value], byId("lesson-relative-open")));
   let editor = null;
   let followFiles = () => {};
   // A printed page names the steps that make its maze again.

@@ -322,19 +322,26 @@ export async function loadMaze(firstSeed) {
     // "Vergleichen": whether the maze has both marks; every relative of Lee's on it, each with
     // its figures and, at a step, its cells' colours and counters.
     mayCompare: () => module._labCompareMay(session) === 1,
+    // Lee and its relatives, each { name, title }, in the library's order.
+    algorithms: () => Array.from({ length: module._labAlgorithmCount() }, (_, i) => {
+      const [name, title] = module.UTF8ToString(module._labAlgorithm(session, i)).split("\t");
+      return { name, title };
+    }),
     compare: () => {
       const count = module._labCompareRun(session);
       return Array.from({ length: count }, (_, i) => {
-        const [name, title, found, length, visited, expanded, scanned, queue, bits, shortest, steps] =
+        const [name, title, found, length, visited, expanded, scanned, queue, bits, shortest, steps, cost] =
           module.UTF8ToString(module._labCompareRow(session, i)).split("\t");
         return {
           name, title, found: found === "1", length: Number(length), visited: Number(visited),
           expanded: Number(expanded), scanned: Number(scanned), queue: Number(queue),
-          bits: Number(bits), shortest: shortest === "1", steps: Number(steps),
+          bits: Number(bits), shortest: shortest === "1", steps: Number(steps), cost: Number(cost),
           fills: (step) => new Int32Array(module.HEAP32.buffer, module._labCompareFills(session, i, step), Size * Size).slice(),
           counters: (step) => module.UTF8ToString(module._labCompareCounters(session, i, step)),
           sentence: (step) => module.UTF8ToString(module._labCompareSentence(session, i, step)),
           ruleLine: (step) => module._labCompareRuleLine(session, i, step),
+          // What cell k shows at `step`, as a screen reader hears it ("besucht", "Weg", …).
+          cellName: (step, k) => module.UTF8ToString(module._labCompareCellName(session, i, step, k)),
           rules: Array.from({ length: 5 }, (_, line) => module.UTF8ToString(module._labCompareRule(session, i, line))),
         };
       });
