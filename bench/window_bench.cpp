@@ -158,12 +158,15 @@ void BM_LessonStep(benchmark::State& s) {
 }
 BENCHMARK(BM_LessonStep)->Unit(benchmark::kMillisecond);
 
-// One step of "Vergleichen…" at 1920 × 1080 on the long path's maze, Lee beside A*: the next step
-// of both fields shown and painted, over all their steps.
+// One step of "Vergleichen…" at 1920 × 1080 on the long path's maze, Lee beside A* (and, with
+// four fields, the queue and the wave from both ends): the next step of every field shown and
+// painted, over all their steps.
 void BM_CompareStep(benchmark::State& s) {
     TLabyrinth window(window_support::seedList(LongPath));
     showSolved(window);
     CompareWindow* view = window.openComparison();
+    while (view->sides() < s.range(0))
+        view->addSide();
     view->resize(1920, 1080);
     QCoreApplication::processEvents();
     for (auto _ : s) {
@@ -178,7 +181,7 @@ void BM_CompareStep(benchmark::State& s) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_CompareStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareStep)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // One edit in edit mode with the wave view open, on the long path's maze: a wall put on the
 // path's first cell and taken away again, each solved again at once, the new wave shown at its

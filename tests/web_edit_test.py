@@ -165,6 +165,24 @@ kept = urllib.parse.urlparse(driver.current_url).query
 load_page(driver, site_address, "?" + kept)
 shows_the_address_maze("the address opened again")
 
+# The digits at the cursor give a floor cell its cost: named and said with it, kept in the
+# address, written by labyrinth-cli as a maze file of the second version; Ctrl+Z takes it back.
+load_page(driver, site_address, "?run=create=5,place=6")
+by_id("edit-mode").click()
+driver.execute_script("document.querySelector('#grid [tabindex=\"0\"]').focus()")
+keys = ActionChains(driver)
+keys.send_keys(Keys.HOME, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP, Keys.PAGE_UP)
+keys.send_keys(Keys.DOWN, Keys.RIGHT, Keys.RIGHT, Keys.RIGHT, "7").perform()
+said = driver.execute_script("return document.getElementById('announcer').textContent")
+expect("the cost said", said, "Zeile 2, Spalte 4: leer, Kosten 7")
+expect("the cell named with its cost", shown_names()[1 * 50 + 3], "leer, Kosten 7")
+written = expected_cells.cli_output(CLI, "--maze", *address_steps()).split("\n")
+expect("the file's version", written[0], "labyrinth-maze 2")
+expect("the cost in the file", written[2][3], "7")
+ActionChains(driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+expect("the cost undone", shown_names()[1 * 50 + 3], "leer")
+expect("the steps undone", address_steps(), ["create=5", "place=6"])
+
 # A fast drag is seen every few cells: a stroke seen at one end of row 20, then at the other,
 # then back, walls the whole row, and the finish in row 16 is cut off from the start in row 43.
 load_page(driver, site_address, "?run=create=5,place=6")

@@ -678,6 +678,43 @@ class WindowEditTest : public QObject {
         QCOMPARE(e.window.stepsCommand(), steps);
     }
 
+    // The digits at the cursor give a floor cell its cost: said, drawn in sand, a step of the
+    // copied line that labyrinth-cli writes into a maze file of the second version, undone
+    // with Ctrl+Z; a wall takes none.
+    void theDigitKeysGiveAFloorCellItsCost() {
+        Editing e;
+        QVERIFY(e.ok);
+        TLabyrinth& w = e.window;
+        LabField* field = fieldOf(w);
+        QCOMPARE(cellText(w, 1, 3), QString()); // floor in create=5 place=6
+        field->setFocus(Qt::TabFocusReason);
+        field->setCursorCell(maze::displayIndex(1, 3));
+        QTest::keyClick(field, Qt::Key_7);
+        QCOMPARE(field->announcement(), QStringLiteral("Zeile 2, Spalte 4: leer, Kosten 7"));
+        QCOMPARE(field->cellName(1, 3), QStringLiteral("leer, Kosten 7"));
+        QTest::keyClick(field, Qt::Key_Right); // the cursor's ring off the cell
+        const QRect square = field->cellSlot(1, 3);
+        const auto colourThere = [&] {
+            return field->grab().toImage().pixelColor(square.topLeft() + QPoint(1, 1) -
+                                                      field->pos());
+        };
+        QCOMPARE(rgbOf(colourThere()), maze::costFill(7));
+        QProcess cli;
+        cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--maze"} + copiedSteps(w));
+        QVERIFY(cli.waitForFinished() && cli.exitCode() == 0);
+        const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lines[0], QStringLiteral("labyrinth-maze 2"));
+        QCOMPARE(lines[2][3], QChar(u'7'));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->cellName(1, 3), QStringLiteral("leer"));
+        QCOMPARE(colourThere(), w.palette().color(QPalette::Window));
+        // 1:1 is a wall: the digit changes nothing.
+        const QStringList before = copiedSteps(w);
+        field->setCursorCell(maze::displayIndex(1, 1));
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(copiedSteps(w), before);
+    }
+
     void blankCellsShowGreyAndAreNamedWhileEditing() {
         Editing e(QStringList{"create=5"});
         QVERIFY(e.ok);
