@@ -59,7 +59,7 @@ std::string searchPicture(const maze::Session& run, maze::Algorithm algorithm,
         std::string(maze::algorithmName(algorithm)) + ": " +
         (r.found ? "path " + std::to_string(r.length) + " cells" : std::string("no path")) + ", " +
         std::to_string(r.visited) + " cells visited";
-    return picture::svg(grid, title + " - " + said, nullptr, -1, r.order);
+    return picture::svg(grid, title + " - " + said, nullptr, -1, r.order, &run.weights());
 }
 
 std::string compareOutput(const CompareOptions& options) {

@@ -73,7 +73,7 @@ std::string waveFronts(const maze::MazeGrid& grid, const maze::WaveView& wave, i
 } // namespace
 
 std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::WaveView* wave,
-                int front, std::span<const int> visited) {
+                int front, std::span<const int> visited, const maze::CellWeights* weights) {
     const std::string side = std::to_string(maze::GridSize * Unit);
     // An opaque light ground: on a dark viewer the dark walls would vanish otherwise.
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -87,6 +87,17 @@ std::string svg(const maze::MazeGrid& grid, std::string_view title, const maze::
                                  : std::min(front, wave->frontCount());
     if (wave)
         document += waveFronts(grid, *wave, last);
+    for (int cost = maze::LeastWeight + 1; weights && cost <= maze::MostWeight; ++cost) {
+        std::string squares;
+        grid.forEachCell([&](int row, int col, maze::CellCode c) {
+            if (maze::mayCost(c) &&
+                (*weights)[static_cast<std::size_t>(maze::displayIndex(row, col))] == cost)
+                squares += square(row, col);
+        });
+        if (!squares.empty())
+            document += "<g id=\"cost-" + std::to_string(cost) + "\" fill=\"" +
+                        maze::hex(maze::costFill(cost)) + "\">\n" + squares + "</g>\n";
+    }
     if (!visited.empty()) {
         document += "<g id=\"visited\" fill=\"" + maze::hex(maze::SearchVisited) + "\">\n";
         for (const int k : visited)

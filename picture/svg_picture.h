@@ -17,10 +17,12 @@ namespace picture {
 // so that they differ from floor the wave never reached, and the path over it only once the
 // last front of a found solve is shown.
 // With `visited` (display indices), those cells are drawn light blue under the rest: what a
-// search labelled (labyrinth-cli run --svg --algorithm NAME).
+// search labelled (labyrinth-cli run --svg --algorithm NAME). With `weights`, floor cells that
+// cost more are drawn under that in sand, darker the dearer (maze::costFill), a group a cost
+// ("cost-7").
 std::string svg(const maze::MazeGrid& grid, std::string_view title,
                 const maze::WaveView* wave = nullptr, int front = -1,
-                std::span<const int> visited = {});
+                std::span<const int> visited = {}, const maze::CellWeights* weights = nullptr);
 
 // The title of a session's picture: "Labyrinth: labyrinth-cli run STEPS (seeds …)" and the
 // outcome of the last solve, with the steps as given (as typed, or the session's stepsLine()).

@@ -383,6 +383,45 @@ TEST(CliCompare, JsonGivesEachAlgorithmsPathAndFigures) {
     EXPECT_EQ(text.out.rfind("algorithm ", 0), 0u);
 }
 
+// Cells that cost more: Lee's way walks through the six dear cells put on it (8 more each), the
+// queue's too, Dijkstra's goes round them and costs less; the path lengths stay. run --svg
+// --algorithm draws the dear cells as a group of their cost.
+TEST(CliCompare, DijkstraWeighsTheCostsTheStepsGive) {
+    const auto plain = nlohmann::json::parse(
+        cli({"compare", "--json", "--algorithms", "lee", "create=5", "place=6"}).out);
+    const auto& way = plain["algorithms"][0]["path"];
+    ASSERT_GT(way.size(), 10u);
+    std::vector<std::string> steps{"compare",          "--json",   "--algorithms",
+                                   "lee,bfs,dijkstra", "create=5", "place=6"};
+    for (std::size_t i = 2; i < 8; ++i)
+        steps.push_back("cost=" + std::to_string(way[i][0].get<int>()) + ":" +
+                        std::to_string(way[i][1].get<int>()) + ":9");
+    const ProcessResult r = cli(steps);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    const int plainCost = plain["algorithms"][0]["cost"].get<int>();
+    EXPECT_EQ(json["algorithms"][0]["cost"], plainCost + 6 * 8);
+    EXPECT_EQ(json["algorithms"][0]["length"], plain["algorithms"][0]["length"]);
+    EXPECT_LT(json["algorithms"][2]["cost"].get<int>(), plainCost + 6 * 8);
+    EXPECT_GE(json["algorithms"][2]["cost"].get<int>(), plainCost);
+    EXPECT_TRUE(json["algorithms"][2]["shortest"]);
+
+    steps[0] = "run";
+    steps[1] = "--svg";
+    steps[2] = "--algorithm";
+    steps[3] = "dijkstra";
+    const ProcessResult picture = cli(steps);
+    ASSERT_EQ(picture.exitStatus, 0) << picture.err;
+    const std::size_t group = picture.out.find("<g id=\"cost-9\" fill=\"#b57a2c\">");
+    ASSERT_NE(group, std::string::npos) << picture.out.substr(0, 600);
+    int squares = 0;
+    for (std::size_t at = group;
+         (at = picture.out.find("<rect", at)) < picture.out.find("</g>", group); ++at)
+        ++squares;
+    EXPECT_EQ(squares, 6);
+    EXPECT_EQ(picture.out.find("<g id=\"cost-"), group); // no other cost
+}
+
 // stats --algorithm NAME over the mazes plain stats solves: every one finds exactly the mazes
 // with a way, the shortest ones with as many path cells in all; the figures the same on one
 // thread as on four.

@@ -6,8 +6,10 @@
 
 #include <maze/cell_kinds.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ SearchField::SearchField(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(200, 200);
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel painted: the square and its margins
     installLabFieldAccessibility();
 }
 
@@ -124,16 +127,20 @@ void SearchField::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+// The cells are drawn a pixel each into a 50 × 50 image, which one scaled copy puts on the
+// screen: a step costs 2500 pixels and one blit, however many fields step together.
 void SearchField::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), qColour(maze::Colours.ground));
+    QImage cells(maze::GridSize, maze::GridSize, QImage::Format_RGB32);
     grid_.forEachCell([&](int row, int col, maze::CellCode c) {
-        const int k = maze::displayIndex(row, col);
-        const maze::SearchShows shows = shown_[static_cast<std::size_t>(k)];
-        const maze::Rgb fill = maze::searchFill(c, shows, weights_[static_cast<std::size_t>(k)]);
-        if (fill != maze::Colours.ground)
-            painter.fillRect(cellSlot(row, col), qColour(fill));
+        const auto k = static_cast<std::size_t>(maze::displayIndex(row, col));
+        const maze::Rgb fill = maze::searchFill(c, shown_[k], weights_[k]);
+        cells.setPixel(col, row, qRgb(fill.r, fill.g, fill.b));
     });
+    QPainter painter(this);
+    const QRect square = slotsRect();
+    for (const QRect& margin : QRegion(rect()) - QRegion(square))
+        painter.fillRect(margin, qColour(maze::Colours.ground));
+    painter.drawImage(square, cells);
     if (hasFocus())
         field_cursor::paint(
             painter, cellSlot(maze::rowOfDisplayIndex(cursor_), maze::colOfDisplayIndex(cursor_)),
