@@ -93,6 +93,10 @@ CompareWindow::CompareWindow(const maze::LabState& marked, const maze::CellWeigh
             table_->setItem(row, col, new QTableWidgetItem(cells[col]));
     }
     table_->resizeColumnsToContents();
+    // Every row in sight, no scrolling: seven rows are few.
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFixedHeight(table_->horizontalHeader()->height() +
+                           table_->verticalHeader()->length() + 2 * table_->frameWidth());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields_, 1);
@@ -137,12 +141,16 @@ void CompareWindow::makeSide(maze::Algorithm shown) {
     auto* rules = new QListWidget(box);
     rules->setAccessibleName(QStringLiteral("Regeln %1").arg(side + 1));
     rules->setFocusPolicy(Qt::NoFocus); // lit, never focused: the reader stays on the player
-    rules->setMaximumHeight(110);
+    rules->setMaximumHeight(150);
+    rules->setWordWrap(true); // a long rule wraps in a narrow field
+    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The field as tall as it is wide, its words right under it; what height is left stays below.
     column->addWidget(choice);
-    column->addWidget(field, 1);
+    column->addWidget(field);
     column->addWidget(counters);
     column->addWidget(sentence);
     column->addWidget(rules);
+    column->addStretch(1);
     fields_->addWidget(box, 1);
     sides_.push_back({shown, box, choice, field, counters, sentence, rules});
 }
@@ -238,7 +246,9 @@ void CompareWindow::showStep() {
                 s.rules->addItem(words(line));
             s.rules->setProperty("algorithm", static_cast<int>(r.algorithm));
         }
-        s.rules->setCurrentRow(maze::relativeRuleLine(r, player_.position()));
+        if (const int line = maze::relativeRuleLine(r, player_.position());
+            s.rules->currentRow() != line)
+            s.rules->setCurrentRow(line);
     }
     position_->setText(
         QStringLiteral("Schritt %1 von %2").arg(player_.position()).arg(player_.last()));
