@@ -89,7 +89,8 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 | a wide rectangle following the pointer with the wave view open: the last one taken back, the new one painted, solved again, painted | ≤ 16 ms | $(median BM_RectangleFollowsThePointer ms) ms | |
 | opening a maze file: read, checked, shown, painted (two files in turn) | ≤ 20 ms | $(median BM_OpenMazeFile ms) ms | |
 | one step of the lesson window at 1920 × 1080 with numbers + repaint (the same maze, all its steps) | ≤ 2 ms | $(median BM_LessonStep ms) ms | the page: printed by ctest --preset web -R web-lesson -V (≤ 4 ms) |
-| one step of Vergleichen… at 1920 × 1080, Lee beside A*, both fields painted (long path's maze) | ≤ 4 ms | $(median BM_CompareStep ms) ms | |
+| one step of Vergleichen… at 1920 × 1080, Lee beside A*, both fields painted (long path's maze) | ≤ 4 ms | $(median BM_CompareStep/2 ms) ms | |
+| the same with four fields (and the queue and the wave from both ends) | ≤ 4 ms | $(median BM_CompareStep/4 ms) ms | |
 | FormShow (2500 labels) + first full paint | ≤ 8 ms | $(median BM_FormShowAndFirstPaint ms) ms | |
 | peak resident memory, start + 20 click cycles + close | ≤ 25 MiB | $peak MiB | |
 TABLE
