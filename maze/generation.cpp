@@ -71,8 +71,49 @@ RowBits ringWallsOf(const MazeGrid& grid, int row) {
 
 } // namespace
 
+namespace {
+
+// Any size and wall share, cell by cell as the rules say it (maze/rules/create_lab.cpp): the
+// interior's draws in display order, the block pass over the grid as it stands, the ring closed.
+// Smaller mazes are few cells, so the plain loops cost them no more a cell than the batches
+// below cost a 50 × 50 one.
+void createAnyLab(LabState& state, std::uint32_t seed, int wallShare) {
+    LabRandom random(seed);
+    MazeGrid& grid = state.LabGrid;
+    const int lastRow = grid.height() - 2, lastCol = grid.width() - 2;
+    const auto wallsBelow = static_cast<std::uint32_t>(5 * wallShare);
+    for (int row = FirstInterior; row <= lastRow; ++row)
+        for (int col = FirstInterior; col <= lastCol; ++col)
+            grid.set(row, col, random.Random(500) < wallsBelow ? cell::Wall : cell::Empty);
+    for (int row = FirstInterior; row <= lastRow; ++row)
+        for (int col = FirstInterior; col <= lastCol; ++col) {
+            if (grid.at(row, col) != cell::Wall || grid.at(row - 1, col) != cell::Wall ||
+                grid.at(row + 1, col) != cell::Wall || grid.at(row, col - 1) != cell::Wall ||
+                grid.at(row, col + 1) != cell::Wall)
+                continue;
+            grid.set(row, col, cell::Block);
+            const auto d = static_cast<std::size_t>(random.Random(4));
+            grid.set(row + OpenedRow[d], col + OpenedCol[d], cell::Empty);
+        }
+    closeRing(grid);
+}
+
+} // namespace
+
+void CreateLab(LabState& state, std::uint32_t seed, int wallShare) {
+    if (state.LabGrid.size() != FullSize || wallShare != DefaultWallShare) {
+        createAnyLab(state, seed, wallShare);
+        return;
+    }
+    CreateLab(state, seed);
+}
+
 // The rules, readable: maze/rules/create_lab.cpp.
 void CreateLab(LabState& state, std::uint32_t seed) {
+    if (state.LabGrid.size() != FullSize) {
+        createAnyLab(state, seed, DefaultWallShare);
+        return;
+    }
     LabRandom random(seed);
     MazeGrid& grid = state.LabGrid;
 

@@ -2,13 +2,38 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace maze {
 
+// The field is at most 50 × 50, and 50 × 50 unless a maze is given another size.
 inline constexpr int GridSize = 50;
 inline constexpr int CellCount = GridSize * GridSize;
+
+// A maze's size: W columns × H rows, each from 5 to 50. Every maze lives in the 50 × 50 field's
+// storage, from its top left corner; its display indices (row × 50 + col) stay those of the
+// 50 × 50 field, so that every table of 2500 cells holds any size.
+inline constexpr int LeastSide = 5;
+struct MazeSize {
+    int width = GridSize;
+    int height = GridSize;
+    constexpr int cells() const { return width * height; }
+    friend constexpr bool operator==(const MazeSize&, const MazeSize&) = default;
+};
+inline constexpr MazeSize FullSize{};
+constexpr bool isMazeSize(MazeSize s) {
+    return s.width >= LeastSide && s.width <= GridSize && s.height >= LeastSide &&
+           s.height <= GridSize;
+}
+// "WxH" ("20x20", "12x30"): digits, an "x", digits, each side 5 to 50; and "20x20" back.
+std::optional<MazeSize> parseMazeSize(std::string_view text);
+std::string sizeText(MazeSize size);
+// Why a text is no size, in English and German ("a side is 5 to 50 cells, not 4"; "a size is
+// WxH, as 20x20"); empty for a size.
+std::string sizeFault(std::string_view text);
+std::string sizeFaultGerman(std::string_view text);
 
 // One cell is a small code instead of a text. Wave numbers are stored as themselves (1, 2, …);
 // every mark is negative. Nothing is ever stored as 0, so a test for "wave number 0", which
@@ -40,8 +65,10 @@ constexpr bool isFloor(CellCode c) {
 // The text a cell holds: its mark's text (cell_kinds.h) or the decimal wave number.
 std::string cellText(CellCode c);
 
-// The 50 × 50 field, addressed as [row][col]. It is stored with one extra frame of walls all
-// round, so that looking at a neighbour of any cell of the field never leaves the storage.
+// The field, addressed as [row][col]: 50 × 50, or a maze of another size in its top left
+// corner. It is stored with one extra frame of walls all round, so that looking at a neighbour
+// of any cell of the field never leaves the storage; outside a smaller maze the storage is walls
+// too, never shown and never counted (forEachCell visits the maze's cells only).
 class MazeGrid {
   public:
     static constexpr int Stride = GridSize + 2;
@@ -53,10 +80,20 @@ class MazeGrid {
     static constexpr int Right = 1;
     static constexpr int Left = -1;
 
+    // All floor: 50 × 50, or of the size given.
     MazeGrid();
+    explicit MazeGrid(MazeSize size);
 
+    MazeSize size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    // Whether (row, col) is a cell of the 50 × 50 storage, and of this maze.
     static constexpr bool contains(int row, int col) {
         return row >= 0 && row < GridSize && col >= 0 && col < GridSize;
+    }
+    bool inside(int row, int col) const {
+        return row >= 0 && row < size_.height && col >= 0 && col < size_.width;
     }
     static constexpr int index(int row, int col) { return (row + 1) * Stride + (col + 1); }
     static constexpr int rowOf(int index) { return index / Stride - 1; }
@@ -66,10 +103,10 @@ class MazeGrid {
     void set(int row, int col, CellCode c) { cells_[index(row, col)] = c; }
     std::string text(int row, int col) const { return cellText(at(row, col)); }
 
-    // Cells of the field, one by one, in display order (row by row, left to right).
+    // Cells of the maze, one by one, in display order (row by row, left to right).
     template <typename Callback> void forEachCell(Callback&& callback) const {
-        for (int row = 0; row < GridSize; ++row)
-            for (int col = 0; col < GridSize; ++col)
+        for (int row = 0; row < size_.height; ++row)
+            for (int col = 0; col < size_.width; ++col)
                 callback(row, col, at(row, col));
     }
 
@@ -81,6 +118,7 @@ class MazeGrid {
 
   private:
     std::array<CellCode, StorageSize> cells_{};
+    MazeSize size_;
 };
 
 // The whole maze state: the grid and where the start and finish marks were put.
@@ -112,17 +150,18 @@ inline int countCells(const MazeGrid& grid, CellCode c) {
     return count;
 }
 
-// The interior: rows and columns 1 to 48. The ring is the rest of the field, its edge.
+// The interior of the 50 × 50 field: rows and columns 1 to 48. The ring is the rest of the
+// field, its edge. Of a maze of any size: rows 1 to H − 2 and columns 1 to W − 2.
 inline constexpr int FirstInterior = 1;
 inline constexpr int LastInterior = GridSize - 2;
 
-constexpr bool isInterior(int row, int col) {
-    return row >= FirstInterior && row <= LastInterior && col >= FirstInterior &&
-           col <= LastInterior;
+inline bool isInterior(const MazeGrid& grid, int row, int col) {
+    return row >= FirstInterior && row <= grid.height() - 2 && col >= FirstInterior &&
+           col <= grid.width() - 2;
 }
 
-constexpr bool isRing(int row, int col) {
-    return MazeGrid::contains(row, col) && !isInterior(row, col);
+inline bool isRing(const MazeGrid& grid, int row, int col) {
+    return grid.inside(row, col) && !isInterior(grid, row, col);
 }
 
 // Walls all along the ring, as every generation leaves it. A grid with a closed ring stands in

@@ -76,8 +76,9 @@ std::vector<std::string_view> charactersOf(std::string_view line) {
     return characters;
 }
 
-MazeFileError fault(Kind kind, int line, int column, std::string found = {}) {
-    return {kind, line, column, std::move(found)};
+MazeFileError fault(Kind kind, int line, int column, std::string found = {},
+                    MazeSize size = FullSize) {
+    return {kind, line, column, std::move(found), size};
 }
 
 } // namespace
@@ -129,7 +130,20 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             at += length;
         }
     }
-    const bool weighted = !lines.empty() && lines[0] == WeightedMazeFileHeader;
+    // The header: the first version (50 × 50), or the second with its size after it.
+    const std::string_view header = lines.empty() ? std::string_view() : lines[0];
+    const std::string sized = std::string(WeightedMazeFileHeader) + " ";
+    const bool weighted = header == WeightedMazeFileHeader || header.starts_with(sized);
+    MazeSize size = FullSize;
+    if (header.starts_with(sized)) {
+        const std::string_view written = header.substr(sized.size());
+        const auto read = parseMazeSize(written);
+        if (!read)
+            return fault(Kind::BadSize, 1, static_cast<int>(sized.size()) + 1,
+                         std::string(written));
+        size = *read;
+    }
+    const auto height = static_cast<std::size_t>(size.height);
     if (lines.empty() || (lines[0] != MazeFileHeader && !weighted)) {
         constexpr std::string_view Name = "labyrinth-maze ";
         const std::string_view first = lines.empty() ? std::string_view() : lines[0];
@@ -139,25 +153,27 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
         return fault(Kind::NoHeader, 1, 1, std::string(first));
     }
     // Blank lines after the rows: the first of them is named.
-    if (lines.size() > GridSize + 1 &&
-        std::all_of(lines.begin() + GridSize + 1, lines.end(), [](std::string_view line) {
-            return line.find_first_not_of(" \t") == std::string_view::npos;
-        }))
-        return fault(Kind::BlankLine, GridSize + 2, 1);
-    if (lines.size() != GridSize + 1)
+    if (lines.size() > height + 1 &&
+        std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(height) + 1, lines.end(),
+                    [](std::string_view line) {
+                        return line.find_first_not_of(" \t") == std::string_view::npos;
+                    }))
+        return fault(Kind::BlankLine, size.height + 2, 1, {}, size);
+    if (lines.size() != height + 1)
         return fault(Kind::WrongRowCount,
-                     static_cast<int>(std::min<std::size_t>(lines.size(), GridSize + 1)) + 1, 1,
-                     std::to_string(lines.size() - 1));
+                     static_cast<int>(std::min<std::size_t>(lines.size(), height + 1)) + 1, 1,
+                     std::to_string(lines.size() - 1), size);
 
-    MazeFile file;
-    for (int row = 0; row < GridSize; ++row) {
+    MazeFile file{MazeGrid(size), std::nullopt, std::nullopt, evenWeights()};
+    const int width = size.width;
+    for (int row = 0; row < size.height; ++row) {
         const int line = row + 2;
         const std::vector<std::string_view> characters =
             charactersOf(lines[static_cast<std::size_t>(row) + 1]);
-        for (int col = 0; col < GridSize; ++col) {
+        for (int col = 0; col < width; ++col) {
             if (col >= static_cast<int>(characters.size()))
                 return fault(Kind::WrongRowLength, line, col + 1,
-                             std::to_string(characters.size()));
+                             std::to_string(characters.size()), size);
             const std::string_view character = characters[static_cast<std::size_t>(col)];
             if (weighted && character.size() == 1 && character[0] >= '0' + LeastWeight &&
                 character[0] <= '0' + MostWeight) {
@@ -172,22 +188,23 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
                              std::string(characters[static_cast<std::size_t>(col)]));
             file.grid.set(row, col, *code);
         }
-        if (characters.size() > GridSize &&
-            std::all_of(characters.begin() + GridSize, characters.end(),
+        const auto cells = static_cast<std::size_t>(width);
+        if (characters.size() > cells &&
+            std::all_of(characters.begin() + width, characters.end(),
                         [](std::string_view c) { return c == " " || c == "\t"; }))
-            return fault(Kind::TrailingSpace, line, GridSize + 1);
-        if (characters.size() > GridSize)
-            return fault(Kind::WrongRowLength, line, GridSize + 1,
-                         std::to_string(characters.size()));
+            return fault(Kind::TrailingSpace, line, width + 1, {}, size);
+        if (characters.size() > cells)
+            return fault(Kind::WrongRowLength, line, width + 1,
+                         std::to_string(characters.size()), size);
     }
 
-    for (int row = 0; row < GridSize; ++row)
-        for (int col = 0; col < GridSize; ++col) {
+    for (int row = 0; row < size.height; ++row)
+        for (int col = 0; col < width; ++col) {
             const CellCode code = file.grid.at(row, col);
             const int line = row + 2, column = col + 1;
-            if (isRing(row, col) && (code == cell::Start || code == cell::Finish))
+            if (isRing(file.grid, row, col) && (code == cell::Start || code == cell::Finish))
                 return fault(Kind::MarkOnRing, line, column, std::string(1, characterOf(code)));
-            if (isRing(row, col) && code != cell::Wall) {
+            if (isRing(file.grid, row, col) && code != cell::Wall) {
                 const int weight = file.weights[static_cast<std::size_t>(displayIndex(row, col))];
                 return fault(Kind::OpenRing, line, column,
                              weight == LeastWeight ? std::string(1, characterOf(code))
@@ -208,10 +225,13 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
 std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights) {
     CellWeights kept = weights;
     dropStrayWeights(grid, kept);
-    std::string text(weighs(kept) ? WeightedMazeFileHeader : MazeFileHeader);
+    std::string text(weighs(kept) || grid.size() != FullSize ? WeightedMazeFileHeader
+                                                             : MazeFileHeader);
+    if (grid.size() != FullSize)
+        text += " " + sizeText(grid.size());
     text += '\n';
-    for (int row = 0; row < GridSize; ++row) {
-        for (int col = 0; col < GridSize; ++col) {
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
             const int weight = kept[static_cast<std::size_t>(displayIndex(row, col))];
             text += weight == LeastWeight ? characterOf(grid.at(row, col))
                                           : static_cast<char>('0' + weight);
@@ -220,6 +240,18 @@ std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights) {
     }
     return text;
 }
+
+namespace {
+
+// Where the header gives another size than 50 × 50, the rows are held against it: said so.
+std::string sizedBy(const MazeFileError& e, bool german) {
+    if (e.size == FullSize)
+        return {};
+    return german ? " (die Kopfzeile sagt " + sizeText(e.size) + ")"
+                  : " (the header says " + sizeText(e.size) + ")";
+}
+
+} // namespace
 
 std::string describeEnglish(const MazeFileError& e) {
     // What the file holds is shown, not echoed: a header of escapes could retitle a terminal.
@@ -242,14 +274,20 @@ std::string describeEnglish(const MazeFileError& e) {
         return "line 1: \"" + shown +
                "\" is a later version of the maze file than this one reads (" +
                std::string(WeightedMazeFileHeader) + ")";
+    case Kind::BadSize:
+        return at + sizeFault(e.found) + " (the header is \"" +
+               std::string(WeightedMazeFileHeader) + " WIDTHxHEIGHT\")";
     case Kind::WrongRowCount:
-        return "line " + std::to_string(e.line) + ": " + shown + " rows after the header, not 50";
+        return "line " + std::to_string(e.line) + ": " + shown + " rows after the header, not " +
+               std::to_string(e.size.height) + sizedBy(e, false);
     case Kind::BlankLine:
-        return "line " + std::to_string(e.line) + ": a blank line after the 50 rows";
+        return "line " + std::to_string(e.line) + ": a blank line after the " +
+               std::to_string(e.size.height) + " rows";
     case Kind::TrailingSpace:
-        return at + "a space after the row's 50 cells";
+        return at + "a space after the row's " + std::to_string(e.size.width) + " cells";
     case Kind::WrongRowLength:
-        return at + "the row has " + shown + (shown == "1" ? " cell" : " cells") + ", not 50";
+        return at + "the row has " + shown + (shown == "1" ? " cell" : " cells") + ", not " +
+               std::to_string(e.size.width) + sizedBy(e, false);
     case Kind::UnknownCharacter:
         return at + "unknown character \"" + shown +
                "\" (a cell is one of # . : S F X, or in version 2 a cost 1 to 9)";
@@ -286,15 +324,22 @@ std::string describeGerman(const MazeFileError& e) {
         return "Zeile 1: „" + shown +
                "“ ist eine neuere Fassung der Labyrinthdatei, als dieses Programm liest (" +
                std::string(WeightedMazeFileHeader) + ")";
+    case Kind::BadSize:
+        return at + sizeFaultGerman(e.found) + " (die Kopfzeile ist „" +
+               std::string(WeightedMazeFileHeader) + " BREITExHÖHE“)";
     case Kind::WrongRowCount:
         return "Zeile " + std::to_string(e.line) + ": " + shown +
-               (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt 50";
+               (shown == "1" ? " Zeile" : " Zeilen") + " nach der Kopfzeile statt " +
+               std::to_string(e.size.height) + sizedBy(e, true);
     case Kind::BlankLine:
-        return "Zeile " + std::to_string(e.line) + ": eine Leerzeile nach den 50 Zeilen";
+        return "Zeile " + std::to_string(e.line) + ": eine Leerzeile nach den " +
+               std::to_string(e.size.height) + " Zeilen";
     case Kind::TrailingSpace:
-        return at + "ein Leerzeichen nach den 50 Feldern der Zeile";
+        return at + "ein Leerzeichen nach den " + std::to_string(e.size.width) +
+               " Feldern der Zeile";
     case Kind::WrongRowLength:
-        return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") + " statt 50";
+        return at + "die Zeile hat " + shown + (shown == "1" ? " Feld" : " Felder") + " statt " +
+               std::to_string(e.size.width) + sizedBy(e, true);
     case Kind::UnknownCharacter:
         return at + "unbekanntes Zeichen „" + shown +
                "“ (ein Feld ist # . : S F oder X, in Fassung 2 auch Kosten von 1 bis 9)";

@@ -10,8 +10,9 @@
 // ends are accepted; a last line end is optional.
 //
 // A maze whose floor cells cost more than 1 (cell_weights.h) is written as "labyrinth-maze 2":
-// the same rows, where a digit 1 to 9 is a floor cell of that cost ('.' costs 1). A maze without
-// costs keeps the first version, which every reader of it opens.
+// the same rows, where a digit 1 to 9 is a floor cell of that cost ('.' costs 1). A maze of
+// another size than 50 × 50 is "labyrinth-maze 2 WxH" ("labyrinth-maze 2 20x12"): H rows of W
+// cells. A 50 × 50 maze without costs keeps the first version, which every reader of it opens.
 
 #include "cell_weights.h"
 #include "grid.h"
@@ -26,8 +27,8 @@ namespace maze {
 
 inline constexpr std::string_view MazeFileHeader = "labyrinth-maze 1";
 inline constexpr std::string_view WeightedMazeFileHeader = "labyrinth-maze 2";
-// Larger than any maze file can be (52 lines of at most 52 bytes and their ends, a BOM): the
-// reader looks at no more.
+// Larger than any maze file can be (51 lines of at most 50 cells, their ends, a BOM): the reader
+// looks at no more.
 inline constexpr std::size_t MazeFileMostBytes = 4096;
 
 // What is wrong with a file, and where: line and column count from 1 (0 where the fault has no
@@ -40,10 +41,11 @@ struct MazeFileError {
         NotUtf8,       // bytes that are no UTF-8
         NoHeader,      // the first line is not the header
         NewerVersion,  // "labyrinth-maze N" of a later version
-        WrongRowCount, // not 50 rows after the header
-        BlankLine,     // a blank line after the 50 rows (the line)
+        BadSize,       // "labyrinth-maze 2 WxH" with a size that is none (found: the size)
+        WrongRowCount, // not as many rows after the header as the maze is high
+        BlankLine,     // a blank line after the rows (the line)
         WrongRowLength,
-        TrailingSpace, // spaces after a row's 50 cells (where they begin)
+        TrailingSpace, // spaces after a row's cells (where they begin)
         UnknownCharacter,
         OpenRing,   // a ring cell that is no wall
         MarkOnRing, // S or F where the ring is
@@ -54,6 +56,7 @@ struct MazeFileError {
     int line = 0;
     int column = 0;
     std::string found; // the character or line found, where it helps
+    MazeSize size;     // the size the header gives
 };
 
 // What a reader tells of the fault: English for the command-line tool, German for the window
@@ -72,8 +75,8 @@ struct MazeFile {
 // Reads a maze file's bytes; the first fault found, in reading order, where there is one.
 std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes);
 
-// The file's text for a grid and its cells' costs: the header and 50 rows, each line ending in
-// '\n'.
+// The file's text for a grid and its cells' costs: the header and a line for each row, each
+// ending in '\n'.
 std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights = evenWeights());
 
 } // namespace maze

@@ -23,9 +23,9 @@ int countDeadEnds(const MazeGrid& grid) {
             floorHere[static_cast<std::size_t>(i)] | (c == cell::Start) | (c == cell::Finish);
     }
     int ends = 0;
-    for (int row = FirstInterior; row <= LastInterior; ++row) {
+    for (int row = FirstInterior; row <= grid.height() - 2; ++row) {
         const int first = MazeGrid::index(row, FirstInterior);
-        for (int i = first; i <= first + (LastInterior - FirstInterior); ++i) {
+        for (int i = first; i <= first + (grid.width() - 2 - FirstInterior); ++i) {
             const auto at = static_cast<std::size_t>(i);
             const int ways =
                 way[at - 1] + way[at + 1] + way[at - MazeGrid::Stride] + way[at + MazeGrid::Stride];

@@ -9,7 +9,14 @@ namespace maze {
 
 // Fills the grid with a new random maze: about 39 % walls in the interior, every solid wall
 // block broken up, and a closed wall ring. Rewrites all 2500 cells; the mark positions stay.
+// A grid of another size is filled the same way: its rows 1 … H − 2 and columns 1 … W − 2.
 void CreateLab(LabState& state, std::uint32_t seed);
+
+// The wall share P of a generation, 0 to 60 percent: an interior cell becomes a wall where
+// Random(500) < 5 × P (39 gives the 195 of every 50 × 50 maze).
+inline constexpr int DefaultWallShare = 39;
+inline constexpr int MostWallShare = 60;
+void CreateLab(LabState& state, std::uint32_t seed, int wallShare);
 
 // Removes the marks of an earlier placement and puts "S", then "F", on two random empty
 // interior cells, recording their positions. Returns false, changing nothing, when the grid

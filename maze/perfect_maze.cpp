@@ -10,7 +10,7 @@ namespace maze {
 
 namespace {
 
-constexpr int Rooms = PerfectRoomsPerSide;
+constexpr int MostRooms = PerfectRoomsPerSide;
 // Below, right, above, left: the order in which the ways out of a room are counted.
 constexpr std::array<std::array<int, 2>, 4> Ways{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
@@ -18,13 +18,14 @@ constexpr std::array<std::array<int, 2>, 4> Ways{{{1, 0}, {0, 1}, {-1, 0}, {0, -
 
 void CreatePerfectLab(LabState& state, std::uint32_t seed) {
     MazeGrid& grid = state.LabGrid;
-    for (int row = 0; row < GridSize; ++row)
-        for (int col = 0; col < GridSize; ++col)
-            grid.set(row, col, cell::Wall);
+    grid.forEachCell([&](int row, int col, CellCode) { grid.set(row, col, cell::Wall); });
     LabRandom random(seed);
-    // Rooms by (room row, room column); the cell of room (r, c) is (2r + 1, 2c + 1).
-    std::bitset<Rooms * Rooms> reached;
-    std::array<int, Rooms * Rooms> path{}; // the rooms from the first to the one carving on
+    // Rooms by (room row, room column); the cell of room (r, c) is (2r + 1, 2c + 1), as many as
+    // fit inside the ring (24 × 24 on 50 × 50).
+    const int RoomRows = (grid.height() - 2) / 2;
+    const int Rooms = (grid.width() - 2) / 2; // a row of rooms
+    std::bitset<MostRooms * MostRooms> reached;
+    std::array<int, MostRooms * MostRooms> path{}; // the rooms from the first to the one carving on
     int depth = 0;
     path[0] = 0;
     reached[0] = true;
@@ -37,7 +38,7 @@ void CreatePerfectLab(LabState& state, std::uint32_t seed) {
         for (int w = 0; w < 4; ++w) {
             const int nr = r + Ways[static_cast<std::size_t>(w)][0];
             const int nc = c + Ways[static_cast<std::size_t>(w)][1];
-            if (nr >= 0 && nr < Rooms && nc >= 0 && nc < Rooms &&
+            if (nr >= 0 && nr < RoomRows && nc >= 0 && nc < Rooms &&
                 !reached[static_cast<std::size_t>(nr * Rooms + nc)])
                 open[ways++] = w;
         }

@@ -8,10 +8,16 @@ namespace maze {
 
 namespace {
 
-constexpr std::uint32_t DrawRange = GridSize - 1; // rows and columns 0 … 48
+// Rows 0 … H − 2 and columns 0 … W − 2 (0 … 48 on 50 × 50); only interior cells are kept.
+std::uint32_t rowRange(const MazeGrid& grid) {
+    return static_cast<std::uint32_t>(grid.height() - 1);
+}
+std::uint32_t colRange(const MazeGrid& grid) {
+    return static_cast<std::uint32_t>(grid.width() - 1);
+}
 
 bool holdsAt(const MazeGrid& grid, int row, int col, CellCode c) {
-    return MazeGrid::contains(row, col) && grid.at(row, col) == c;
+    return grid.inside(row, col) && grid.at(row, col) == c;
 }
 
 // The old marks' cells are floor again, open to the draws.
@@ -61,14 +67,14 @@ int PlaceableCells(const LabState& state, int enough) {
     const MazeGrid& grid = state.LabGrid;
     // The old marks are removed before drawing, so their cells are open to the draws too.
     int count = 0;
-    if (isInterior(state.StartRow, state.StartCol) &&
+    if (isInterior(grid, state.StartRow, state.StartCol) &&
         grid.at(state.StartRow, state.StartCol) == cell::Start)
         ++count;
-    if (isInterior(state.FinRow, state.FinCol) &&
+    if (isInterior(grid, state.FinRow, state.FinCol) &&
         grid.at(state.FinRow, state.FinCol) == cell::Finish)
         ++count;
-    for (int row = FirstInterior; row <= LastInterior && count < enough; ++row)
-        for (int col = FirstInterior; col <= LastInterior && count < enough; ++col)
+    for (int row = FirstInterior; row <= grid.height() - 2 && count < enough; ++row)
+        for (int col = FirstInterior; col <= grid.width() - 2 && count < enough; ++col)
             count += grid.at(row, col) == cell::Empty;
     return std::min(count, enough);
 }
@@ -84,9 +90,9 @@ bool CreateStarFin(LabState& state, std::uint32_t seed) {
 
     int placed = 0;
     while (placed < 2) {
-        const int row = static_cast<int>(random.Random(DrawRange));
-        const int col = static_cast<int>(random.Random(DrawRange));
-        if (grid.at(row, col) != cell::Empty || !isInterior(row, col))
+        const int row = static_cast<int>(random.Random(rowRange(grid)));
+        const int col = static_cast<int>(random.Random(colRange(grid)));
+        if (grid.at(row, col) != cell::Empty || !isInterior(grid, row, col))
             continue;
         if (placed == 1) {
             grid.set(row, col, cell::Finish);
@@ -129,9 +135,9 @@ bool CreateStarFinJoined(LabState& state, std::uint32_t seed) {
     MazeGrid& grid = state.LabGrid;
     int startRegion = -1;
     for (;;) {
-        const int row = static_cast<int>(random.Random(DrawRange));
-        const int col = static_cast<int>(random.Random(DrawRange));
-        if (grid.at(row, col) != cell::Empty || !isInterior(row, col))
+        const int row = static_cast<int>(random.Random(rowRange(grid)));
+        const int col = static_cast<int>(random.Random(colRange(grid)));
+        if (grid.at(row, col) != cell::Empty || !isInterior(grid, row, col))
             continue;
         const int region = regions.of[static_cast<std::size_t>(MazeGrid::index(row, col))];
         if (startRegion < 0) {

@@ -43,6 +43,7 @@ constexpr std::array<Names, 7> AlgorithmNames{{
 struct Field {
     std::array<bool, CellCount> free{}; // floor, or F
     int start = 0, finish = 0;
+    int cells = CellCount; // the maze's W × H
 };
 
 Field fieldOf(const LabState& marked) {
@@ -53,6 +54,7 @@ Field fieldOf(const LabState& marked) {
     });
     f.start = displayIndex(marked.StartRow, marked.StartCol);
     f.finish = displayIndex(marked.FinRow, marked.FinCol);
+    f.cells = marked.LabGrid.size().cells();
     return f;
 }
 
@@ -109,10 +111,10 @@ int costOf(const std::vector<int>& path, const CellWeights& weights) {
 // The figures every search ends with: the cells it labelled counted (each once, in `order`), the
 // bits its labels need with room for `mostLabel` (the highest it could write on any maze: W × H
 // steps; for costs, the heaviest weight as many times), and its path's length and cost.
-void finishResult(SearchResult& r, const CellWeights& weights, int mostLabel) {
+void finishResult(SearchResult& r, const CellWeights& weights, int mostLabel, int cells) {
     r.visited = static_cast<int>(r.order.size());
     r.bitsPerCell = bitsFor(mostLabel);
-    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * cells;
     if (!r.found)
         return;
     r.length = static_cast<int>(r.path.size()) - 2;
@@ -136,14 +138,17 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
     }
     for (int k = 1; k <= record.frontCount(); ++k)
         r.queue = std::max(r.queue, static_cast<int>(record.front(k).size()));
-    r.bitsPerCell = bitsFor(CellCount);
-    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    // Each pass reads the maze's W × H cells down each column.
+    const int cells = marked.LabGrid.size().cells();
+    const int rows = marked.LabGrid.height();
+    r.bitsPerCell = bitsFor(cells);
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * cells;
     const int finish = displayIndex(marked.FinRow, marked.FinCol);
-    const auto scanKey = [](int k) {
-        return colOfDisplayIndex(k) * GridSize + rowOfDisplayIndex(k);
+    const auto scanKey = [rows](int k) {
+        return colOfDisplayIndex(k) * rows + rowOfDisplayIndex(k);
     };
     if (!r.found) {
-        r.scanned = static_cast<std::int64_t>(record.frontCount()) * CellCount;
+        r.scanned = static_cast<std::int64_t>(record.frontCount()) * cells;
     } else if (outcome.pathCells > 0) {
         // The pass of number n = the path's length stopped at its first cell of n beside F.
         const int n = outcome.pathCells;
@@ -151,7 +156,7 @@ SearchResult lee(const LabState& marked, const CellWeights& weights) {
         for (const auto k : record.front(n))
             if (manhattan(k, finish) == 1)
                 touch = std::min(touch, scanKey(k));
-        r.scanned = static_cast<std::int64_t>(n - 1) * CellCount + touch + 1;
+        r.scanned = static_cast<std::int64_t>(n - 1) * cells + touch + 1;
     }
     r.expanded = r.visited; // every cell numbered spread, but those of the pass that stopped
     if (!r.found)
@@ -200,7 +205,7 @@ SearchResult bfs(const Field& f, const CellWeights& weights) {
         r.finishLabel = distance[static_cast<std::size_t>(f.finish)];
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, CellCount);
+    finishResult(r, weights, f.cells, f.cells);
     return r;
 }
 
@@ -269,10 +274,10 @@ SearchResult bidirectional(const Field& f, const CellWeights& weights) {
             r.path.push_back(at);
         }
     }
-    finishResult(r, weights, CellCount);
+    finishResult(r, weights, f.cells, f.cells);
     // Each cell keeps which side labelled it: one bit more.
     r.bitsPerCell += 1;
-    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * CellCount;
+    r.bits = static_cast<std::int64_t>(r.bitsPerCell) * f.cells;
     return r;
 }
 
@@ -322,7 +327,7 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
         r.finishLabel = detours[static_cast<std::size_t>(f.finish)];
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, CellCount);
+    finishResult(r, weights, f.cells, f.cells);
     return r;
 }
 
@@ -372,7 +377,7 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
         r.finishLabel = g[static_cast<std::size_t>(f.finish)];
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, CellCount);
+    finishResult(r, weights, f.cells, f.cells);
     return r;
 }
 
@@ -464,7 +469,7 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
     if (r.found) {
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, CellCount);
+    finishResult(r, weights, f.cells, f.cells);
     return r;
 }
 
@@ -513,7 +518,7 @@ SearchResult dijkstra(const Field& f, const CellWeights& weights) {
         r.finishLabel = cost[static_cast<std::size_t>(f.finish)];
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, MostWeight * CellCount);
+    finishResult(r, weights, MostWeight * f.cells, f.cells);
     return r;
 }
 
@@ -774,8 +779,8 @@ std::string relativeSentence(const SearchResult& r, int step) {
     return stepWords(r.algorithm, at, label, added) + reached;
 }
 
-int waveCodeBits(WaveCode code) {
-    return code == WaveCode::Full ? bitsFor(CellCount) : code == WaveCode::Mod3 ? 3 : 2;
+int waveCodeBits(WaveCode code, int cells) {
+    return code == WaveCode::Full ? bitsFor(cells) : code == WaveCode::Mod3 ? 3 : 2;
 }
 
 int codeOf(WaveCode code, int number) {
@@ -846,8 +851,9 @@ std::vector<CodedTrace> codedTraces(const LabState& marked) {
         if (outcome.result == SolveResult::Found)
             traced = traceByCodes(solved, numbers, code, outcome.pathCells);
         std::sort(traced.begin(), traced.end());
-        traces.push_back({code, waveCodeBits(code),
-                          static_cast<std::int64_t>(waveCodeBits(code)) * CellCount,
+        const int cells = marked.LabGrid.size().cells();
+        traces.push_back({code, waveCodeBits(code, cells),
+                          static_cast<std::int64_t>(waveCodeBits(code, cells)) * cells,
                           outcome.result == SolveResult::Found && traced == markedPath});
     }
     return traces;

@@ -98,7 +98,8 @@ std::vector<SearchResult> compare(std::span<const Algorithm> which, const LabSta
 // the marks and walls 3 bits a cell) or in Akers' sequence (0, 0, 1, 1, 0, 0, …: 2 bits a cell).
 // The trace needs only to tell n − 1 from n + 1 around a cell with n, which each code does.
 enum class WaveCode : std::uint8_t { Full, Mod3, Akers };
-int waveCodeBits(WaveCode code);
+// Bits a cell in a maze of `cells` cells (full numbers go up to it).
+int waveCodeBits(WaveCode code, int cells = CellCount);
 int codeOf(WaveCode code, int number);
 // The solve's path found back from F by the solver's trace (its test order, the sweep going on
 // after a hit) reading only the codes of `solved`'s numbers: display indices from F's neighbour

@@ -140,9 +140,20 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
     case StepKind::Finish:
     case StepKind::Cost: {
         const std::string place = cellPlace(row, col);
-        if (!isInterior(row, col))
-            return say("a cell inside the ring: rows and columns 1 to 48, not " + place,
-                       "ein Feld innerhalb des Rings: Zeilen und Spalten 1 bis 48, nicht " + place);
+        if (!isInterior(grid, row, col)) {
+            const MazeSize s = grid.size();
+            const std::string rows = std::to_string(s.height - 2);
+            const std::string cols = std::to_string(s.width - 2);
+            if (s.width == s.height)
+                return say("a cell inside the ring: rows and columns 1 to " + rows + ", not " +
+                               place,
+                           "ein Feld innerhalb des Rings: Zeilen und Spalten 1 bis " + rows +
+                               ", nicht " + place);
+            return say("a cell inside the ring: rows 1 to " + rows + " and columns 1 to " + cols +
+                           ", not " + place,
+                       "ein Feld innerhalb des Rings: Zeilen 1 bis " + rows + " und Spalten 1 bis " +
+                           cols + ", nicht " + place);
+        }
         const CellCode here = grid.at(row, col);
         const bool mark = step == StepKind::Start || step == StepKind::Finish;
         if (!mark && (here == cell::Start || here == cell::Finish))

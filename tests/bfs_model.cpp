@@ -183,7 +183,7 @@ std::string checkGeneratedState(const maze::LabState& state, bool marked) {
     int starts = 0, finishes = 0;
     std::string problem;
     g.forEachCell([&](int row, int col, maze::CellCode c) {
-        if (maze::isRing(row, col)) {
+        if (maze::isRing(g, row, col)) {
             if (c != maze::cell::Wall)
                 problem = "ring cell " + at(row, col) + " is not a wall";
             return;

@@ -114,7 +114,7 @@ TEST(CreateLab, KnownShareOfWallsFloorAndBlocks) {
     for (std::uint32_t seed = 0; seed < Mazes; ++seed) {
         maze::CreateLab(state, seed * 2654435761u);
         state.LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-            if (maze::isRing(row, col))
+            if (maze::isRing(state.LabGrid, row, col))
                 return;
             walls += c == Wall;
             floor += c == Empty;

@@ -76,7 +76,7 @@ TEST(MazeFile, CostsAreWrittenAsDigitsOfTheSecondVersion) {
                     .starts_with("labyrinth-maze 1\n"));
     std::vector<std::pair<int, int>> floor;
     session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-        if (c == maze::cell::Empty && maze::isInterior(row, col) && floor.size() < 9)
+        if (c == maze::cell::Empty && maze::isInterior(session.state().LabGrid, row, col) && floor.size() < 9)
             floor.emplace_back(row, col);
     });
     ASSERT_EQ(floor.size(), 9u);

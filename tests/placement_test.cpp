@@ -42,7 +42,7 @@ TEST(CreateStarFin, PutsOneStartAndOneFinishOnFormerlyEmptyInteriorCells) {
                   (std::vector{std::pair{state.FinRow, state.FinCol}}));
         for (const auto& [row, col] :
              {std::pair{state.StartRow, state.StartCol}, std::pair{state.FinRow, state.FinCol}}) {
-            EXPECT_FALSE(maze::isRing(row, col));
+            EXPECT_FALSE(maze::isRing(state.LabGrid, row, col));
             EXPECT_EQ(before.at(row, col), Empty);
         }
     }

@@ -55,7 +55,7 @@ std::optional<MazeEditor::Cell> MazeEditor::editableCellAt(QPoint at) const {
     if (!field)
         return std::nullopt;
     const auto cell = field->cellAt(field->mapFrom(window_.widget, at));
-    if (!cell || !maze::isInterior(cell->first, cell->second))
+    if (!cell || !maze::isInterior(window_.session.state().LabGrid, cell->first, cell->second))
         return std::nullopt;
     return cell;
 }

@@ -14,13 +14,15 @@ void CreateStarFin(Maze& m, std::uint32_t seed) {
         g[m.StartRow][m.StartCol] = "";
     if (g[m.FinRow][m.FinCol] == "F")
         g[m.FinRow][m.FinCol] = "";
-    // Row, then column, each Random(49), until an empty interior cell comes up: first for the
-    // start, then for the finish.
+    // Row, then column, Random(H − 1) and Random(W − 1) (each Random(49) on 50 × 50), until an
+    // empty interior cell comes up: first for the start, then for the finish.
+    const auto rows = static_cast<std::uint32_t>(m.Height - 1);
+    const auto cols = static_cast<std::uint32_t>(m.Width - 1);
     int placed = 0;
     do {
-        const int row = static_cast<int>(Random(LabRandom(), 49));
-        const int col = static_cast<int>(Random(LabRandom(), 49));
-        if (g[row][col] == "" && row > 0 && row < 49 && col > 0 && col < 49) {
+        const int row = static_cast<int>(Random(LabRandom(), rows));
+        const int col = static_cast<int>(Random(LabRandom(), cols));
+        if (g[row][col] == "" && row > 0 && row < m.Height - 1 && col > 0 && col < m.Width - 1) {
             if (placed == 1) {
                 g[row][col] = "F";
                 m.FinRow = row;

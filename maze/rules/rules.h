@@ -17,17 +17,20 @@ namespace maze::rules {
 
 constexpr int Size = 50;
 
+// A maze of Width columns × Height rows (5 to 50 each), in the top left corner of the cells.
 struct Maze {
     // All "" when new. (No "{}" here: Clang 14 crashes on the aggregate initialiser of so many
     // strings, and std::string starts empty anyway.)
     std::array<std::array<std::string, Size>, Size> cells;
     std::int32_t StartRow = 0, StartCol = 0, FinRow = 0, FinCol = 0;
+    int Width = Size, Height = Size;
 };
 
 // Random(n) of the rules: the upper 32 bits of the next 32-bit output times n.
 std::uint32_t Random(std::uint32_t output, std::uint32_t n);
 
-void CreateLab(Maze& maze, std::uint32_t seed);
+// `wallShare` P: a cell is a wall where Random(500) < 5 × P.
+void CreateLab(Maze& maze, std::uint32_t seed, int wallShare = 39);
 void CreateStarFin(Maze& maze, std::uint32_t seed);
 
 // What a solve did, in the order it did it, for holding another account of the solve against:

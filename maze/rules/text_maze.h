@@ -13,8 +13,10 @@ namespace maze::rules {
 
 inline Maze fromState(const LabState& state) {
     Maze m;
-    for (int row = 0; row < Size; ++row)
-        for (int col = 0; col < Size; ++col)
+    m.Width = state.LabGrid.width();
+    m.Height = state.LabGrid.height();
+    for (int row = 0; row < m.Height; ++row)
+        for (int col = 0; col < m.Width; ++col)
             m.cells[row][col] = state.LabGrid.text(row, col);
     m.StartRow = state.StartRow;
     m.StartCol = state.StartCol;
@@ -31,8 +33,10 @@ inline bool sameAs(const Maze& m, const LabState& state, std::string* firstDiffe
             *firstDifference = what;
         return false;
     };
-    for (int row = 0; row < Size; ++row)
-        for (int col = 0; col < Size; ++col)
+    if (m.Width != state.LabGrid.width() || m.Height != state.LabGrid.height())
+        return differ("sizes differ");
+    for (int row = 0; row < m.Height; ++row)
+        for (int col = 0; col < m.Width; ++col)
             if (m.cells[row][col] != state.LabGrid.text(row, col))
                 return differ("cell (" + std::to_string(row) + ", " + std::to_string(col) +
                               "): expected '" + m.cells[row][col] + "', got '" +

@@ -68,8 +68,8 @@ bool WorkLab(Maze& m, SolveLog* log) {
     while (!found) {
         bool progress = false;
         int numbered = 0;
-        for (int col = 0; col <= 49 && !found; ++col) {
-            for (int row = 0; row <= 49 && !found; ++row) {
+        for (int col = 0; col < m.Width && !found; ++col) {
+            for (int row = 0; row < m.Height && !found; ++row) {
                 if (!isNumber(g[row][col], n))
                     continue;
                 if (g[row + 1][col] == "F" || g[row - 1][col] == "F" || g[row][col + 1] == "F" ||

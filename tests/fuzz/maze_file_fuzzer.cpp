@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const maze::MazeFile& file = std::get<maze::MazeFile>(read);
     file.grid.forEachCell([&](int row, int col, maze::CellCode code) {
-        if (maze::isRing(row, col) && code != maze::cell::Wall)
+        if (maze::isRing(file.grid, row, col) && code != maze::cell::Wall)
             fail("an open ring accepted");
     });
     const auto holds = [&](const std::optional<std::pair<int, int>>& mark, maze::CellCode code) {
