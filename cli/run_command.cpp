@@ -39,10 +39,11 @@ std::string mazeFileOf(const maze::Session& run) {
 
 std::string renderPicture(const maze::LabState& state) {
     std::string picture;
-    picture.reserve(maze::CellCount + maze::GridSize);
-    state.LabGrid.forEachCell([&](int, int col, maze::CellCode c) {
+    const maze::MazeGrid& grid = state.LabGrid;
+    picture.reserve(static_cast<std::size_t>(grid.size().cells() + grid.height()));
+    grid.forEachCell([&](int, int col, maze::CellCode c) {
         picture += pictureChar(c);
-        if (col == maze::GridSize - 1)
+        if (col == grid.width() - 1)
             picture += '\n';
     });
     return picture;
@@ -63,9 +64,9 @@ std::string lessonPicture(const maze::Session& run, std::string_view title, std:
 nlohmann::json toJson(const maze::Session& run) {
     const maze::LabState& state = run.state();
     nlohmann::json cells = nlohmann::json::array();
-    for (int row = 0; row < maze::GridSize; ++row) {
+    for (int row = 0; row < state.LabGrid.height(); ++row) {
         nlohmann::json line = nlohmann::json::array();
-        for (int col = 0; col < maze::GridSize; ++col)
+        for (int col = 0; col < state.LabGrid.width(); ++col)
             line.push_back(state.LabGrid.text(row, col));
         cells.push_back(std::move(line));
     }
@@ -89,7 +90,9 @@ nlohmann::json toJson(const maze::Session& run) {
                     {"dead_ends", m.deadEnds},
                     {"shortest_paths", m.shortestPaths}};
     }
-    return {{"cells", std::move(cells)},
+    return {{"width", state.LabGrid.width()},
+            {"height", state.LabGrid.height()},
+            {"cells", std::move(cells)},
             {"measures", std::move(measures)},
             {"start", mark(run.hasStart(), state.StartRow, state.StartCol)},
             {"finish", mark(run.hasFinish(), state.FinRow, state.FinCol)},

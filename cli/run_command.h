@@ -28,8 +28,8 @@ maze::Session runCheckedSteps(const std::vector<Step>& steps, bool keepWave = fa
 // What a cell looks like in the window: '#', 'S', 'F', 'X', or ' ' for everything else.
 char pictureChar(maze::CellCode c);
 
-// The picture as the window shows it: 50 lines of 50 characters, blanks for every cell that is
-// not "#", "S", "F" or "X".
+// The picture as the window shows it: a line of W characters for each of the H rows (50 × 50),
+// blanks for every cell that is not "#", "S", "F" or "X".
 std::string renderPicture(const maze::LabState& state);
 
 nlohmann::json toJson(const maze::Session& run);

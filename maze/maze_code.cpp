@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view Alphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-static_assert((LastInterior - FirstInterior + 1) * (LastInterior - FirstInterior + 1) % 3 == 0,
-              "the interior's cells fill the code's characters exactly");
 
 int codeOf(CellCode c) {
     if (c == cell::Wall)
@@ -23,24 +21,68 @@ int codeOf(CellCode c) {
 
 constexpr std::array<CellCode, 3> Kinds = {cell::Empty, cell::Wall, cell::Block};
 
-// The interior's cells, one by one in reading order.
-template <typename Callback> void forEachInterior(Callback&& callback) {
-    for (int row = FirstInterior; row <= LastInterior; ++row)
-        for (int col = FirstInterior; col <= LastInterior; ++col)
+// The interior's cells of a maze of `size`, one by one in reading order.
+template <typename Callback> void forEachInterior(MazeSize size, Callback&& callback) {
+    for (int row = FirstInterior; row <= size.height - 2; ++row)
+        for (int col = FirstInterior; col <= size.width - 2; ++col)
             callback(row, col);
 }
 
-constexpr int InteriorSide = LastInterior - FirstInterior + 1;
 constexpr std::size_t CostGroup = 3;
+
+int interiorWidth(MazeSize size) {
+    return size.width - 2;
+}
+
+// A code's parts: the size before a ".", if any (50 × 50 without), the walls, the costs after
+// a "~".
+struct Parts {
+    MazeSize size = FullSize;
+    bool sized = false;   // a size was written
+    bool sizeRead = true; // and it is one
+    std::string_view sizeWritten;
+    std::string_view walls;
+    std::size_t wallsFrom = 0; // where the walls begin in the whole text
+    bool costed = false;
+    std::string_view costs;
+};
+
+Parts split(std::string_view code) {
+    Parts parts;
+    const std::size_t mark = code.find(MazeCodeCostMark);
+    std::string_view head = code.substr(0, mark);
+    if (mark != std::string_view::npos) {
+        parts.costed = true;
+        parts.costs = code.substr(mark + 1);
+    }
+    if (const std::size_t dot = head.find(MazeCodeSizeMark); dot != std::string_view::npos) {
+        parts.sized = true;
+        parts.sizeWritten = head.substr(0, dot);
+        const auto size = parseMazeSize(parts.sizeWritten);
+        parts.sizeRead = size.has_value();
+        if (size)
+            parts.size = *size;
+        parts.wallsFrom = dot + 1;
+        head = head.substr(dot + 1);
+    }
+    parts.walls = head;
+    return parts;
+}
 
 } // namespace
 
+std::size_t mazeCodeLength(MazeSize size) {
+    const int cells = (size.width - 2) * (size.height - 2);
+    return static_cast<std::size_t>((cells + 2) / 3);
+}
+
 std::string mazeCode(const MazeGrid& grid, const CellWeights& weights) {
     std::string code;
-    code.reserve(MazeCodeLength);
+    if (grid.size() != FullSize)
+        code = sizeText(grid.size()) + MazeCodeSizeMark;
     int value = 0;
     int held = 0;
-    forEachInterior([&](int row, int col) {
+    forEachInterior(grid.size(), [&](int row, int col) {
         value = value * 4 + codeOf(grid.at(row, col));
         if (++held == 3) {
             code += Alphabet[static_cast<std::size_t>(value)];
@@ -48,15 +90,18 @@ std::string mazeCode(const MazeGrid& grid, const CellWeights& weights) {
             held = 0;
         }
     });
+    if (held > 0) // the last character's cells past the interior are floor
+        code += Alphabet[static_cast<std::size_t>(value << (2 * (3 - held)))];
     bool marked = false;
-    forEachInterior([&](int row, int col) {
+    forEachInterior(grid.size(), [&](int row, int col) {
         const int weight = weights[static_cast<std::size_t>(displayIndex(row, col))];
         if (weight == LeastWeight || !mayCost(grid.at(row, col)))
             return;
         if (!marked)
             code += MazeCodeCostMark;
         marked = true;
-        const int place = (row - FirstInterior) * InteriorSide + (col - FirstInterior);
+        const int place =
+            (row - FirstInterior) * interiorWidth(grid.size()) + (col - FirstInterior);
         code += Alphabet[static_cast<std::size_t>(place / 64)];
         code += Alphabet[static_cast<std::size_t>(place % 64)];
         code += static_cast<char>('0' + weight);
@@ -66,16 +111,16 @@ std::string mazeCode(const MazeGrid& grid, const CellWeights& weights) {
 
 namespace {
 
-std::optional<MazeGrid> gridOfWalls(std::string_view code) {
-    if (code.size() != MazeCodeLength)
+std::optional<MazeGrid> gridOfWalls(std::string_view code, MazeSize size) {
+    if (code.size() != mazeCodeLength(size))
         return std::nullopt;
-    MazeGrid grid;
+    MazeGrid grid(size);
     closeRing(grid);
     std::size_t at = 0;
     int value = 0;
     int held = 0;
     bool valid = true;
-    forEachInterior([&](int row, int col) {
+    forEachInterior(size, [&](int row, int col) {
         if (held == 0) {
             const std::size_t found = Alphabet.find(code[at++]);
             valid = valid && found != std::string_view::npos;
@@ -102,22 +147,24 @@ struct CostsRead {
 CostsRead readCosts(std::string_view costs, const MazeGrid& grid) {
     CostsRead read;
     int last = -1;
+    const int side = interiorWidth(grid.size());
+    const int places = side * (grid.height() - 2);
     const std::size_t groups = (costs.size() + CostGroup - 1) / CostGroup;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::string_view group = costs.substr(g * CostGroup, CostGroup);
         const std::size_t high = group.size() == CostGroup ? Alphabet.find(group[0]) : 64;
         const std::size_t low = group.size() == CostGroup ? Alphabet.find(group[1]) : 64;
         const int place = static_cast<int>(high * 64 + low);
-        const int row = FirstInterior + place / InteriorSide;
-        const int col = FirstInterior + place % InteriorSide;
         const char digit = group.size() == CostGroup ? group[2] : '0';
-        if (high >= 64 || low >= 64 || place >= InteriorSide * InteriorSide || place <= last ||
-            digit < '2' || digit > '0' + MostWeight || !mayCost(grid.at(row, col))) {
+        if (high >= 64 || low >= 64 || place >= places || place <= last || digit < '2' ||
+            digit > '0' + MostWeight ||
+            !mayCost(grid.at(FirstInterior + place / side, FirstInterior + place % side))) {
             read.faultyGroup = g + 1;
             return read;
         }
         last = place;
-        read.weights[static_cast<std::size_t>(displayIndex(row, col))] =
+        read.weights[static_cast<std::size_t>(
+            displayIndex(FirstInterior + place / side, FirstInterior + place % side))] =
             static_cast<std::uint8_t>(digit - '0');
     }
     return read;
@@ -126,15 +173,15 @@ CostsRead readCosts(std::string_view costs, const MazeGrid& grid) {
 } // namespace
 
 std::optional<CodedMaze> mazeOfCode(std::string_view code) {
-    const std::size_t mark = code.find(MazeCodeCostMark);
-    auto grid = gridOfWalls(code.substr(0, mark));
+    const Parts parts = split(code);
+    if (!parts.sizeRead)
+        return std::nullopt;
+    auto grid = gridOfWalls(parts.walls, parts.size);
     if (!grid)
         return std::nullopt;
-    const std::string_view costs =
-        mark == std::string_view::npos ? std::string_view() : code.substr(mark + 1);
-    if (mark != std::string_view::npos && costs.empty())
+    if (parts.costed && parts.costs.empty())
         return std::nullopt;
-    CostsRead read = readCosts(costs, *grid);
+    CostsRead read = readCosts(parts.costs, *grid);
     if (read.faultyGroup != 0)
         return std::nullopt;
     return CodedMaze{*grid, read.weights};
@@ -142,33 +189,47 @@ std::optional<CodedMaze> mazeOfCode(std::string_view code) {
 
 namespace {
 
-// The first fault of a text that is no code: its length, or the first character outside the
-// alphabet, or the first that stands for no three cells (a value with 3 in it).
+// The first fault of a text that is no code: its size, its length, or the first character
+// outside the alphabet, or the first that stands for no three cells (a value with 3 in it), or
+// its costs.
 struct CodeFault {
-    enum class Kind { None, Length, Character, NoCells, Cost } kind = Kind::None;
+    enum class Kind { None, Size, Length, Character, NoCells, Cost } kind = Kind::None;
     std::size_t at = 0; // the character, counted from 1; for a cost its group
+    MazeSize size = FullSize;
+    std::string_view sizeWritten = {};
 };
 
+CodeFault codeFault(CodeFault::Kind kind, std::size_t at, MazeSize size = FullSize,
+                    std::string_view sizeWritten = {}) {
+    CodeFault fault;
+    fault.kind = kind;
+    fault.at = at;
+    fault.size = size;
+    fault.sizeWritten = sizeWritten;
+    return fault;
+}
+
 CodeFault faultOf(std::string_view whole) {
-    const std::size_t mark = whole.find(MazeCodeCostMark);
-    const std::string_view code = whole.substr(0, mark);
-    if (code.size() != MazeCodeLength)
-        return {CodeFault::Kind::Length, 0};
+    const Parts parts = split(whole);
+    if (!parts.sizeRead)
+        return codeFault(CodeFault::Kind::Size, 0, FullSize, parts.sizeWritten);
+    const std::string_view code = parts.walls;
+    if (code.size() != mazeCodeLength(parts.size))
+        return codeFault(CodeFault::Kind::Length, 0, parts.size);
     for (std::size_t i = 0; i < code.size(); ++i) {
         const std::size_t found = Alphabet.find(code[i]);
         if (found == std::string_view::npos)
-            return {CodeFault::Kind::Character, i + 1};
+            return codeFault(CodeFault::Kind::Character, parts.wallsFrom + i + 1);
         for (int cellOf = 0; cellOf < 3; ++cellOf)
             if (((found >> (2 * cellOf)) & 3) == 3)
-                return {CodeFault::Kind::NoCells, i + 1};
+                return codeFault(CodeFault::Kind::NoCells, parts.wallsFrom + i + 1);
     }
-    if (mark == std::string_view::npos)
+    if (!parts.costed)
         return {};
-    const std::string_view costs = whole.substr(mark + 1);
-    if (costs.empty())
-        return {CodeFault::Kind::Cost, 1};
-    const std::size_t group = readCosts(costs, *gridOfWalls(code)).faultyGroup;
-    return group == 0 ? CodeFault{} : CodeFault{CodeFault::Kind::Cost, group};
+    if (parts.costs.empty())
+        return codeFault(CodeFault::Kind::Cost, 1);
+    const std::size_t group = readCosts(parts.costs, *gridOfWalls(code, parts.size)).faultyGroup;
+    return group == 0 ? CodeFault{} : codeFault(CodeFault::Kind::Cost, group);
 }
 
 // The character at `at` (from 1) as a message shows it.
@@ -186,10 +247,23 @@ std::string faultWords(std::string_view code, bool german) {
         return {};
     const std::string damaged =
         german ? "der Labyrinth-Code ist beschädigt: " : "the maze code is damaged: ";
-    if (fault.kind == CodeFault::Kind::Length)
-        return damaged + (german ? "er hat " : "it has ") + std::to_string(code.size()) +
-               (german ? " Zeichen, ein ganzer " : " characters, a whole code ") +
-               std::to_string(MazeCodeLength);
+    if (fault.kind == CodeFault::Kind::Size)
+        return damaged + (german ? "seine Größe „" + printable(fault.sizeWritten) +
+                                       "“: " + sizeFaultGerman(fault.sizeWritten)
+                                 : "its size '" + printable(fault.sizeWritten) +
+                                       "': " + sizeFault(fault.sizeWritten));
+    if (fault.kind == CodeFault::Kind::Length) {
+        const std::size_t walls = split(code).walls.size();
+        std::string of;
+        if (fault.size != FullSize) {
+            of = ' ';
+            of += sizeText(fault.size);
+        }
+        return damaged + (german ? "er hat " : "it has ") + std::to_string(walls) +
+               (german ? " Zeichen, ein ganzer" + of + " "
+                       : " characters, a whole code" + of + " ") +
+               std::to_string(mazeCodeLength(fault.size));
+    }
     if (fault.kind == CodeFault::Kind::Cost)
         return damaged +
                (german ? "Kosten " + std::to_string(fault.at) +

@@ -8,8 +8,8 @@
 // and numbers and path cells are floor).
 //
 // Floor cells that cost more than 1 (cell_weights.h) follow after a "~": three characters each,
-// in reading order, two for the cell's place in the interior (row − 1) × 48 + (col − 1) as a
-// number of base 64, one the digit of its cost, 2 to 9. A maze without costs has no "~", and
+// in reading order, two for the cell's place in the interior (row − 1) × (W − 2) + (col − 1) as
+// a number of base 64, one the digit of its cost, 2 to 9. A maze without costs has no "~", and
 // its code is the same as ever.
 
 #include "cell_weights.h"
@@ -24,6 +24,11 @@ namespace maze {
 
 inline constexpr std::size_t MazeCodeLength =
     (LastInterior - FirstInterior + 1) * (LastInterior - FirstInterior + 1) / 3;
+// A maze of another size than 50 × 50 begins with its size and a ".": "20x20." and then its
+// (W − 2) × (H − 2) interior cells, three to a character, the last character's cells past the
+// interior floor: mazeCodeLength(size) characters (768 for 50 × 50).
+inline constexpr char MazeCodeSizeMark = '.';
+std::size_t mazeCodeLength(MazeSize size);
 
 inline constexpr char MazeCodeCostMark = '~';
 

@@ -172,8 +172,8 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
             charactersOf(lines[static_cast<std::size_t>(row) + 1]);
         for (int col = 0; col < width; ++col) {
             if (col >= static_cast<int>(characters.size()))
-                return fault(Kind::WrongRowLength, line, col + 1,
-                             std::to_string(characters.size()), size);
+                return fault(Kind::WrongRowLength, line, col + 1, std::to_string(characters.size()),
+                             size);
             const std::string_view character = characters[static_cast<std::size_t>(col)];
             if (weighted && character.size() == 1 && character[0] >= '0' + LeastWeight &&
                 character[0] <= '0' + MostWeight) {
@@ -194,8 +194,8 @@ std::variant<MazeFile, MazeFileError> readMazeFile(std::string_view bytes) {
                         [](std::string_view c) { return c == " " || c == "\t"; }))
             return fault(Kind::TrailingSpace, line, width + 1, {}, size);
         if (characters.size() > cells)
-            return fault(Kind::WrongRowLength, line, width + 1,
-                         std::to_string(characters.size()), size);
+            return fault(Kind::WrongRowLength, line, width + 1, std::to_string(characters.size()),
+                         size);
     }
 
     for (int row = 0; row < size.height; ++row)
@@ -227,8 +227,10 @@ std::string writeMazeFile(const MazeGrid& grid, const CellWeights& weights) {
     dropStrayWeights(grid, kept);
     std::string text(weighs(kept) || grid.size() != FullSize ? WeightedMazeFileHeader
                                                              : MazeFileHeader);
-    if (grid.size() != FullSize)
-        text += " " + sizeText(grid.size());
+    if (grid.size() != FullSize) {
+        text += ' ';
+        text += sizeText(grid.size());
+    }
     text += '\n';
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {

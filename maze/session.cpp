@@ -22,6 +22,8 @@ OrderNeed orderNeed(Phase phase, StepKind step) {
     case StepKind::EmptyField:
     case StepKind::WallField:
     case StepKind::Maze:
+    case StepKind::Size:
+    case StepKind::WallShare:
         return {};
     case StepKind::Wall:
     case StepKind::Floor:
@@ -81,6 +83,8 @@ Phase phaseAfter(Phase phase, StepKind step) {
     case StepKind::Start:
     case StepKind::Finish:
     case StepKind::Cost:
+    case StepKind::Size:
+    case StepKind::WallShare:
         return phase;
     }
     return phase;
@@ -151,8 +155,8 @@ std::string Session::needs(StepKind step, int row, int col, bool german) const {
                                ", nicht " + place);
             return say("a cell inside the ring: rows 1 to " + rows + " and columns 1 to " + cols +
                            ", not " + place,
-                       "ein Feld innerhalb des Rings: Zeilen 1 bis " + rows + " und Spalten 1 bis " +
-                           cols + ", nicht " + place);
+                       "ein Feld innerhalb des Rings: Zeilen 1 bis " + rows +
+                           " und Spalten 1 bis " + cols + ", nicht " + place);
         }
         const CellCode here = grid.at(row, col);
         const bool mark = step == StepKind::Start || step == StepKind::Finish;
@@ -240,10 +244,12 @@ std::uint32_t Session::generate(StepKind kind, std::optional<std::uint32_t> seed
     beginStep(Undo::NewPoint);
     const std::uint32_t used = seedFor(seed);
     const bool perfect = kind == StepKind::Perfect;
+    if (state_.LabGrid.size() != size_)
+        state_.LabGrid = MazeGrid(size_); // a new size: a fresh grid, its ring floor
     if (perfect)
         CreatePerfectLab(state_, used);
     else
-        CreateLab(state_, used);
+        CreateLab(state_, used, wallShare_);
     weights_ = evenWeights();
     seeds_.push_back(used);
     note((perfect ? "perfect=" : "create=") + std::to_string(used));
@@ -312,7 +318,7 @@ bool Session::clearPath() {
 void Session::emptyField() {
     beginStep(Undo::NewPoint);
     edited_ = true;
-    state_.LabGrid = MazeGrid();
+    state_.LabGrid = MazeGrid(size_);
     closeRing(state_.LabGrid);
     weights_ = evenWeights();
     note("empty");
@@ -322,6 +328,7 @@ void Session::emptyField() {
 void Session::wallField() {
     beginStep(Undo::NewPoint);
     edited_ = true;
+    state_.LabGrid = MazeGrid(size_);
     state_.LabGrid.forEachCell(
         [&](int row, int col, CellCode) { state_.LabGrid.set(row, col, cell::Wall); });
     weights_ = evenWeights();
@@ -338,6 +345,7 @@ void Session::loadMaze(const MazeGrid& grid, std::optional<std::pair<int, int>> 
     const CodedMaze coded = *mazeOfCode(code);
     state_.LabGrid = coded.grid;
     weights_ = coded.weights;
+    size_ = coded.grid.size(); // the next new maze as large as the one opened
     note("maze=" + code);
     phase_ = phaseAfter(phase_, StepKind::Maze);
     if (start)
@@ -359,6 +367,32 @@ bool Session::setCell(int row, int col, CellCode kind, Undo undo) {
     edited_ = true;
     note((kind == cell::Wall ? "wall=" : "floor=") + cellPlace(row, col));
     return true;
+}
+
+bool Session::setSize(MazeSize size) {
+    if (!isMazeSize(size) || size == size_)
+        return false;
+    beginSetting();
+    size_ = size;
+    note("size=" + sizeText(size));
+    return true;
+}
+
+bool Session::setWallShare(int wallShare) {
+    if (wallShare < 0 || wallShare > MostWallShare || wallShare == wallShare_)
+        return false;
+    beginSetting();
+    wallShare_ = wallShare;
+    note("walls=" + std::to_string(wallShare));
+    return true;
+}
+
+// A setting changes no cell: an undo point that keeps the maze shown, its solve and its wave.
+void Session::beginSetting() {
+    if (history_.size() == MostUndoPoints)
+        history_.pop_front();
+    history_.push_back(snapshot());
+    undone_.clear();
 }
 
 bool Session::setCost(int row, int col, int cost, Undo undo) {
@@ -432,16 +466,17 @@ void Session::clearSolve() {
 }
 
 Session::Snapshot Session::snapshot() const {
-    return {state_,         weights_,         phase_,
-            unseededYet_,   seeds_.size(),    stepsLine_.size(),
-            solves_.size(), wave_ != nullptr, solvedLast_,
-            edited_};
+    return {state_,         weights_,         size_,         wallShare_,
+            phase_,         unseededYet_,     seeds_.size(), stepsLine_.size(),
+            solves_.size(), wave_ != nullptr, solvedLast_,   edited_};
 }
 
 // The lines, seeds and solves are cut back (undo) or already whole (redo) before this.
 void Session::restore(const Snapshot& from) {
     state_ = from.state;
     weights_ = from.weights;
+    size_ = from.size;
+    wallShare_ = from.wallShare;
     phase_ = from.phase;
     unseededYet_ = from.unseededYet;
     solvedLast_ = from.solvedLast;
@@ -492,6 +527,11 @@ std::string Session::shareLine() const {
         line += " finish=" + cellPlace(state_.FinRow, state_.FinCol);
     if (solvedLast_)
         line += " solve";
+    // What the next new maze is, where it differs from the maze shown.
+    if (size_ != state_.LabGrid.size())
+        line += " size=" + sizeText(size_);
+    if (wallShare_ != DefaultWallShare)
+        line += " walls=" + std::to_string(wallShare_);
     return line.size() < stepsLine_.size() ? line : stepsLine_;
 }
 

@@ -35,7 +35,9 @@ enum class StepKind {
     Floor,
     Start,
     Finish,
-    Cost
+    Cost,
+    Size,     // the size the next new maze has (create, perfect, empty, walls)
+    WallShare // the wall share the next create draws
 };
 
 // Where a maze stands between steps, which is what the window's buttons follow: nothing yet, a
@@ -131,6 +133,16 @@ class Session {
     bool setCost(int row, int col, int cost, Undo undo = Undo::NewPoint);
     const CellWeights& weights() const { return weights_; }
 
+    // What the next create, perfect, empty and walls make: a maze of `size` (5 × 5 to 50 × 50),
+    // and for create `wallShare` percent walls (0 to 60); they stay until changed, 50 × 50 and
+    // 39 % at first. A new size starts from a fresh grid, all floor, as the program starts, so
+    // that its first generation reads a ring of floor. Each is a step and an undo point; false,
+    // changing nothing, where the value is none or what it is already.
+    bool setSize(MazeSize size);
+    bool setWallShare(int wallShare);
+    MazeSize nextSize() const { return size_; }
+    int wallShare() const { return wallShare_; }
+
     // Every step but a solve is an undo point (or joins one), so that undo takes back edits,
     // new mazes and placements alike, the steps' line and the solves after them included.
     bool canUndo() const { return !history_.empty(); }
@@ -166,6 +178,8 @@ class Session {
     struct Snapshot {
         LabState state;
         CellWeights weights;
+        MazeSize size;
+        int wallShare;
         Phase phase;
         bool unseededYet;
         std::size_t seeds;
@@ -189,11 +203,14 @@ class Session {
     Snapshot snapshot() const;
     void restore(const Snapshot& from);
     void beginStep(Undo undo);
+    void beginSetting();
     void clearSolve();
     bool putMark(CellCode mark, int row, int col, Undo undo);
 
     LabState state_;
     CellWeights weights_ = evenWeights();
+    MazeSize size_ = FullSize;
+    int wallShare_ = DefaultWallShare;
     Phase phase_ = Phase::Empty;
     SeedSource source_;
     bool countOn_ = false;

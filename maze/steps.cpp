@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include "maze_code.h"
+#include "printable.h"
 
 #include <charconv>
 
@@ -49,7 +50,16 @@ constexpr struct {
     {"floor", StepKind::Floor},      {"start", StepKind::Start},
     {"finish", StepKind::Finish},    {"joined", StepKind::PlaceJoined},
     {"clear", StepKind::ClearPath},  {"cost", StepKind::Cost},
+    {"size", StepKind::Size},
 };
+
+// "P", 0 to 60, digits only.
+std::optional<int> parseWallShare(std::string_view text) {
+    const auto value = parseSeed(text);
+    if (!value || text.size() > 2 || *value > static_cast<std::uint32_t>(MostWallShare))
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
 
 // "ROW:COL:K", K a digit 1 to 9.
 bool parseCost(std::string_view text, Step& step) {
@@ -89,13 +99,29 @@ std::optional<Step> parseStep(std::string_view text) {
         if (valued && !(step.seed = parseSeed(value)))
             return std::nullopt;
         return step;
+    case StepKind::WallField: // walls=P: the wall share of the next create
+        if (!valued)
+            return step;
+        step.kind = StepKind::WallShare;
+        if (const auto share = parseWallShare(value)) {
+            step.cost = *share;
+            return step;
+        }
+        return std::nullopt;
     case StepKind::Solve: // solving draws nothing, so it takes no seed
     case StepKind::EmptyField:
-    case StepKind::WallField:
     case StepKind::ClearPath:
         if (valued)
             return std::nullopt;
         return step;
+    case StepKind::Size:
+        if (const auto size = valued ? parseMazeSize(value) : std::nullopt) {
+            step.size = *size;
+            return step;
+        }
+        return std::nullopt;
+    case StepKind::WallShare:
+        return std::nullopt; // written as walls=P
     case StepKind::Maze: {
         auto grid = mazeOfCode(value);
         if (!grid)
@@ -123,6 +149,8 @@ namespace {
 
 constexpr std::string_view MazeWord = "maze=";
 constexpr std::string_view CostWord = "cost=";
+constexpr std::string_view SizeWord = "size=";
+constexpr std::string_view WallsWord = "walls=";
 
 // A cost=ROW:COL:K whose place reads and whose K does not.
 bool costOutOfRange(std::string_view text) {
@@ -140,12 +168,22 @@ bool costOutOfRange(std::string_view text) {
 std::string stepFault(std::string_view text) {
     if (costOutOfRange(text))
         return "a cell costs 1 to 9, not " + std::string(text.substr(text.rfind(':') + 1));
+    if (text.starts_with(SizeWord))
+        return sizeFault(text.substr(SizeWord.size()));
+    if (text.starts_with(WallsWord) && !parseStep(text))
+        return "a wall share is 0 to " + std::to_string(MostWallShare) + " percent, not " +
+               printable(text.substr(WallsWord.size()));
     return text.starts_with(MazeWord) ? mazeCodeFault(text.substr(MazeWord.size())) : std::string();
 }
 
 std::string stepFaultGerman(std::string_view text) {
     if (costOutOfRange(text))
         return "ein Feld kostet 1 bis 9, nicht " + std::string(text.substr(text.rfind(':') + 1));
+    if (text.starts_with(SizeWord))
+        return sizeFaultGerman(text.substr(SizeWord.size()));
+    if (text.starts_with(WallsWord) && !parseStep(text))
+        return "ein Wandanteil ist 0 bis " + std::to_string(MostWallShare) + " Prozent, nicht " +
+               printable(text.substr(WallsWord.size()));
     return text.starts_with(MazeWord) ? mazeCodeFaultGerman(text.substr(MazeWord.size()))
                                       : std::string();
 }
@@ -197,6 +235,12 @@ std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& s
             break;
         case StepKind::Cost:
             session.setCost(step.row, step.col, step.cost);
+            break;
+        case StepKind::Size:
+            session.setSize(step.size);
+            break;
+        case StepKind::WallShare:
+            session.setWallShare(step.cost);
             break;
         }
     }

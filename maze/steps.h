@@ -26,6 +26,8 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 //   wall=ROW:COL  floor=ROW:COL                      one interior cell
 //   start=ROW:COL  finish=ROW:COL                    a mark put on a floor cell
 //   cost=ROW:COL:K                                   a floor cell costs K, 1 to 9
+//   size=WxH, walls=P                                what the next new maze is: W × H cells
+//                                                    (5 to 50 each), P % walls (0 to 60)
 // ROW and COL count from 0, as the cells of labyrinth-cli run --json do. A maze file opened
 // (labyrinth-cli's open=FILE) is a Maze step with the file's marks.
 struct Step {
@@ -34,14 +36,15 @@ struct Step {
     std::optional<std::uint32_t> seed; // none: seed from the session's source
     int row = 0;
     int col = 0;
-    int cost = 0;                         // of cost=ROW:COL:K
+    int cost = 0;                         // of cost=ROW:COL:K, and the P of walls=P
+    MazeSize size;                        // of size=WxH
     std::shared_ptr<const MazeFile> maze; // of maze=CODE, or of a file opened (its marks too)
     std::string text;                     // as written, for messages
 };
 std::optional<Step> parseStep(std::string_view text);
 // Why a text parseStep refuses is no step, where more can be said than that: a maze=CODE whose
-// code is damaged, and how (maze_code.h), or a cost outside 1 to 9, in English and in German.
-// Empty for any other text.
+// code is damaged, and how (maze_code.h), a cost outside 1 to 9, a size or a wall share that is
+// none, in English and in German. Empty for any other text.
 std::string stepFault(std::string_view text);
 std::string stepFaultGerman(std::string_view text);
 

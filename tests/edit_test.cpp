@@ -5,6 +5,7 @@
 #include "bfs_model.h"
 
 #include <maze/maze_code.h>
+#include <maze/operations.h>
 #include <maze/session.h>
 #include <maze/steps.h>
 
@@ -88,7 +89,15 @@ TEST(EditSteps, ParseAsWrittenAndRefuseOtherWords) {
         {"start=1:48", true, StepKind::Start, 1, 48},
         {"finish=12:7", true, StepKind::Finish, 12, 7},
         {"empty=1", false, {}, 0, 0},
-        {"walls=2", false, {}, 0, 0},
+        {"walls=2", true, StepKind::WallShare, 0, 0}, // the wall share of the next create
+        {"walls=60", true, StepKind::WallShare, 0, 0},
+        {"walls=61", false, {}, 0, 0},
+        {"walls=007", false, {}, 0, 0},
+        {"size=20x12", true, StepKind::Size, 0, 0},
+        {"size=5x50", true, StepKind::Size, 0, 0},
+        {"size=20X12", false, {}, 0, 0},
+        {"size=+20x12", false, {}, 0, 0},
+        {"size", false, {}, 0, 0},
         {"wall", false, {}, 0, 0},
         {"wall=3", false, {}, 0, 0},
         {"wall=3:", false, {}, 0, 0},
@@ -270,6 +279,60 @@ TEST(Costs, AreEditsTheCodeCarriesAndANewMazeForgets) {
     EXPECT_TRUE(maze::weighs(session.weights()));
     session.create(9);
     EXPECT_FALSE(maze::weighs(session.weights()));
+}
+
+// The size and the wall share: settings for the next new maze, steps of the line and undo
+// points; a new size starts from a fresh grid (its ring floor: no block beside it is broken), and
+// the shared line of an edited maze keeps the size in its code and a setting that differs.
+TEST(SizeAndShare, AreSettingsForTheNextMazeThatTheLinesKeep) {
+    maze::Session session = after("create=5 size=12x8 walls=20");
+    EXPECT_EQ(session.state().LabGrid.size(), maze::FullSize); // the maze shown stays
+    EXPECT_EQ(session.nextSize(), (maze::MazeSize{12, 8}));
+    EXPECT_EQ(session.wallShare(), 20);
+    EXPECT_FALSE(session.setSize({12, 8}));
+    EXPECT_FALSE(session.setSize({4, 8}));
+    EXPECT_FALSE(session.setWallShare(61));
+    session.create(7);
+    ASSERT_EQ(session.state().LabGrid.size(), (maze::MazeSize{12, 8}));
+    // The first maze of a size as the rules make it from a fresh grid.
+    maze::LabState fresh{maze::MazeGrid({12, 8})};
+    maze::CreateLab(fresh, 7, 20);
+    EXPECT_EQ(session.state().LabGrid, fresh.LabGrid);
+    EXPECT_EQ(session.stepsLine(), "create=5 size=12x8 walls=20 create=7");
+    EXPECT_EQ(after(session.stepsLine()).state(), session.state());
+    // Edited: the code carries the size; the share travels beside it.
+    ASSERT_TRUE(session.setCell(1, 1, cell::Wall) || session.setCell(1, 1, cell::Empty));
+    const std::string share = session.shareLine();
+    EXPECT_TRUE(share.starts_with("maze=12x8.")) << share;
+    EXPECT_TRUE(share.ends_with(" walls=20")) << share;
+    const maze::Session again = after(share);
+    EXPECT_EQ(again.state().LabGrid, session.state().LabGrid);
+    EXPECT_EQ(again.wallShare(), 20);
+    // Undo walks back through the settings too.
+    while (session.stepsLine() != "create=5 size=12x8")
+        ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.wallShare(), maze::DefaultWallShare);
+    EXPECT_EQ(session.state().LabGrid.size(), maze::FullSize);
+    // empty and walls make a field of the size set.
+    session.emptyField();
+    EXPECT_EQ(session.state().LabGrid.size(), (maze::MazeSize{12, 8}));
+    EXPECT_EQ(session.refusal(StepKind::Wall, 7, 3),
+              "a cell inside the ring: rows 1 to 6 and columns 1 to 10, not 7:3");
+}
+
+TEST(SizeAndShare, ADamagedSizedCodeIsSaidSo) {
+    maze::Session session;
+    session.setSize({12, 8});
+    session.create(3);
+    const std::string code = maze::mazeCode(session.state().LabGrid);
+    ASSERT_TRUE(maze::mazeOfCode(code));
+    EXPECT_EQ(maze::mazeCodeFault("4x8." + code.substr(5)),
+              "the maze code is damaged: its size '4x8': a side is 5 to 50 cells, not 4");
+    EXPECT_EQ(
+        maze::mazeCodeFault(code.substr(0, code.size() - 1)),
+        "the maze code is damaged: it has " + std::to_string(maze::mazeCodeLength({12, 8}) - 1) +
+            " characters, a whole code 12x8 " + std::to_string(maze::mazeCodeLength({12, 8})));
+    EXPECT_FALSE(maze::mazeOfCode("12x9." + code.substr(5)));
 }
 
 TEST(Costs, ADamagedCostPartOrACostOutOfRangeIsSaidSo) {

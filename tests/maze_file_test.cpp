@@ -2,10 +2,13 @@
 // file is found at its line and column, in English and in German; what is accepted besides the
 // plain form (a BOM, CRLF, no last line end) reads as the plain form does.
 
+#include <maze/maze_code.h>
 #include <maze/maze_file.h>
 #include <maze/session.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <tuple>
@@ -76,7 +79,8 @@ TEST(MazeFile, CostsAreWrittenAsDigitsOfTheSecondVersion) {
                     .starts_with("labyrinth-maze 1\n"));
     std::vector<std::pair<int, int>> floor;
     session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-        if (c == maze::cell::Empty && maze::isInterior(session.state().LabGrid, row, col) && floor.size() < 9)
+        if (c == maze::cell::Empty && maze::isInterior(session.state().LabGrid, row, col) &&
+            floor.size() < 9)
             floor.emplace_back(row, col);
     });
     ASSERT_EQ(floor.size(), 9u);
@@ -103,6 +107,32 @@ TEST(MazeFile, CostsAreWrittenAsDigitsOfTheSecondVersion) {
         maze::displayIndex(session.state().StartRow, session.state().StartCol))] = 7;
     EXPECT_EQ(maze::writeMazeFile(session.state().LabGrid, stray),
               maze::writeMazeFile(session.state().LabGrid));
+}
+
+// A maze of another size is written as the second version with its size, read back cell for
+// cell at that size, its code carries the size too, and both give the same maze again.
+TEST(MazeFile, AMazeOfAnySizeIsWrittenWithItsSizeAndReadBack) {
+    for (const maze::MazeSize size : {maze::MazeSize{5, 5}, {12, 8}, {50, 7}, {20, 20}}) {
+        SCOPED_TRACE(maze::sizeText(size));
+        maze::Session session;
+        ASSERT_TRUE(session.setSize(size));
+        session.create(11);
+        ASSERT_EQ(session.state().LabGrid.size(), size);
+        const std::string text = maze::writeMazeFile(session.state().LabGrid);
+        ASSERT_TRUE(text.starts_with("labyrinth-maze 2 " + maze::sizeText(size) + "\n")) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), size.height + 1);
+        const auto read = maze::readMazeFile(text);
+        ASSERT_TRUE(std::holds_alternative<maze::MazeFile>(read))
+            << maze::describeEnglish(std::get<maze::MazeFileError>(read));
+        EXPECT_EQ(std::get<maze::MazeFile>(read).grid, session.state().LabGrid);
+        const std::string code = maze::mazeCode(session.state().LabGrid);
+        ASSERT_TRUE(code.starts_with(maze::sizeText(size) + "."));
+        EXPECT_EQ(code.size(), maze::sizeText(size).size() + 1 + maze::mazeCodeLength(size));
+        const auto coded = maze::mazeOfCode(code);
+        ASSERT_TRUE(coded);
+        EXPECT_EQ(coded->grid, session.state().LabGrid);
+    }
+    EXPECT_EQ(maze::mazeCodeLength(maze::FullSize), maze::MazeCodeLength);
 }
 
 TEST(MazeFile, ABomCrlfAndNoLastLineEndReadAsThePlainForm) {
@@ -157,6 +187,19 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
         std::vector<std::string> rows = plainRows();
         rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = c;
         return fileOf(rows);
+    };
+    // A file of the second version for a W × H maze, with `rows` rows of `cells` cells (the ring
+    // walls, the rest floor): what the header says, or not.
+    const auto sized = [](int width, int height, int rows, int cells = 0) {
+        cells = cells == 0 ? width : cells;
+        std::string file =
+            "labyrinth-maze 2 " + std::to_string(width) + "x" + std::to_string(height) + "\n";
+        for (int row = 0; row < rows; ++row)
+            file += (row == 0 || row == height - 1
+                         ? std::string(static_cast<std::size_t>(cells), '#')
+                         : "#" + std::string(static_cast<std::size_t>(cells) - 2, '.') + "#") +
+                    "\n";
+        return file;
     };
     // The same rows as a file of the second version, which may hold costs.
     const auto weighted = [](std::string file) {
@@ -222,6 +265,17 @@ TEST(MazeFile, EveryFaultIsFoundWhereItIs) {
          "(labyrinth-maze 2)",
          "Zeile 1: „labyrinth-maze 3“ ist eine neuere Fassung der Labyrinthdatei, als dieses "
          "Programm liest (labyrinth-maze 2)"},
+        {"a size that is none", "labyrinth-maze 2 4x20\n", Kind::BadSize, 1, 18,
+         "line 1, column 18: a side is 5 to 50 cells, not 4 (the header is \"labyrinth-maze 2 "
+         "WIDTHxHEIGHT\")",
+         "Zeile 1, Spalte 18: eine Seite hat 5 bis 50 Felder, nicht 4 (die Kopfzeile ist "
+         "„labyrinth-maze 2 BREITExHÖHE“)"},
+        {"a header whose rows disagree", sized(10, 8, 7), Kind::WrongRowCount, 9, 1,
+         "line 9: 7 rows after the header, not 8 (the header says 10x8)",
+         "Zeile 9: 7 Zeilen nach der Kopfzeile statt 8 (die Kopfzeile sagt 10x8)"},
+        {"a row longer than the header says", sized(10, 8, 8, 11), Kind::WrongRowLength, 2, 11,
+         "line 2, column 11: the row has 11 cells, not 10 (the header says 10x8)",
+         "Zeile 2, Spalte 11: die Zeile hat 11 Felder statt 10 (die Kopfzeile sagt 10x8)"},
         {"a cost in a file of the first version", changed(4, 9, '5'), Kind::UnknownCharacter, 6, 10,
          "line 6, column 10: unknown character \"5\"" + Cells,
          "Zeile 6, Spalte 10: unbekanntes Zeichen „5“" + Felder},
