@@ -33,8 +33,8 @@ int placementDraws(const maze::LabState& generated, std::uint32_t seed) {
         const int col = static_cast<int>(random.Random(maze::GridSize - 1));
         draws += 2;
         const int here = maze::displayIndex(row, col);
-        if (!maze::isInterior(generated.LabGrid, row, col) || generated.LabGrid.at(row, col) != maze::cell::Empty ||
-            here == first)
+        if (!maze::isInterior(generated.LabGrid, row, col) ||
+            generated.LabGrid.at(row, col) != maze::cell::Empty || here == first)
             continue;
         if (first >= 0)
             return draws;

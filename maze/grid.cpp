@@ -37,8 +37,7 @@ SizeRead readSize(std::string_view text) {
         return {};
     const MazeSize size{*width, *height};
     if (!isMazeSize(size))
-        return {std::nullopt,
-                *width < LeastSide || *width > GridSize ? *width : *height};
+        return {std::nullopt, *width < LeastSide || *width > GridSize ? *width : *height};
     return {size, std::nullopt};
 }
 
@@ -67,8 +66,8 @@ std::string sizeFaultGerman(std::string_view text) {
     if (read.size)
         return {};
     if (read.badSide)
-        return "eine Seite hat " + std::to_string(LeastSide) + " bis " +
-               std::to_string(GridSize) + " Felder, nicht " + std::to_string(*read.badSide);
+        return "eine Seite hat " + std::to_string(LeastSide) + " bis " + std::to_string(GridSize) +
+               " Felder, nicht " + std::to_string(*read.badSide);
     return "eine Größe ist BREITExHÖHE, etwa 20x20";
 }
 

@@ -22,9 +22,8 @@ struct Shape {
 // Squares a class starts with, wide and tall ones, the smallest and the largest, sparse and
 // dense: the table every test here runs.
 constexpr Shape Shapes[] = {
-    {{5, 5}, 39},  {{8, 8}, 20},   {{12, 12}, 39}, {{16, 16}, 30}, {{20, 20}, 39},
-    {{30, 30}, 45}, {{50, 50}, 0}, {{50, 50}, 60}, {{50, 20}, 39}, {{7, 50}, 39},
-    {{31, 17}, 25}, {{50, 50}, 39},
+    {{5, 5}, 39},  {{8, 8}, 20},   {{12, 12}, 39}, {{16, 16}, 30}, {{20, 20}, 39}, {{30, 30}, 45},
+    {{50, 50}, 0}, {{50, 50}, 60}, {{50, 20}, 39}, {{7, 50}, 39},  {{31, 17}, 25}, {{50, 50}, 39},
 };
 
 std::string named(const Shape& s) {

@@ -180,7 +180,8 @@ class WindowEditTest : public QObject {
         QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, centre(w, 20, 10));
         QStringList walls;
         for (int k = 0; k < maze::CellCount; ++k)
-            if (maze::isInterior(w.labState().LabGrid, maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)) &&
+            if (maze::isInterior(w.labState().LabGrid, maze::rowOfDisplayIndex(k),
+                                 maze::colOfDisplayIndex(k)) &&
                 w.labCell(k).text == QStringLiteral("#"))
                 walls << QStringLiteral("%1:%2")
                              .arg(maze::rowOfDisplayIndex(k))

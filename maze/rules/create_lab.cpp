@@ -13,7 +13,7 @@ std::uint32_t Random(std::uint32_t output, std::uint32_t n) {
 void CreateLab(Maze& m, std::uint32_t seed, int wallShare) {
     std::mt19937 LabRandom(seed);
     auto& g = m.cells;
-    const int lastRow = m.Height - 2, lastCol = m.Width - 2; // 48 and 48 on 50 × 50
+    const int lastRow = m.Height - 2, lastCol = m.Width - 2;      // 48 and 48 on 50 × 50
     const auto walls = static_cast<std::uint32_t>(5 * wallShare); // 195 of 500 at 39 %
     // 1. Every interior cell, in display order: a wall at a chance of 195 in 500, else floor.
     for (int row = 1; row <= lastRow; ++row)
