@@ -113,7 +113,8 @@ Printed statsOutput(const cli::StatsOptions& options) {
         std::signal(SIGINT, requestStop);
         std::signal(SIGTERM, requestStop);
         const cli::RelativeStats report =
-            cli::runRelativeStats(*options.algorithm, seed, options.count, threads, &stopRequested);
+            cli::runRelativeStats(*options.algorithm, seed, options.count, threads, &stopRequested,
+                                  options.shape);
         if (report.interrupted)
             throw Interrupted{report.mazes, options.count};
         return {options.json ? cli::relativeStatsJson(report) : cli::relativeStatsText(report), {}};
@@ -122,7 +123,7 @@ Printed statsOutput(const cli::StatsOptions& options) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     const cli::StatsReport report =
-        cli::runStats(seed, options.count, threads, progress, &stopRequested);
+        cli::runStats(seed, options.count, threads, progress, &stopRequested, options.shape);
     if (report.interrupted)
         throw Interrupted{report.totals.mazes, options.count};
     return {options.json ? cli::toJson(report).dump(2) + '\n' : cli::toTable(report), {}};

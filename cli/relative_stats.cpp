@@ -14,7 +14,8 @@
 namespace cli {
 
 RelativeStats runRelativeStats(maze::Algorithm algorithm, std::uint32_t seed, std::uint64_t count,
-                               unsigned threads, const std::atomic<bool>* stop) {
+                               unsigned threads, const std::atomic<bool>* stop,
+                               const maze::MazeShape& shape) {
     const maze::CellWeights even = maze::evenWeights();
     const unsigned used = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, count));
     std::vector<RelativeStats> parts(used);
@@ -31,13 +32,15 @@ RelativeStats runRelativeStats(maze::Algorithm algorithm, std::uint32_t seed, st
                     // Cycle i, as stats runs it: seeds counting on modulo 2^32, and every cycle
                     // but the first on a grid whose ring the one before closed.
                     const auto create = static_cast<std::uint32_t>(seed + 2 * i);
-                    maze::LabState state;
+                    maze::LabState state{maze::MazeGrid(shape.size)};
                     if (i > 0)
                         maze::closeRing(state.LabGrid);
-                    maze::CreateLab(state, create);
+                    maze::CreateLab(state, create, shape.wallShare);
+                    ++part.mazes;
+                    if (maze::PlaceableCells(state, 2) < 2)
+                        continue; // a small or dense maze without two floor cells: no way
                     maze::CreateStarFin(state, create + 1);
                     const maze::SearchResult r = maze::search(algorithm, state, even);
-                    ++part.mazes;
                     part.found += r.found;
                     part.shortest += r.shortest;
                     part.length += static_cast<std::uint64_t>(r.length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maze/operations.h>
 #include <maze/relatives.h>
 
 #include <atomic>
@@ -10,7 +11,7 @@ namespace cli {
 
 // stats --algorithm NAME: one of Lee's relatives over the `count` mazes stats solves
 // (create=SEED+2i place=SEED+2i+1), on `threads` threads; the sums are the same with any number of
-// threads.
+// threads. Each maze is of `shape`.
 struct RelativeStats {
     maze::Algorithm algorithm = maze::Algorithm::Lee;
     std::uint64_t mazes = 0, found = 0, shortest = 0;
@@ -18,7 +19,8 @@ struct RelativeStats {
     bool interrupted = false;
 };
 RelativeStats runRelativeStats(maze::Algorithm algorithm, std::uint32_t seed, std::uint64_t count,
-                               unsigned threads, const std::atomic<bool>* stop);
+                               unsigned threads, const std::atomic<bool>* stop,
+                               const maze::MazeShape& shape = maze::DefaultShape);
 
 // The means as lines of text, or as one JSON object.
 std::string relativeStatsText(const RelativeStats& stats);

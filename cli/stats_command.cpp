@@ -43,15 +43,37 @@ void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
     totals.wallCells += walls;
     totals.floorCells += floors;
     totals.blockCells += blocks;
+    totals.interiorCells += InteriorCells;
+}
+
+// A maze of another size or share, counted plainly: its interior is of its own size.
+void countAnyInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
+    const int side = grid.width() - 2;
+    std::uint16_t walls = 0;
+    std::uint16_t floors = 0;
+    std::uint16_t blocks = 0;
+    for (int row = maze::FirstInterior; row <= grid.height() - 2; ++row) {
+        const maze::CellCode* line = &grid.data()[maze::MazeGrid::index(row, maze::FirstInterior)];
+        for (int col = 0; col < side; ++col) {
+            walls += line[col] == maze::cell::Wall;
+            floors += line[col] == maze::cell::Empty;
+            blocks += line[col] == maze::cell::Block;
+        }
+    }
+    totals.wallCells += walls;
+    totals.floorCells += floors;
+    totals.blockCells += blocks;
+    totals.interiorCells += static_cast<std::uint64_t>(side * (grid.height() - 2));
 }
 
 double secondsSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
-double share(std::uint64_t cells, std::uint64_t mazes) {
-    return mazes == 0 ? 0.0
-                      : static_cast<double>(cells) / static_cast<double>(mazes * InteriorCells);
+// Of all the interiors' cells.
+double share(std::uint64_t cells, std::uint64_t interiorCells) {
+    return interiorCells == 0 ? 0.0
+                              : static_cast<double>(cells) / static_cast<double>(interiorCells);
 }
 
 double perMaze(std::uint64_t cells, std::uint64_t mazes) {
@@ -67,25 +89,36 @@ StatsTotals& StatsTotals::operator+=(const StatsTotals& other) {
     wallCells += other.wallCells;
     floorCells += other.floorCells;
     blockCells += other.blockCells;
+    interiorCells += other.interiorCells;
     return *this;
 }
 
 StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t count,
-                      std::atomic<std::uint64_t>* progress, const std::atomic<bool>* stop) {
-    maze::LabState state;
+                      std::atomic<std::uint64_t>* progress, const std::atomic<bool>* stop,
+                      const maze::MazeShape& shape) {
+    maze::LabState state{maze::MazeGrid(shape.size)};
     if (first > 0)
         maze::closeRing(state.LabGrid);
+    const bool plain = shape == maze::DefaultShape;
     StatsTotals totals;
     for (std::uint64_t i = first; i < first + count; ++i) {
         const auto createSeed = static_cast<std::uint32_t>(seed + 2 * i);
-        maze::CreateLab(state, createSeed);
-        countInterior(state.LabGrid, totals);
-        // A generated grid always has far more than two empty interior cells.
-        (void)maze::CreateStarFin(state, createSeed + 1);
-        const maze::SolveOutcome solved = maze::Solve(state);
-        if (solved.result == maze::SolveResult::Found) {
-            ++totals.solvable;
-            totals.pathCells += static_cast<std::uint64_t>(solved.pathCells);
+        if (plain) {
+            maze::CreateLab(state, createSeed);
+            countInterior(state.LabGrid, totals);
+        } else {
+            maze::CreateLab(state, createSeed, shape.wallShare);
+            countAnyInterior(state.LabGrid, totals);
+        }
+        // A generated 50 × 50 grid always has far more than two empty interior cells; a small or
+        // dense one may have fewer, and is a maze without a way.
+        if (plain || maze::PlaceableCells(state, 2) == 2) {
+            (void)maze::CreateStarFin(state, createSeed + 1);
+            const maze::SolveOutcome solved = maze::Solve(state);
+            if (solved.result == maze::SolveResult::Found) {
+                ++totals.solvable;
+                totals.pathCells += static_cast<std::uint64_t>(solved.pathCells);
+            }
         }
         ++totals.mazes;
         if (totals.mazes % ProgressBatch == 0) {
@@ -99,11 +132,12 @@ StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t cou
 }
 
 StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, bool showProgress,
-                     const std::atomic<bool>* stop) {
+                     const std::atomic<bool>* stop, const maze::MazeShape& shape) {
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, count));
     StatsReport report;
     report.seed = seed;
     report.threads = threads;
+    report.shape = shape;
 
     const auto began = std::chrono::steady_clock::now();
     std::atomic<std::uint64_t> progress{0};
@@ -125,7 +159,7 @@ StatsReport runStats(std::uint32_t seed, std::uint64_t count, unsigned threads, 
                     if (first >= count || (stop && stop->load(std::memory_order_relaxed)))
                         break;
                     parts[t] += runCycles(seed, first, std::min(chunk, count - first),
-                                          showProgress ? &progress : nullptr, stop);
+                                          showProgress ? &progress : nullptr, stop, shape);
                 }
                 finished.fetch_add(1, std::memory_order_release);
             });
@@ -164,10 +198,13 @@ nlohmann::json toJson(const StatsReport& report) {
     return {{"mazes", t.mazes},
             {"solvable", t.solvable},
             {"path_cells", t.pathCells},
-            {"wall_share", share(t.wallCells, t.mazes)},
-            {"floor_share", share(t.floorCells, t.mazes)},
+            {"wall_share", share(t.wallCells, t.interiorCells)},
+            {"floor_share", share(t.floorCells, t.interiorCells)},
             {"block_cells_per_maze", perMaze(t.blockCells, t.mazes)},
             {"seed", report.seed},
+            {"width", report.shape.size.width},
+            {"height", report.shape.size.height},
+            {"walls_percent", report.shape.wallShare},
             {"threads", report.threads},
             {"seconds", report.seconds},
             {"mazes_per_second",
@@ -191,10 +228,15 @@ std::string toTable(const StatsReport& report) {
                   static_cast<unsigned long long>(t.mazes),
                   static_cast<unsigned long long>(t.solvable), 100.0 * perMaze(t.solvable, t.mazes),
                   static_cast<unsigned long long>(t.pathCells), perMaze(t.pathCells, t.solvable),
-                  share(t.wallCells, t.mazes), share(t.floorCells, t.mazes),
+                  share(t.wallCells, t.interiorCells), share(t.floorCells, t.interiorCells),
                   perMaze(t.blockCells, t.mazes), report.seed, report.threads, report.seconds,
                   report.seconds > 0 ? static_cast<double>(t.mazes) / report.seconds : 0.0);
-    return buffer;
+    std::string table = buffer;
+    // A maze of another shape than the window's says which.
+    if (report.shape != maze::DefaultShape)
+        table += "maze                  " + maze::sizeText(report.shape.size) + ", " +
+                 std::to_string(report.shape.wallShare) + " % walls drawn\n";
+    return table;
 }
 
 } // namespace cli

@@ -3,13 +3,15 @@
 #include "stats_options.h"
 
 #include "parsed_into.h"
+#include "shape_options.h"
 
 namespace cli {
 
 CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions& stats) {
     CLI::App* statsCommand =
         app.add_subcommand("stats", "Run COUNT maze cycles and report figures")->group("Commands");
-    formatter.setUsage(statsCommand, "[--json] [--seed SEED] [--threads N] COUNT");
+    formatter.setUsage(statsCommand,
+                       "[--json] [--seed SEED] [--threads N] [--size WxH] [--walls P] COUNT");
     statsCommand->add_flag("--json", stats.json, "Print the figures as one JSON object");
     statsCommand
         ->add_option_function<std::string>(
@@ -33,6 +35,7 @@ CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions&
             "(see labyrinth-cli compare): found, length, visited,\n"
             "expanded, scanned, queue")
         ->option_text("NAME");
+    addShapeOptions(statsCommand, stats.shape);
     statsCommand
         ->add_option_function<std::string>(
             "COUNT",
@@ -45,7 +48,8 @@ CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions&
                          "  labyrinth-cli stats 100000\n"
                          "  labyrinth-cli stats --seed 1 20000\n"
                          "  labyrinth-cli stats --json --seed 7 --threads 1 5000\n"
-                         "  labyrinth-cli stats --algorithm astar --seed 1 10000");
+                         "  labyrinth-cli stats --algorithm astar --seed 1 10000\n"
+                         "  labyrinth-cli stats --size 20x20 --walls 30 100000");
 
     return statsCommand;
 }

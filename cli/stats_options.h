@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "help_formatter.h"
 
+#include <maze/operations.h>
 #include <maze/relatives.h>
 
 #include <CLI/CLI.hpp>
@@ -12,7 +13,8 @@
 
 namespace cli {
 
-// labyrinth-cli stats [--json] [--seed SEED] [--threads N] [--algorithm NAME] COUNT
+// labyrinth-cli stats [--json] [--seed SEED] [--threads N] [--algorithm NAME] [--size WxH]
+//                    [--walls P] COUNT
 struct StatsOptions {
     bool json = false;
     std::optional<std::uint32_t> seed; // none: the tick counter
@@ -20,6 +22,7 @@ struct StatsOptions {
     std::uint64_t count = 0;
     // --algorithm NAME: the means of one of Lee's relatives over the mazes instead.
     std::optional<maze::Algorithm> algorithm;
+    maze::MazeShape shape; // --size, --walls
 };
 
 CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions& stats);

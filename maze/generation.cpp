@@ -7,6 +7,7 @@
 #include <cassert>
 #include <climits>
 #include <cstring>
+#include <span>
 
 namespace maze {
 
@@ -80,22 +81,72 @@ namespace {
 void createAnyLab(LabState& state, std::uint32_t seed, int wallShare) {
     LabRandom random(seed);
     MazeGrid& grid = state.LabGrid;
-    const int lastRow = grid.height() - 2, lastCol = grid.width() - 2;
-    const auto wallsBelow = static_cast<std::uint32_t>(5 * wallShare);
+    const int height = grid.height(), width = grid.width();
+    const int lastRow = height - 2, lastCol = width - 2;
+    const RowBits interior = ((RowBits{1} << (lastCol + 1)) - 1) & ~RowBits{1};
+    const RowBits everyColumn = (RowBits{1} << width) - 1;
+    // The walls as row bits, the ring as the maze before left it.
+    std::array<RowBits, GridSize> walls{};
+    const auto isWall = [&](int row, int col) { return RowBits{grid.at(row, col) == cell::Wall}; };
+    for (const int row : {0, height - 1})
+        for (int col = 0; col < width; ++col)
+            walls[static_cast<std::size_t>(row)] |= isWall(row, col) << col;
+    const RowBits edges = RowBits{1} | RowBits{1} << (width - 1);
     for (int row = FirstInterior; row <= lastRow; ++row)
-        for (int col = FirstInterior; col <= lastCol; ++col)
-            grid.set(row, col, random.Random(500) < wallsBelow ? cell::Wall : cell::Empty);
-    for (int row = FirstInterior; row <= lastRow; ++row)
-        for (int col = FirstInterior; col <= lastCol; ++col) {
-            if (grid.at(row, col) != cell::Wall || grid.at(row - 1, col) != cell::Wall ||
-                grid.at(row + 1, col) != cell::Wall || grid.at(row, col - 1) != cell::Wall ||
-                grid.at(row, col + 1) != cell::Wall)
-                continue;
-            grid.set(row, col, cell::Block);
-            const auto d = static_cast<std::size_t>(random.Random(4));
-            grid.set(row + OpenedRow[d], col + OpenedCol[d], cell::Empty);
+        walls[static_cast<std::size_t>(row)] = isWall(row, 0) | isWall(row, width - 1)
+                                                                    << (width - 1);
+
+    // Random(500) < 5P holds exactly for the outputs below a bound: the draws, in display order,
+    // are taken as batches and tested on the outputs alone. P = 0 walls nothing.
+    const std::uint32_t below =
+        wallShare == 0 ? 0
+                       : LabRandom::outputsBelow(static_cast<std::uint32_t>(5 * wallShare), 500);
+    int row = FirstInterior, col = FirstInterior;
+    for (int left = (lastRow - FirstInterior + 1) * (lastCol - FirstInterior + 1); left > 0;) {
+        const std::span<const std::uint32_t> batch = random.nextBatch(left);
+        left -= static_cast<int>(batch.size());
+        for (const std::uint32_t u : batch) {
+            walls[static_cast<std::size_t>(row)] |= RowBits{u < below} << col;
+            if (++col > lastCol)
+                col = FirstInterior, ++row;
         }
-    closeRing(grid);
+    }
+
+    // Break every solid block in scan order, each candidate tested again on the walls as they
+    // stand when its turn comes (as the 50 × 50 pass below does).
+    std::array<RowBits, GridSize> blocks{};
+    for (int r = FirstInterior; r <= lastRow; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        RowBits candidates = walls[at] & walls[at - 1] & walls[at + 1] & (walls[at] << 1) &
+                             (walls[at] >> 1) & interior;
+        while (candidates) {
+            const int c = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            const bool surrounded = (walls[at] >> (c - 1) & 0b111) == 0b111 &&
+                                    (walls[at - 1] & bit(c)) && (walls[at + 1] & bit(c));
+            if (!surrounded)
+                continue;
+            walls[at] &= ~bit(c);
+            blocks[at] |= bit(c);
+            const auto d = static_cast<std::size_t>(random.Random(4));
+            walls[static_cast<std::size_t>(r + OpenedRow[d])] &= ~bit(c + OpenedCol[d]);
+        }
+    }
+
+    // The ring closed, the cells written eight at a time from the wall bits, then the blocks.
+    // A row's copies end at the eight cells that hold its last: past the maze lie walls of the
+    // storage, which the bits above the row's width keep walls.
+    walls[0] = walls[static_cast<std::size_t>(height - 1)] = everyColumn;
+    const RowBits outside = ~everyColumn;
+    for (int r = 0; r < height; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        RowBits rowWalls = walls[at] | edges | outside;
+        CellCode* line = grid.data() + MazeGrid::index(r, 0);
+        for (int c = 0; c < width; c += 8, rowWalls >>= 8)
+            std::memcpy(line + c, &EightCellsOf[rowWalls & 0xff], sizeof(EightCells));
+        for (RowBits rowBlocks = blocks[at]; rowBlocks; rowBlocks &= rowBlocks - 1)
+            line[std::countr_zero(rowBlocks)] = cell::Block;
+    }
 }
 
 } // namespace

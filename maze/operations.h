@@ -18,6 +18,14 @@ inline constexpr int DefaultWallShare = 39;
 inline constexpr int MostWallShare = 60;
 void CreateLab(LabState& state, std::uint32_t seed, int wallShare);
 
+// What a run of new mazes is made as: their size and their wall share.
+struct MazeShape {
+    MazeSize size = FullSize;
+    int wallShare = DefaultWallShare;
+    friend bool operator==(const MazeShape&, const MazeShape&) = default;
+};
+inline constexpr MazeShape DefaultShape{};
+
 // Removes the marks of an earlier placement and puts "S", then "F", on two random empty
 // interior cells, recording their positions. Returns false, changing nothing, when the grid
 // has fewer than two interior cells to choose from (the draws would never end).
