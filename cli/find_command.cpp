@@ -1,5 +1,7 @@
 #include "find_command.h"
 
+#include "shape_options.h"
+
 #include <maze/operations.h>
 #include <maze/path_count.h>
 
@@ -31,8 +33,17 @@ bool misses(const std::optional<Range>& range, std::uint64_t value) {
 // maze that meets every criterion is measured the rest of the way; none needs a second solve.
 std::optional<FoundMaze> tryMaze(const FindOptions& criteria, std::uint32_t seed) {
     thread_local maze::LabState state;
-    state = FreshGrid;
-    maze::CreateLab(state, seed);
+    const bool plain = criteria.shape == maze::DefaultShape;
+    if (plain) {
+        state = FreshGrid;
+        maze::CreateLab(state, seed);
+    } else {
+        state = maze::LabState{maze::MazeGrid(criteria.shape.size)};
+        maze::CreateLab(state, seed, criteria.shape.wallShare);
+        // A small or dense maze may lack two floor cells for the marks: a maze without a way.
+        if (maze::PlaceableCells(state, 2) < 2)
+            return std::nullopt;
+    }
     (void)maze::CreateStarFin(state, seed + 1); // a generated grid has the floor for them
     const maze::SolveOutcome outcome = maze::Solve(state);
     if ((criteria.withAWay && outcome.result != maze::SolveResult::Found) ||
@@ -53,7 +64,7 @@ std::optional<FoundMaze> tryMaze(const FindOptions& criteria, std::uint32_t seed
     measures.shortestPaths = maze::countShortestPaths(state);
     if (misses(criteria.shortestPaths, measures.shortestPaths))
         return std::nullopt;
-    return FoundMaze{seed, measures};
+    return FoundMaze{seed, measures, criteria.shape};
 }
 
 FindReport runFind(const FindOptions& options, unsigned threads, const std::atomic<bool>* stop,
@@ -135,11 +146,16 @@ FindReport runFind(const FindOptions& options, unsigned threads, const std::atom
     return report;
 }
 
+std::string foundSteps(const FoundMaze& found) {
+    const std::string shape = shapeSteps(found.shape);
+    return (shape.empty() ? "" : shape + " ") + "create=" + std::to_string(found.seed) +
+           " place=" + std::to_string(found.seed + 1) + " solve";
+}
+
 nlohmann::json toJson(const FoundMaze& found) {
     const maze::Measures& m = found.measures;
     return {{"seed", found.seed},
-            {"steps", "create=" + std::to_string(found.seed) +
-                          " place=" + std::to_string(found.seed + 1) + " solve"},
+            {"steps", foundSteps(found)},
             {"path_cells", m.pathCells},
             {"flooded", m.flooded},
             {"fronts", m.fronts},

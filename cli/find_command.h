@@ -19,7 +19,11 @@ namespace cli {
 struct FoundMaze {
     std::uint32_t seed;
     maze::Measures measures;
+    maze::MazeShape shape; // of --size and --walls
 };
+// The steps that make it again: "create=N place=N+1 solve", after "size=WxH walls=P" where the
+// shape is not the window's.
+std::string foundSteps(const FoundMaze& found);
 
 // The maze of seed N on a fresh grid, as labyrinth-cli run create=N place=N+1 solve makes it,
 // where it meets every criterion given; measured no further than the criteria need until then.

@@ -3,6 +3,7 @@
 #include "find_options.h"
 
 #include "parsed_into.h"
+#include "shape_options.h"
 
 #include <limits>
 
@@ -49,6 +50,7 @@ void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& g
                       bool frontsTaken) {
     // find's own options; in sheet they serve the search alone, and stand with its criteria.
     const std::string searchGroup = frontsTaken ? group : std::string("Options");
+    addShapeOptions(command, find.shape);
     command
         ->add_option_function<std::string>(
             "--seed",

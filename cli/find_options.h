@@ -1,6 +1,8 @@
 #pragma once
 
 #include "arguments.h"
+
+#include <maze/operations.h>
 #include "help_formatter.h"
 
 #include <CLI/CLI.hpp>
@@ -32,10 +34,12 @@ struct FindOptions {
     std::optional<unsigned> threads;
     std::optional<Range> path, flooded, fronts, deadEnds, shortestPaths;
     bool withAWay = false; // only mazes whose finish the solve reaches (a sheet's search)
+    maze::MazeShape shape; // --size, --walls: what each maze is
 };
 
 CLI::App* addFindCommand(CLI::App& app, HelpFormatter& formatter, FindOptions& find);
-// --seed, --count, --within, --threads and the criteria (in `group`) of a search, on `command`.
+// --seed, --count, --within, --threads, --size, --walls and the criteria (in `group`) of a
+// search, on `command`.
 // The criterion of fronts is --fronts or --wave-fronts, only the second where `frontsTaken` (the
 // sheet command numbers fronts with --fronts K).
 void addSearchOptions(CLI::App* command, FindOptions& find, const std::string& group,

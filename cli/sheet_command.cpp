@@ -15,9 +15,16 @@ picture::SheetMaze solvedMaze(std::vector<Step> steps) {
     return picture::sheetMaze(runCheckedSteps(steps, true, "sheet"));
 }
 
-std::vector<Step> seedSteps(std::uint32_t seed) {
-    return {*maze::parseStep("create=" + std::to_string(seed)),
-            *maze::parseStep("place=" + std::to_string(seed + 1)), *maze::parseStep("solve")};
+// Maze SEED of `shape`, as find's steps make it again.
+std::vector<Step> seedSteps(std::uint32_t seed, const maze::MazeShape& shape) {
+    std::vector<Step> steps;
+    const std::string line = foundSteps(FoundMaze{seed, {}, shape});
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        steps.push_back(*maze::parseStep(line.substr(at, end - at)));
+        at = end + 1;
+    }
+    return steps;
 }
 
 } // namespace
@@ -43,7 +50,7 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
     for (const std::uint32_t seed : options.seeds) {
         if (stopped())
             return result;
-        picture::SheetMaze maze = solvedMaze(seedSteps(seed));
+        picture::SheetMaze maze = solvedMaze(seedSteps(seed, options.search.shape));
         if (!keepNoWay && !maze.wave->found())
             result.leftOut.push_back(seed);
         else
@@ -61,7 +68,7 @@ SheetMazes sheetMazes(const SheetOptions& options, const std::atomic<bool>* stop
         for (const FoundMaze& found : report.found) {
             if (stopped())
                 return result;
-            result.mazes.push_back(solvedMaze(seedSteps(found.seed)));
+            result.mazes.push_back(solvedMaze(seedSteps(found.seed, found.shape)));
         }
         result.shortfall = shortfall(report, search);
     }

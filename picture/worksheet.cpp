@@ -78,6 +78,10 @@ void addCell(SheetPage& page, double x, double y, double side, double fill, doub
 // 1 round it as the lesson names them ("Zeile 12, Spalte 30").
 void addField(SheetPage& page, const SheetMaze& maze, double left, double top, FieldShows shows) {
     const maze::WaveView& wave = *maze.wave;
+    const double CellSide = cellSideOf(maze.solved);
+    // Marks and numbers grow with the cells of a smaller maze; on 50 × 50 they are as always.
+    const double markSize = std::max(MarkSize, CellSide * 0.6);
+    const double indexSize = std::max(IndexSize, std::min(CellSide * 0.35, 3.5));
     maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
         const double x = left + col * CellSide, y = top + row * CellSide;
         const int n = wave.number(maze::displayIndex(row, col));
@@ -110,17 +114,19 @@ void addField(SheetPage& page, const SheetMaze& maze, double left, double top, F
     maze.solved.forEachCell([&](int row, int col, maze::CellCode c) {
         if (c == maze::cell::Start || c == maze::cell::Finish)
             addCell(page, left + col * CellSide, top + row * CellSide, CellSide, 1, MarkLine,
-                    std::string(maze::markText(c)), MarkSize, true);
+                    std::string(maze::markText(c)), markSize, true);
     });
-    const double side = maze::GridSize * CellSide;
-    page.boxes.push_back({left, top, side, side, -1, FieldLine});
-    for (int i = 0; i < maze::GridSize; ++i) {
-        const std::string number = std::to_string(i + 1);
-        const double middle = i * CellSide + CellSide / 2;
-        page.texts.push_back({left + middle, top - 0.8, IndexSize, number, Align::Centre, false});
-        page.texts.push_back({left - CellSide / 2 - 0.3, top + middle + IndexSize * 0.36, IndexSize,
-                              number, Align::Centre, false});
-    }
+    const double width = maze.solved.width() * CellSide;
+    const double height = maze.solved.height() * CellSide;
+    page.boxes.push_back({left, top, width, height, -1, FieldLine});
+    for (int i = 0; i < maze.solved.width(); ++i)
+        page.texts.push_back({left + i * CellSide + CellSide / 2, top - 0.8, indexSize,
+                              std::to_string(i + 1), Align::Centre, false});
+    // The row numbers just left of the field: as far out as two digits need.
+    const double rowNumbers = left - std::max(CellSide / 2, indexSize * 0.7) - 0.3;
+    for (int i = 0; i < maze.solved.height(); ++i)
+        page.texts.push_back({rowNumbers, top + i * CellSide + CellSide / 2 + indexSize * 0.36,
+                              indexSize, std::to_string(i + 1), Align::Centre, false});
 }
 
 // A line of every kind of cell the page shows, each with its name; returns the y below it.
@@ -269,7 +275,7 @@ std::string keyText(const SheetMaze& maze, const SheetOptions& options,
 
 SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, int count, bool key) {
     SheetPage p{options.paper.width, options.paper.height, {}, {}};
-    const double width = maze::GridSize * CellSide;
+    const double width = FieldSide; // the text's width; the field is as wide or narrower
     const double left = (options.paper.width - width) / 2;
     double y = Margin;
     p.texts.push_back({left, y + TitleSize, TitleSize,
@@ -319,7 +325,8 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
                          std::to_string(m.fronts) + " · erreicht: " + maze::fieldCount(m.flooded) +
                          " · Sackgassen: " + std::to_string(m.deadEnds) +
                          " · kürzeste Wege: " + std::to_string(m.shortestPaths));
-    const double top = y + 3 + IndexSize * 1.6;
+    const double top =
+        y + 3 + std::max(IndexSize, std::min(cellSideOf(maze.solved) * 0.35, 3.5)) * 1.6;
     FieldShows shows{key ? wave.frontCount() : given, key};
     std::vector<int> expansion;
     std::vector<bool> searchPath;
@@ -337,7 +344,8 @@ SheetPage page(const SheetMaze& maze, const SheetOptions& options, int index, in
         shows = {0, key, &expansion, &searchPath};
     }
     addField(p, maze, left, top, shows);
-    y = addLegend(p, left, top + width + 2.5, key, options.task == SheetTask::Expand);
+    y = addLegend(p, left, top + maze.solved.height() * cellSideOf(maze.solved) + 2.5, key,
+                  options.task == SheetTask::Expand);
     // The steps that make the maze again are the answer's recipe: on the key only.
     if (key)
         addLines(p, left, y + 1, width, CaptionSize, "Schritte: labyrinth-cli run " + maze.steps);

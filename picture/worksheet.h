@@ -5,6 +5,7 @@
 #include <maze/relatives.h>
 #include <maze/wave_view.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,12 @@ inline constexpr Paper Letter{"letter", 215.9, 279.4};
 std::optional<Paper> paperNamed(std::string_view name);
 
 // The side of a cell on paper: room for a number written by hand, and for four printed digits.
+// A smaller maze fills the same 180 mm with larger cells (18 mm for 10 × 10), cellSideOf.
 inline constexpr double CellSide = 3.6; // mm
+inline constexpr double FieldSide = maze::GridSize * CellSide;
+inline double cellSideOf(const maze::MazeGrid& grid) {
+    return FieldSide / std::max(grid.width(), grid.height());
+}
 
 struct SheetBox {
     double x, y, width, height;
