@@ -37,8 +37,9 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                         "a step (create, create=SEED, place, place=SEED, solve, perfect, "
                         "perfect=SEED, joined, joined=SEED, clear, empty, walls, maze=CODE, "
                         "open=FILE, wall=ROW:COL, "
-                        "floor=ROW:COL, start=ROW:COL, finish=ROW:COL or cost=ROW:COL:K; SEED "
-                        "from 0 to 4294967295, ROW and COL from 0 to 49, K from 1 to 9)");
+                        "floor=ROW:COL, start=ROW:COL, finish=ROW:COL, cost=ROW:COL:K, size=WxH "
+                        "or walls=P; SEED from 0 to 4294967295, ROW and COL from 0 to 49, K from "
+                        "1 to 9, W and H from 5 to 50, P from 0 to 60)");
                     for (const std::string& text : texts) {
                         if (text.starts_with(OpenWord))
                             step = openStep(text);
@@ -65,7 +66,9 @@ CLI::Option* addStepArguments(CLI::App* command, std::vector<Step>& steps,
                 "ring, start=ROW:COL and finish=ROW:COL put a mark on\n"
                 "floor, cost=ROW:COL:K makes entering a floor cell cost\n"
                 "K (1 to 9; only dijkstra weighs it); ROW and COL count\n"
-                "from 0")
+                "from 0; size=WxH and walls=P set what the next create,\n"
+                "perfect, empty and walls make (5 to 50 cells a side,\n"
+                "0 to 60 % walls)")
             ->type_name("");
     // CLI11 2.1.2 ends a command at "--" once its positionals have all they need, and the steps
     // after it are left over; a positional that never fills (STEP takes every word) keeps "--"

@@ -60,6 +60,31 @@ TEST(CliFind, FindsTheFirstSeedsWhoseMazesMeetEveryCriterion) {
     EXPECT_EQ(found["seeds_tried"], seed - 7);
 }
 
+// A search among mazes of another size and share: each found is what its steps make.
+TEST(CliFind, FindsMazesOfTheSizeAndShareAsked) {
+    const ProcessResult r = cli(
+        {"find", "--json", "--size", "16x10", "--walls", "30", "--count", "3", "--path", "12.."});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const nlohmann::json found = nlohmann::json::parse(r.out);
+    ASSERT_EQ(found["mazes"].size(), 3u);
+    for (const nlohmann::json& maze : found["mazes"]) {
+        const std::string steps = maze["steps"];
+        ASSERT_TRUE(steps.starts_with("size=16x10 walls=30 create=")) << steps;
+        std::vector<std::string> run{"run", "--json"};
+        for (std::size_t at = 0; at < steps.size();) {
+            const std::size_t end = std::min(steps.find(' ', at), steps.size());
+            run.push_back(steps.substr(at, end - at));
+            at = end + 1;
+        }
+        const ProcessResult replay = cli(run);
+        ASSERT_EQ(replay.exitStatus, 0) << replay.err;
+        const auto json = nlohmann::json::parse(replay.out);
+        EXPECT_EQ(json["width"], 16);
+        EXPECT_EQ(json["measures"]["path_cells"], maze["path_cells"]);
+        EXPECT_GE(maze["path_cells"].get<int>(), 12);
+    }
+}
+
 TEST(CliFind, FindsTheSameWithAnyNumberOfThreads) {
     const std::vector<std::string> query{"find",   "--path",  "70..", "--shortest-paths",
                                          "..1000", "--count", "6",    "--within",

@@ -541,6 +541,43 @@ nlohmann::json stats(std::vector<std::string> args) {
     return nlohmann::json::parse(r.out);
 }
 
+// --size and --walls: each cycle is the maze run makes with size= and walls= before its steps,
+// every cycle but the first on the ring the one before closed; the figures are the same on any
+// number of threads and say the shape.
+TEST(CliStats, ASizeAndAShareAreTheMazesRunMakesOfThem) {
+    const std::vector<std::string> shape{"--size", "12x9", "--walls", "25", "--seed", "11"};
+    auto args = shape;
+    args.insert(args.end(), {"--threads", "1", "6"});
+    const auto one = stats(args);
+    args = shape;
+    args.insert(args.end(), {"--threads", "3", "6"});
+    const auto three = stats(args);
+    EXPECT_EQ(one["width"], 12);
+    EXPECT_EQ(one["height"], 9);
+    EXPECT_EQ(one["walls_percent"], 25);
+    for (const char* key : {"mazes", "solvable", "path_cells", "wall_share", "floor_share"})
+        EXPECT_EQ(one[key], three[key]) << key;
+    int solvable = 0, pathCells = 0;
+    for (int i = 0; i < 6; ++i) {
+        std::vector<std::string> run{"run", "--json", "size=12x9", "walls=25"};
+        if (i > 0) // the maze before, whose ring this cycle's generation reads
+            run.push_back("create=" + std::to_string(11 + 2 * (i - 1)));
+        run.push_back("create=" + std::to_string(11 + 2 * i));
+        run.push_back("place=" + std::to_string(12 + 2 * i));
+        run.push_back("solve");
+        const ProcessResult r = cli(run);
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+        solvable += json["solves"][0] == "found";
+        pathCells += json["path_cells"][0].get<int>();
+    }
+    EXPECT_EQ(one["solvable"], solvable);
+    EXPECT_EQ(one["path_cells"], pathCells);
+    const ProcessResult table = cli({"stats", "--size", "12x9", "--seed", "1", "3"});
+    EXPECT_NE(table.out.find("maze                  12x9, 39 % walls drawn"), std::string::npos)
+        << table.out;
+}
+
 TEST(CliStats, CyclesAreTheRunStepsWithSeedsCountingOnModulo2To32) {
     const auto json = stats({"--seed", "4294967294", "3"});
     // Cycle i creates with SEED + 2i and places with SEED + 2i + 1, all on one grid.

@@ -29,28 +29,31 @@ check "stats " labyrinth-cli st
 check "compare find help run ${sheet}stats " labyrinth-cli help ""
 # Only the steps that may come next: a maze first, marks once on each new maze, edits on a maze,
 # then solving.
-check "create create= empty maze= open= perfect perfect= walls " labyrinth-cli run ""
-check "create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create ""
+check "create create= empty maze= open= perfect perfect= size= walls walls= " labyrinth-cli run ""
+check "cost= create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= size= start= wall= walls walls= " labyrinth-cli run create ""
+# size=WxH and walls=P make no maze: the steps after them are a maze's first.
+check "create create= empty maze= open= perfect perfect= size= walls walls= " labyrinth-cli run size = 20x20 walls = 30 ""
+check "12x12 " labyrinth-cli stats --size 12
 check "place place= " labyrinth-cli run create=1 pl
-check "clear create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create = 1 place ""
-check "clear create create= empty finish= floor= maze= open= perfect perfect= solve start= wall= walls " labyrinth-cli run create place solve ""
+check "clear cost= create create= empty finish= floor= maze= open= perfect perfect= size= solve start= wall= walls walls= " labyrinth-cli run create = 1 place ""
+check "clear cost= create create= empty finish= floor= maze= open= perfect perfect= size= solve start= wall= walls walls= " labyrinth-cli run create place solve ""
 check "clear " labyrinth-cli run create joined solve cl
-check "create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= start= wall= walls " labyrinth-cli run create place solve create=4 ""
+check "cost= create create= empty finish= floor= joined joined= maze= open= perfect perfect= place place= size= start= wall= walls walls= " labyrinth-cli run create place solve create=4 ""
 # Marks put by hand allow solving as placed ones do.
-check "solve start= " labyrinth-cli run empty start = 1 : 1 finish = 2 : 2 s
+check "size= solve start= " labyrinth-cli run empty start = 1 : 1 finish = 2 : 2 s
 check "start= " labyrinth-cli run empty start = 1 : 1 st
 check "" labyrinth-cli run empty start = 1 : ""
 check "" labyrinth-cli run create = ""
 check "place place= " labyrinth-cli run perfect = 3 pl
 check "" labyrinth-cli run empty wall = ""
 check "--algorithm --apng --cells --delay --force --gif --help --json --legend --lesson --maze --numbers --step --svg --wave " labyrinth-cli run --
-check "--algorithm --help --json --seed --threads " labyrinth-cli stats --
+check "--algorithm --help --json --seed --size --threads --walls " labyrinth-cli stats --
 check "" labyrinth-cli stats --seed ""
 check "" labyrinth-cli find --path ""
 check "--flooded --fronts " labyrinth-cli find --path 60..80 --f
 check "--threads " labyrinth-cli stats --seed 5 --th
 # An option already given is not offered again.
-check "--algorithm --help --seed --threads " labyrinth-cli stats --json --
+check "--algorithm --help --seed --size --threads --walls " labyrinth-cli stats --json --
 check "--delay --force --help --lesson " labyrinth-cli run --json --
 check "--cells --delay --force --help --json " labyrinth-cli run --lesson --
 check "--delay --force --help " labyrinth-cli run --maze --

@@ -78,10 +78,13 @@ def page_text(page):
     return " ".join(w[0] for w in page[2])
 
 
-def field_of(page, start, finish):
+def field_of(page, start, finish, size=(50, 50)):
     """The field's words by cell, placed by where S and F stand, and the cell's side in mm; the
-    numbers round it (row -1 and column -1) are checked and left out."""
-    words = [w for w in page[2] if w[3] < FIELD_TEXT]
+    numbers round it (row -1 and column -1) are checked and left out. A smaller maze's field
+    writes larger than any line of text: its words are those, and its numbering is not read."""
+    large = size != (50, 50)
+    words = [w for w in page[2] if (w[3] > 2 * FIELD_TEXT and (w[0].isdigit() or w[0] in ("S", "F"))
+                                    if large else w[3] < FIELD_TEXT)]
     s = [w for w in words if w[0] == "S"]
     f = [w for w in words if w[0] == "F"]
     if not check(len(s) == 1 and len(f) == 1, f"one S and one F in the field, got {s} {f}"):
@@ -94,15 +97,17 @@ def field_of(page, start, finish):
         cell = (round((y - s[0][2]) / side_y) + start[0], round((x - s[0][1]) / side_x) + start[1])
         check(cell not in cells, f"two words in cell {cell}")
         cells[cell] = text
-    columns = [cells.pop((-1, c), None) for c in range(50)]
-    rows = [cells.pop((r, -1), None) for r in range(50)]
-    check(columns == [str(n) for n in range(1, 51)], f"the columns numbered 1 to 50: {columns}")
-    check(rows == [str(n) for n in range(1, 51)], f"the rows numbered 1 to 50: {rows}")
+    if not large:
+        columns = [cells.pop((-1, c), None) for c in range(50)]
+        rows = [cells.pop((r, -1), None) for r in range(50)]
+        check(columns == [str(n) for n in range(1, 51)], f"the columns numbered 1 to 50: {columns}")
+        check(rows == [str(n) for n in range(1, 51)], f"the rows numbered 1 to 50: {rows}")
     return cells, side_x / MM
 
 
-def check_maze(pages, steps, fronts, what):
-    """The maze page shows the numbers up to `fronts` (None: all of them), the key all."""
+def check_maze(pages, steps, fronts, what, size=(50, 50), least_side=3.5):
+    """The maze page shows the numbers up to `fronts` (None: all of them), the key all, in cells
+    of at least `least_side` mm."""
     got, numbers = expected_numbers(steps)
     start, finish = got["start"], got["finish"]
     if not check(start[0] != finish[0] and start[1] != finish[1],
@@ -115,8 +120,8 @@ def check_maze(pages, steps, fronts, what):
           f"{what}: the legend lacks a kind of cell")
     check("labyrinth-cli" not in task, f"{what}: the maze page gives the steps away")
     for page, upto, title in ((pages[0], fronts, "Arbeitsblatt"), (pages[1], None, "Lösung")):
-        cells, side = field_of(page, start, finish)
-        check(side >= 3.5, f"{what} {title}: cells of {side:.2f} mm")
+        cells, side = field_of(page, start, finish, size)
+        check(side >= least_side, f"{what} {title}: cells of {side:.2f} mm")
         wanted = dict(marks)
         wanted.update({c: str(n) for c, n in numbers.items() if upto is None or n <= upto})
         check(cells == wanted,
@@ -150,6 +155,22 @@ def main():
           f"the key counts the shortest paths ({paths}): {key[:300]}")
     check("unten, oben, rechts, links" in page_text(pages[0]), "the task names the trace's order")
     check("Schwierigkeit: Weg 66 Felder" in page_text(pages[0]), "the difficulty is on the task")
+
+    # A 10 × 10 maze at 30 % walls: the same width of paper, cells large enough to write two
+    # digits by hand, every number where it belongs.
+    small = None
+    for seed in range(1, 200, 2):
+        shaped = ["size=10x10", "walls=30", f"create={seed}", f"place={seed + 1}", "solve"]
+        got = json.loads(cli("run", "--json", *shaped).stdout)
+        if got["solves"] == ["found"] and got["path_cells"][0] >= 6 and \
+                got["start"][0] != got["finish"][0] and got["start"][1] != got["finish"][1]:
+            small = (seed, shaped)
+            break
+    check(small is not None, "a 10 × 10 maze with a way of 6 cells among the first seeds")
+    if small:
+        small_pdf = os.path.join(tmp, "small.pdf")
+        cli("sheet", "-o", small_pdf, "--size", "10x10", "--walls", "30", "--seeds", str(small[0]))
+        check_maze(pages_of(small_pdf), small[1], 0, "10 × 10", size=(10, 10), least_side=15)
 
     # The other tasks: the first K fronts only (some of them given), the way back with the wave
     # given, and whether F is reached, which keeps the mazes without a way.
@@ -329,7 +350,8 @@ def main():
 
     check(sorted(os.listdir(tmp)) == sorted(["places", "one.pdf", "letter.pdf", "nopath.pdf", "set.pdf",
                                              "mine.labyrinth", "files.pdf", "found.pdf",
-                                             "kept.pdf", "any.pdf", "tasks.pdf"]), f"files left: {os.listdir(tmp)}")
+                                             "kept.pdf", "any.pdf", "tasks.pdf", "small.pdf"]),
+          f"files left: {os.listdir(tmp)}")
 
     if failures:
         sys.exit(f"{len(failures)} failures")
