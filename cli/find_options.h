@@ -2,8 +2,8 @@
 
 #include "arguments.h"
 
-#include <maze/operations.h>
 #include "help_formatter.h"
+#include <maze/operations.h>
 
 #include <CLI/CLI.hpp>
 

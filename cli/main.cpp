@@ -112,9 +112,8 @@ Printed statsOutput(const cli::StatsOptions& options) {
     if (options.algorithm) {
         std::signal(SIGINT, requestStop);
         std::signal(SIGTERM, requestStop);
-        const cli::RelativeStats report =
-            cli::runRelativeStats(*options.algorithm, seed, options.count, threads, &stopRequested,
-                                  options.shape);
+        const cli::RelativeStats report = cli::runRelativeStats(
+            *options.algorithm, seed, options.count, threads, &stopRequested, options.shape);
         if (report.interrupted)
             throw Interrupted{report.mazes, options.count};
         return {options.json ? cli::relativeStatsJson(report) : cli::relativeStatsText(report), {}};

@@ -14,9 +14,9 @@ struct StatsTotals {
     std::uint64_t mazes = 0;
     std::uint64_t solvable = 0;
     std::uint64_t pathCells = 0;
-    std::uint64_t wallCells = 0;  // interior "#" right after each create
-    std::uint64_t floorCells = 0; // interior empty cells right after each create
-    std::uint64_t blockCells = 0; // interior " " cells right after each create
+    std::uint64_t wallCells = 0;     // interior "#" right after each create
+    std::uint64_t floorCells = 0;    // interior empty cells right after each create
+    std::uint64_t blockCells = 0;    // interior " " cells right after each create
     std::uint64_t interiorCells = 0; // the interiors' cells, each maze's (W − 2) × (H − 2)
 
     StatsTotals& operator+=(const StatsTotals& other);

@@ -10,8 +10,7 @@ namespace cli {
 CLI::App* addStatsCommand(CLI::App& app, HelpFormatter& formatter, StatsOptions& stats) {
     CLI::App* statsCommand =
         app.add_subcommand("stats", "Run COUNT maze cycles and report figures")->group("Commands");
-    formatter.setUsage(statsCommand,
-                       "[--json] [--seed SEED] [--threads N] [--size WxH] [--walls P] COUNT");
+    formatter.setUsage(statsCommand, "[--json] [--seed SEED] [--threads N] COUNT");
     statsCommand->add_flag("--json", stats.json, "Print the figures as one JSON object");
     statsCommand
         ->add_option_function<std::string>(
