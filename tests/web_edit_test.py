@@ -308,6 +308,24 @@ if by_id("cmd_WorkLab").get_attribute("disabled") is not None:
     fail("the opened maze's marks do not allow a solve")
 
 
+# A maze of another size than 50 × 50, which the page does not show yet: said so, nothing changed.
+small = os.path.join(work.name, "small.labyrinth")
+with open(small, "w", encoding="utf-8") as file:
+    file.write(expected_cells.cli_output(CLI, "--maze", "size=12x8", "create=5"))
+before_small = shown_names()
+open_file(small)
+said = by_id("status").text
+if "ist 12 × 8 Felder groß: die Seite zeigt bisher nur 50 × 50" not in said:
+    fail(f"a 12 × 8 maze file opened: '{said}'")
+expect("the maze after the 12 × 8 file", shown_names(), before_small)
+load_page(driver, site_address, "?run=size=20x20,create=5")
+said = by_id("status").text
+if "Schritt 1 „size=20x20“ der Adresse" not in said or "eines von 20 × 20 zeigt die Seite noch nicht" not in said:
+    fail(f"an address of a 20 × 20 maze: '{said}'")
+load_page(driver, site_address, "?run=create=12,place=13,wall=2:2")
+open_file(mine)
+
+
 # The opened maze is the file's document: its name in the title and beside "Labyrinth
 # speichern", an edit marked there, and leaving the page over it asks first; saved, under the
 # file's own name, the mark is gone and leaving asks nothing.

@@ -44,6 +44,14 @@ namespace {
 const QStringList Marked{"create=5", "place=6"};
 
 // The steps the window copies for its maze, as labyrinth-cli run takes them.
+// The maze file labyrinth-cli run --maze writes for the steps.
+QString cliMazeFile(const QStringList& steps) {
+    QProcess cli;
+    cli.start(QStringLiteral(LABYRINTH_CLI), QStringList{"run", "--maze"} + steps);
+    cli.waitForFinished(30000);
+    return QString::fromUtf8(cli.readAllStandardOutput());
+}
+
 QStringList copiedSteps(const TLabyrinth& window) {
     return window.stepsCommand()
         .mid(QStringLiteral("labyrinth-cli run ").size())
@@ -448,6 +456,13 @@ class WindowEditTest : public QObject {
             {"labyrinth-cli run create=5 solve",
              "Schritt 2 „solve“ des eingefügten Texts braucht Start und Ziel"},
             {"labyrinth-maze 1\n#####", "Der eingefügte Text ist kein Labyrinth: Zeile 3"},
+            // Mazes of another size than 50 × 50 this window does not show yet: said so.
+            {"?run=size=20x20,create",
+             "Schritt 1 „size=20x20“ des eingefügten Texts braucht ein Labyrinth von 50 × 50 "
+             "Feldern: eines von 20 × 20 zeigt dieses Fenster noch nicht"},
+            {cliMazeFile({"size=12x8", "create=5"}),
+             "Das eingefügte Labyrinth ist 12 × 8 Felder groß: dieses Fenster zeigt bisher nur "
+             "50 × 50"},
         };
         for (const auto& r : refused) {
             const QString why = w.pasteMaze(r.pasted);

@@ -141,6 +141,15 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
         }
         steps.push_back(*step);
     }
+    // The page shows 50 × 50 only, for now: a step of another size is refused as one that does
+    // not fit the field.
+    if (const auto other = maze::firstOtherSize(steps)) {
+        const maze::Step& step = steps[*other];
+        page->text = maze::otherSizeGerman(
+            step.kind == maze::StepKind::Size ? step.size : step.maze->grid.size(), "die Seite");
+        page->refusedOnCell = true;
+        return -static_cast<int>(*other) - 1;
+    }
     // The steps run on a copy, which takes the session's place once all have run. The session
     // keeps the wave where the maze shown was solved: the last step is a solve.
     maze::Session run = page->seeded ? page->session : maze::Session::countingOn();
@@ -316,6 +325,10 @@ EMSCRIPTEN_KEEPALIVE int labOpenMaze(PageSession* page, const char* bytes, int l
         return 1;
     }
     const auto& file = std::get<maze::MazeFile>(read);
+    if (file.grid.size() != maze::FullSize) {
+        page->text = "es " + maze::otherSizeFileGerman(file.grid.size(), "die Seite");
+        return 1;
+    }
     page->session.loadMaze(file.grid, file.start, file.finish, file.weights);
     return 0;
 }
