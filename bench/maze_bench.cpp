@@ -53,6 +53,25 @@ void BM_Cycle(benchmark::State& s) {
 }
 BENCHMARK(BM_Cycle);
 
+// The same cycle on a W × H maze (the argument gives both sides) at 39 % walls: what a class's
+// smaller mazes cost, next to the 50 × 50 one above.
+void BM_SizedCycle(benchmark::State& s) {
+    const int side = static_cast<int>(s.range(0));
+    maze::LabState state{maze::MazeGrid({side, side})};
+    maze::closeRing(state.LabGrid);
+    std::uint32_t seed = 1;
+    for (auto _ : s) {
+        maze::CreateLab(state, seed, maze::DefaultWallShare);
+        if (maze::PlaceableCells(state, 2) == 2) {
+            (void)maze::CreateStarFin(state, seed + 1);
+            benchmark::DoNotOptimize(maze::WorkLab(state));
+        }
+        seed += 2;
+    }
+    s.counters["cells"] = side * side;
+}
+BENCHMARK(BM_SizedCycle)->Arg(8)->Arg(20)->Arg(30);
+
 // The shortest paths of a solvable maze counted, and all of its measures taken (a solve with its
 // record, the dead ends, the count), for labyrinth-cli find.
 void BM_CountShortestPaths(benchmark::State& s) {

@@ -48,6 +48,15 @@ done
 median_of() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
 one=$(median_of "${ones[@]}")
 two=$(median_of "${twos[@]}")
+# 20 × 20 mazes against 50 × 50 ones, on one thread.
+small_rate() {
+  "$build/labyrinth-cli" stats --json --seed 1 --threads 1 --size 20x20 "$stats_count" |
+    awk -F': ' '/mazes_per_second/ {gsub(/,/, "", $2); printf "%.0f", $2}'
+}
+smalls=()
+for _ in 1 2 3; do smalls+=("$(small_rate)"); done
+small=$(median_of "${smalls[@]}")
+small_ratio=$(awk -v a="$one" -v b="$small" 'BEGIN {printf "%.2f", b / a}')
 ratio=$(awk -v a="$one" -v b="$two" 'BEGIN {printf "%.2f", b / a}')
 # find against stats over as many mazes, on every core: three of each, in turn, the medians.
 find_mazes=${FIND_MAZES:-400000}
@@ -70,6 +79,8 @@ Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 |---|---|---|---|
 | one full cycle CreateLab + CreateStarFin + WorkLab | ≤ 9 µs, ≤ 1.4 × its floor | $(median BM_Cycle us) µs, $floor_ratio × its floor | plain text-cell transcription: $(median BM_PlainRulesCycle us) µs; std::mt19937 seeding $(median BM_StdMt19937Seeding us) µs, one draw $(awk -F, '$1 == "\"BM_StdMt19937Draw_median\"" {printf "%.1f", $3}' "$work/medians.csv") ns |
 | the cycle's floor: both seedings as far as their draws reach, the draws, a store per cell written | | $(median BM_CycleFloor us) µs | |
+| the cycle on 8 × 8, 20 × 20 and 30 × 30 mazes | no more a cell than 50 × 50 | $(median BM_SizedCycle/8 us), $(median BM_SizedCycle/20 us), $(median BM_SizedCycle/30 us) µs | 50 × 50: $(median BM_Cycle us) µs; std::mt19937 seeding alone $(median BM_StdMt19937Seeding us) µs |
+| labyrinth-cli stats --size 20x20, one thread | ≥ 4 × 50 × 50 | $small mazes/s, $small_ratio × | 50 × 50: $one mazes/s |
 | WorkLab alone, solvable maze | ≤ 6 µs | $(median BM_WorkLabSolvable us) µs | CreateLab $(median BM_CreateLab us) µs, CreateStarFin $(median BM_CreateStarFin us) µs, joined marks $(median BM_CreateStarFinJoined us) µs |
 | a perfect maze (perfect=SEED) | ≤ 1 ms | $(median BM_CreatePerfectLab us) µs | |
 | Lee's seven relatives on one maze (labyrinth-cli compare create=5 place=6) | ≤ 1 ms | $(median BM_AllSevenRelatives us) µs | |
