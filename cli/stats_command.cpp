@@ -21,38 +21,20 @@ namespace cli {
 
 namespace {
 
-constexpr std::uint64_t InteriorSide = maze::LastInterior - maze::FirstInterior + 1;
-constexpr std::uint64_t InteriorCells = InteriorSide * InteriorSide;
+constexpr int InteriorSide = maze::LastInterior - maze::FirstInterior + 1;
+constexpr int InteriorCells = InteriorSide * InteriorSide;
 constexpr std::uint64_t ProgressBatch = 1024;
 
-// Counted 16 bits wide, which no count of one grid outgrows, so that the compiler keeps the
-// compares and the sums in vectors; counted into the 64-bit totals, this cost a sixth of a cycle.
-void countInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
+// The interior's walls, floor and " " cells, `side` columns of `rows` rows from (1, 1). Counted
+// 16 bits wide, which no count of one grid outgrows, so that the compiler keeps the compares and
+// the sums in vectors; counted into the 64-bit totals, this cost a sixth of a cycle. Inline, so
+// that the 50 × 50 maze's constant sides make its loops as they always were.
+inline void countInterior(const maze::MazeGrid& grid, int side, int rows, StatsTotals& totals) {
     static_assert(InteriorCells < 0x10000);
     std::uint16_t walls = 0;
     std::uint16_t floors = 0;
     std::uint16_t blocks = 0;
-    for (int row = maze::FirstInterior; row <= maze::LastInterior; ++row) {
-        const maze::CellCode* line = &grid.data()[maze::MazeGrid::index(row, maze::FirstInterior)];
-        for (std::uint64_t col = 0; col < InteriorSide; ++col) {
-            walls += line[col] == maze::cell::Wall;
-            floors += line[col] == maze::cell::Empty;
-            blocks += line[col] == maze::cell::Block;
-        }
-    }
-    totals.wallCells += walls;
-    totals.floorCells += floors;
-    totals.blockCells += blocks;
-    totals.interiorCells += InteriorCells;
-}
-
-// A maze of another size or share, counted plainly: its interior is of its own size.
-void countAnyInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
-    const int side = grid.width() - 2;
-    std::uint16_t walls = 0;
-    std::uint16_t floors = 0;
-    std::uint16_t blocks = 0;
-    for (int row = maze::FirstInterior; row <= grid.height() - 2; ++row) {
+    for (int row = maze::FirstInterior; row < maze::FirstInterior + rows; ++row) {
         const maze::CellCode* line = &grid.data()[maze::MazeGrid::index(row, maze::FirstInterior)];
         for (int col = 0; col < side; ++col) {
             walls += line[col] == maze::cell::Wall;
@@ -63,7 +45,7 @@ void countAnyInterior(const maze::MazeGrid& grid, StatsTotals& totals) {
     totals.wallCells += walls;
     totals.floorCells += floors;
     totals.blockCells += blocks;
-    totals.interiorCells += static_cast<std::uint64_t>(side * (grid.height() - 2));
+    totals.interiorCells += static_cast<std::uint64_t>(side * rows);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point began) {
@@ -105,10 +87,11 @@ StatsTotals runCycles(std::uint32_t seed, std::uint64_t first, std::uint64_t cou
         const auto createSeed = static_cast<std::uint32_t>(seed + 2 * i);
         if (plain) {
             maze::CreateLab(state, createSeed);
-            countInterior(state.LabGrid, totals);
+            countInterior(state.LabGrid, InteriorSide, InteriorSide, totals);
         } else {
             maze::CreateLab(state, createSeed, shape.wallShare);
-            countAnyInterior(state.LabGrid, totals);
+            countInterior(state.LabGrid, state.LabGrid.width() - 2, state.LabGrid.height() - 2,
+                          totals);
         }
         // A generated 50 × 50 grid always has far more than two empty interior cells; a small or
         // dense one may have fewer, and is a maze without a way.

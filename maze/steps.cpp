@@ -165,27 +165,41 @@ bool costOutOfRange(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// What stepFault says, in English or in German.
+std::string faultWords(std::string_view text, bool german) {
+    const auto say = [german](std::string english, std::string inGerman) {
+        return german ? std::move(inGerman) : std::move(english);
+    };
+    if (costOutOfRange(text)) {
+        const std::string cost(text.substr(text.rfind(':') + 1));
+        return say("a cell costs 1 to 9, not " + cost, "ein Feld kostet 1 bis 9, nicht " + cost);
+    }
+    if (text.starts_with(SizeWord)) {
+        const std::string_view size = text.substr(SizeWord.size());
+        return german ? sizeFaultGerman(size) : sizeFault(size);
+    }
+    if (text.starts_with(WallsWord) && !parseStep(text)) {
+        const std::string most = std::to_string(MostWallShare);
+        const std::string share = printable(text.substr(WallsWord.size()));
+        return say("a wall share is 0 to " + most + " percent, not " + share,
+                   "ein Wandanteil ist 0 bis " + most + " Prozent, nicht " + share);
+    }
+    if (!text.starts_with(MazeWord))
+        return {};
+    const std::string_view code = text.substr(MazeWord.size());
+    return german ? mazeCodeFaultGerman(code) : mazeCodeFault(code);
+}
+
+} // namespace
+
 std::string stepFault(std::string_view text) {
-    if (costOutOfRange(text))
-        return "a cell costs 1 to 9, not " + std::string(text.substr(text.rfind(':') + 1));
-    if (text.starts_with(SizeWord))
-        return sizeFault(text.substr(SizeWord.size()));
-    if (text.starts_with(WallsWord) && !parseStep(text))
-        return "a wall share is 0 to " + std::to_string(MostWallShare) + " percent, not " +
-               printable(text.substr(WallsWord.size()));
-    return text.starts_with(MazeWord) ? mazeCodeFault(text.substr(MazeWord.size())) : std::string();
+    return faultWords(text, false);
 }
 
 std::string stepFaultGerman(std::string_view text) {
-    if (costOutOfRange(text))
-        return "ein Feld kostet 1 bis 9, nicht " + std::string(text.substr(text.rfind(':') + 1));
-    if (text.starts_with(SizeWord))
-        return sizeFaultGerman(text.substr(SizeWord.size()));
-    if (text.starts_with(WallsWord) && !parseStep(text))
-        return "ein Wandanteil ist 0 bis " + std::to_string(MostWallShare) + " Prozent, nicht " +
-               printable(text.substr(WallsWord.size()));
-    return text.starts_with(MazeWord) ? mazeCodeFaultGerman(text.substr(MazeWord.size()))
-                                      : std::string();
+    return faultWords(text, true);
 }
 
 std::optional<std::size_t> firstOtherSize(const std::vector<Step>& steps) {

@@ -22,8 +22,9 @@ export function placeName(k) {
   return `Zeile ${Math.floor(k / Size) + 1}, Spalte ${(k % Size) + 1}`;
 }
 
-// Where a key moves the cursor from cell k; null for a key the cursor does not take.
-function moved(event, k) {
+// Where a key moves a cursor from cell k; null for a key the cursor does not take (the
+// comparison's fields move theirs so too).
+export function moved(event, k) {
   const row = Math.floor(k / Size);
   const col = k % Size;
   const at = (r, c) => Math.min(Math.max(r, 0), Size - 1) * Size + Math.min(Math.max(c, 0), Size - 1);

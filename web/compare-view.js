@@ -7,34 +7,19 @@
 //
 // Opened from the lesson with one relative, it is that relative's page of the lesson.
 
-import { placeName } from "./accessible-grid.js";
+import { moved, placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
 import { Size } from "./field.js";
 
 const FirstShown = ["lee", "astar"];
 const MostSides = 4;
-const PageRows = 10;
 
-// Where a key moves a field's cursor from cell k, or null for a key it does not take; `markAt`
-// finds S ("S") or F ("F").
+// Where a key moves a field's cursor from cell k, or null for a key it does not take: the grid's
+// keys, and Shift+S or Shift+F to the mark (`markAt` finds "S" or "F").
 function cursorMoved(event, k, markAt) {
-  const row = Math.floor(k / Size), col = k % Size;
-  const at = (r, c) => Math.min(Math.max(r, 0), Size - 1) * Size + Math.min(Math.max(c, 0), Size - 1);
   if (event.shiftKey && (event.key === "S" || event.key === "F"))
     return markAt(event.key) ?? k;
-  if (event.shiftKey)
-    return null;
-  switch (event.key) {
-  case "ArrowUp": return at(row - 1, col);
-  case "ArrowDown": return at(row + 1, col);
-  case "ArrowLeft": return at(row, col - 1);
-  case "ArrowRight": return at(row, col + 1);
-  case "PageUp": return at(row - PageRows, col);
-  case "PageDown": return at(row + PageRows, col);
-  case "Home": return event.ctrlKey ? 0 : at(row, 0);
-  case "End": return event.ctrlKey ? Size * Size - 1 : at(row, Size - 1);
-  default: return null;
-  }
+  return event.shiftKey ? null : moved(event, k);
 }
 
 export class CompareView {
