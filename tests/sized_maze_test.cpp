@@ -70,8 +70,9 @@ TEST(SizedMaze, LeavesTheStorageOutsideTheMazeWalls) {
     maze::CreateLab(state, 5, 39);
     for (int row = 0; row < maze::GridSize; ++row)
         for (int col = 0; col < maze::GridSize; ++col)
-            if (!state.LabGrid.inside(row, col))
+            if (!state.LabGrid.inside(row, col)) {
                 ASSERT_EQ(state.LabGrid.at(row, col), maze::cell::Wall) << row << ", " << col;
+            }
     int seen = 0;
     state.LabGrid.forEachCell([&](int, int, maze::CellCode) { ++seen; });
     EXPECT_EQ(seen, 12 * 9);
