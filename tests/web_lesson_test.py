@@ -318,6 +318,20 @@ try:
     inner = driver.execute_script("return [innerWidth, innerHeight]")
     if width < 1000:
         fail(f"at {inner[0]} x {inner[1]} the lesson's field is {width} pixels wide, cells under 20")
+    expect("with numbers, no hint", element("lesson-numbers-hint").is_displayed(), False)
+    # On a 1280 × 720 projector the 50 × 50 field's cells are too small: the lesson says how to
+    # get the numbers, with its cells' size.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False})
+    driver.execute_script("dispatchEvent(new Event('resize'))")
+    cell = driver.execute_script(
+        "return Math.floor(document.getElementById('lesson-field').getBoundingClientRect().width / 50)")
+    expect("the hint at 1280 × 720", text("lesson-numbers-hint"),
+           f"Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind es {cell}: F11 füllt den "
+           "Bildschirm, ein größeres Fenster geht auch.")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+    driver.execute_script("dispatchEvent(new Event('resize'))")
     times = driver.execute_script("""
         const forward = document.getElementById("lesson-forward");
         const times = [];

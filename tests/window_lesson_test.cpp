@@ -414,9 +414,15 @@ class WindowLessonTest : public QObject {
         QVERIFY2(lesson->field()->cellSize() >= 20,
                  qPrintable(QString::number(lesson->field()->cellSize())));
         QVERIFY(lesson->field()->numbersShown());
+        QCOMPARE(lesson->numbersHintText(), QString());
         lesson->resize(600, 400);
         QCoreApplication::processEvents();
         QVERIFY(!lesson->field()->numbersShown());
+        // Too small for the numbers, the lesson says how to get them.
+        QCOMPARE(lesson->numbersHintText(),
+                 QStringLiteral("Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind es %1: F11 "
+                                "füllt den Bildschirm, ein größeres Fenster geht auch.")
+                     .arg(lesson->field()->cellSize()));
 
         // Its dialogs speak German: Qt's translation is loaded with the lesson.
         QVERIFY(qtTranslationLoaded());

@@ -265,6 +265,11 @@ void LessonField::announce(const QString& text) {
     tellDescriptionChanged(this);
 }
 
+void LessonField::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit cellSizeChanged(cellSize());
+}
+
 int LessonField::cellSize() const {
     return cellOf(rect());
 }

@@ -60,8 +60,10 @@ class LessonField : public QWidget, public AccessibleField {
   signals:
     void cellPicked(int k);
     void digitTyped(int k, int digit);
+    void cellSizeChanged(int cell); // as the field is resized
 
   protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;

@@ -139,6 +139,14 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     connect(practise_, &QPushButton::toggled, this, &LessonWindow::setPractising);
     allPaths_ = new QCheckBox(QStringLiteral("Alle kürzesten Wege"), this);
     connect(allPaths_, &QCheckBox::toggled, this, &LessonWindow::setShortestPathsShown);
+    numbersHint_ = new QLabel(this);
+    numbersHint_->setWordWrap(true);
+    numbersHint_->hide();
+    connect(field_, &LessonField::cellSizeChanged, this, [this](int cell) {
+        numbersHint_->setText(
+            QString::fromStdString(maze::numbersHint(cell, "F11 füllt den Bildschirm")));
+        numbersHint_->setVisible(!numbersHint_->text().isEmpty());
+    });
     paths_ = new QLabel(this);
     paths_->setWordWrap(true);
     paths_->hide();
@@ -193,6 +201,7 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     panel->addWidget(counter_);
     panel->addWidget(sentence_);
     panel->addWidget(counts_);
+    panel->addWidget(numbersHint_);
     panel->addLayout(player);
     panel->addLayout(options);
     panel->addLayout(extras);
@@ -373,6 +382,10 @@ void LessonWindow::announce(const QString& text) {
         QAccessibleEvent event(sentence_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QString LessonWindow::numbersHintText() const {
+    return numbersHint_->isVisible() || !isVisible() ? numbersHint_->text() : QString();
 }
 
 void LessonWindow::resizeEvent(QResizeEvent* event) {

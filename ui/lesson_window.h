@@ -85,6 +85,8 @@ class LessonWindow : public QWidget {
     QString animationName() const;
 #endif
 
+    // How to get the numbers while the field's cells are too small for them; empty once they show.
+    QString numbersHintText() const;
     // "Verwandte Verfahren": a menu of Lee's relatives, each opening its page.
     QPushButton* relativesButton() const {
         return relatives_;
@@ -129,6 +131,7 @@ class LessonWindow : public QWidget {
     QLabel* counter_ = nullptr;
     QLabel* sentence_ = nullptr;
     QLabel* counts_ = nullptr;
+    QLabel* numbersHint_ = nullptr; // how to get the numbers, while the cells are too small
     QListWidget* code_ = nullptr;
     QPushButton* controls_[5] = {};
     QComboBox* speed_ = nullptr;

@@ -686,6 +686,10 @@ EMSCRIPTEN_KEEPALIVE const char* labEditWords(int i) {
 EMSCRIPTEN_KEEPALIVE int labLessonLegibleCell() {
     return maze::LessonLegibleCell;
 }
+// How the lesson gets its numbers while its cells of `cell` pixels are too small; "" once shown.
+EMSCRIPTEN_KEEPALIVE const char* labLessonNumbersHint(PageSession* page, int cell) {
+    return kept(page, maze::numbersHint(cell, "F11 füllt den Bildschirm"));
+}
 EMSCRIPTEN_KEEPALIVE int labLessonDigitSize(int cell, int digits) {
     return maze::lessonDigitSize(cell, digits);
 }

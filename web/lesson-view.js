@@ -206,6 +206,10 @@ export class LessonView {
       ? Math.min(innerHeight - margin, innerWidth - PanelWidth - 3 * margin)
       : Math.min(innerWidth - margin, innerHeight - margin);
     this.field.setSide(Math.max(side, 250));
+    // Too small for the numbers, the lesson says how to get them.
+    const hint = this.lesson.numbersHint(this.field.cell);
+    this.e.numbersHint.textContent = hint;
+    this.e.numbersHint.hidden = hint === "";
     this.field.paint(this.boardNow());
   }
 

@@ -52,7 +52,7 @@ const editControls = {
 const fileControls = { open: byId("maze-open"), save: byId("maze-save"), file: byId("maze-file") };
 const lessonElements = {
   section: byId("lesson"), field: byId("lesson-field"), counter: byId("lesson-counter"),
-  sentence: byId("lesson-sentence"), counts: byId("lesson-counts"), first: byId("lesson-first"),
+  sentence: byId("lesson-sentence"), counts: byId("lesson-counts"), numbersHint: byId("lesson-numbers-hint"), first: byId("lesson-first"),
   back: byId("lesson-back"), play: byId("lesson-play"), forward: byId("lesson-forward"),
   last: byId("lesson-last"), speed: byId("lesson-speed"), byCell: byId("lesson-by-cell"),
   code: byId("lesson-code"), legend: byId("lesson-legend"), saveSvg: byId("lesson-svg"),

@@ -258,6 +258,8 @@ export async function loadMaze(firstSeed) {
         frontMargin: (cell) => module._labLessonFrontMargin(cell),
         // The smallest cell that shows its number, and a number's size in a cell (pixels).
         legibleCell: () => module._labLessonLegibleCell(),
+        // How to get the numbers while cells of `cell` pixels are too small; "" once they show.
+        numbersHint: (cell) => module.UTF8ToString(module._labLessonNumbersHint(session, cell)),
         digitSize: (cell, digits) => module._labLessonDigitSize(cell, digits),
         scale: (most) => module.UTF8ToString(module._labLessonScale(session, most)).split(" ").map(Number),
         ink: (fill) => (module._labLessonInk(fill) === 0 ? "#000000" : "#ffffff"),
