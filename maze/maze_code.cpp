@@ -55,7 +55,18 @@ Parts split(std::string_view code) {
         parts.costed = true;
         parts.costs = code.substr(mark + 1);
     }
-    if (const std::size_t dot = head.find(MazeCodeSizeMark); dot != std::string_view::npos) {
+    // Only digits, an "x" and digits before the "." are a size; any other "." is a character
+    // of the code that is none, and said so where it stands.
+    const auto sizeLike = [](std::string_view text) {
+        const std::size_t x = text.find('x');
+        const auto digits = [](std::string_view part) {
+            return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        return x != std::string_view::npos && digits(text.substr(0, x)) &&
+               digits(text.substr(x + 1));
+    };
+    if (const std::size_t dot = head.find(MazeCodeSizeMark);
+        dot != std::string_view::npos && sizeLike(head.substr(0, dot))) {
         parts.sized = true;
         parts.sizeWritten = head.substr(0, dot);
         const auto size = parseMazeSize(parts.sizeWritten);

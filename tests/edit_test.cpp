@@ -333,6 +333,11 @@ TEST(SizeAndShare, ADamagedSizedCodeIsSaidSo) {
         "the maze code is damaged: it has " + std::to_string(maze::mazeCodeLength({12, 8}) - 1) +
             " characters, a whole code 12x8 " + std::to_string(maze::mazeCodeLength({12, 8})));
     EXPECT_FALSE(maze::mazeOfCode("12x9." + code.substr(5)));
+    // A "." after what is no size is a character of no code, said where it stands.
+    std::string dotted = maze::mazeCode(maze::MazeGrid());
+    dotted[10] = '.';
+    EXPECT_EQ(maze::mazeCodeFault(dotted),
+              "the maze code is damaged: character 11 ('.') is none of a code");
 }
 
 TEST(Costs, ADamagedCostPartOrACostOutOfRangeIsSaidSo) {
