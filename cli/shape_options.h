@@ -7,14 +7,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace cli {
 
-std::optional<maze::MazeSize> parseSize(std::string_view text);
-std::optional<int> parseWallShare(std::string_view text);
 void addShapeOptions(CLI::App* command, maze::MazeShape& shape);
 
 // The steps that set a run up for mazes of `shape`: none for 50 × 50 at 39 %.

@@ -38,8 +38,7 @@ int interiorWidth(MazeSize size) {
 // a "~".
 struct Parts {
     MazeSize size = FullSize;
-    bool sized = false;   // a size was written
-    bool sizeRead = true; // and it is one
+    bool sizeRead = true; // where a size was written, whether it is one
     std::string_view sizeWritten;
     std::string_view walls;
     std::size_t wallsFrom = 0; // where the walls begin in the whole text
@@ -67,7 +66,6 @@ Parts split(std::string_view code) {
     };
     if (const std::size_t dot = head.find(MazeCodeSizeMark);
         dot != std::string_view::npos && sizeLike(head.substr(0, dot))) {
-        parts.sized = true;
         parts.sizeWritten = head.substr(0, dot);
         const auto size = parseMazeSize(parts.sizeWritten);
         parts.sizeRead = size.has_value();

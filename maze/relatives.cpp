@@ -331,18 +331,29 @@ SearchResult hadlock(const Field& f, const CellWeights& weights) {
     return r;
 }
 
-// A*: g the steps from S, h the Manhattan distance to F; the open set by f = g + h, on equal f
-// the smaller h, then the first inserted. With this h no cell is expanded twice.
-SearchResult aStar(const Field& f, const CellWeights& weights) {
+// The best first, by (g + h, h, order inserted): each cell's g is what reaching it from S costs,
+// and it is labelled with it; F is taken from the open set last. A* counts steps, each costing
+// 1, with h the Manhattan distance to F (on equal f the smaller h): with it no cell is expanded
+// twice. Dijkstra weighs each cell entered (F costing 1) with h = 0: the queue by cost from S,
+// ties by the first inserted. Compiled once for each (Weighed: Dijkstra), so that neither tests
+// in its loop which one it is.
+template <bool Weighed> SearchResult bestFirst(const Field& f, const CellWeights& weights) {
+    constexpr Algorithm algorithm = Weighed ? Algorithm::Dijkstra : Algorithm::AStar;
+    const auto h = [&](int cell) { return Weighed ? 0 : manhattan(cell, f.finish); };
+    const auto entering = [&](int cell) {
+        return !Weighed || cell == f.finish
+                   ? 1
+                   : static_cast<int>(weights[static_cast<std::size_t>(cell)]);
+    };
     SearchResult r;
-    r.algorithm = Algorithm::AStar;
+    r.algorithm = algorithm;
     std::vector<int> g(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
     std::vector<bool> closed(CellCount, false);
-    using Entry = std::tuple<int, int, int, int>; // f, h, order, cell
+    using Entry = std::tuple<int, int, int, int>; // g + h, h, order, cell
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     int order = 0;
     g[static_cast<std::size_t>(f.start)] = 0;
-    open.emplace(manhattan(f.start, f.finish), manhattan(f.start, f.finish), order++, f.start);
+    open.emplace(h(f.start), h(f.start), order++, f.start);
     while (!open.empty()) {
         r.queue = std::max(r.queue, static_cast<int>(open.size()));
         const int at = std::get<3>(open.top());
@@ -361,15 +372,14 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
             const auto n = static_cast<std::size_t>(next);
             if (next == NoCell || !f.free[n] || closed[n])
                 continue;
-            const int steps = g[a] + 1;
-            if (g[n] != Unlabelled && g[n] <= steps)
+            const int reached = g[a] + entering(next);
+            if (g[n] != Unlabelled && g[n] <= reached)
                 continue;
             if (g[n] == Unlabelled)
                 labelled(r, f, next);
-            g[n] = steps;
+            g[n] = reached;
             cameFrom[n] = at;
-            const int h = manhattan(next, f.finish);
-            open.emplace(steps + h, h, order++, next);
+            open.emplace(reached + h(next), h(next), order++, next);
         }
         stepped(r, at, g[a]);
     }
@@ -377,7 +387,7 @@ SearchResult aStar(const Field& f, const CellWeights& weights) {
         r.finishLabel = g[static_cast<std::size_t>(f.finish)];
         r.path = pathBack(cameFrom, f.start, f.finish);
     }
-    finishResult(r, weights, f.cells, f.cells);
+    finishResult(r, weights, Weighed ? MostWeight * f.cells : f.cells, f.cells);
     return r;
 }
 
@@ -473,55 +483,6 @@ SearchResult soukup(const Field& f, const CellWeights& weights) {
     return r;
 }
 
-// Dijkstra over the weights: the queue by cost from S, ties by the first inserted; it stops when
-// F is taken from it. F costs 1 to enter.
-SearchResult dijkstra(const Field& f, const CellWeights& weights) {
-    SearchResult r;
-    r.algorithm = Algorithm::Dijkstra;
-    std::vector<int> cost(CellCount, Unlabelled), cameFrom(CellCount, NoCell);
-    std::vector<bool> done(CellCount, false);
-    using Entry = std::tuple<int, int, int>; // cost, order, cell
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    int order = 0;
-    cost[static_cast<std::size_t>(f.start)] = 0;
-    queue.emplace(0, order++, f.start);
-    while (!queue.empty()) {
-        r.queue = std::max(r.queue, static_cast<int>(queue.size()));
-        const int at = std::get<2>(queue.top());
-        queue.pop();
-        const auto a = static_cast<std::size_t>(at);
-        if (done[a])
-            continue;
-        if (at == f.finish) {
-            r.found = true;
-            break;
-        }
-        done[a] = true;
-        ++r.expanded;
-        for (const int next : neighbours(at)) {
-            ++r.scanned;
-            const auto n = static_cast<std::size_t>(next);
-            if (next == NoCell || !f.free[n] || done[n])
-                continue;
-            const int entered = cost[a] + (next == f.finish ? 1 : weights[n]);
-            if (cost[n] != Unlabelled && cost[n] <= entered)
-                continue;
-            if (cost[n] == Unlabelled)
-                labelled(r, f, next);
-            cost[n] = entered;
-            cameFrom[n] = at;
-            queue.emplace(entered, order++, next);
-        }
-        stepped(r, at, cost[a]);
-    }
-    if (r.found) {
-        r.finishLabel = cost[static_cast<std::size_t>(f.finish)];
-        r.path = pathBack(cameFrom, f.start, f.finish);
-    }
-    finishResult(r, weights, MostWeight * f.cells, f.cells);
-    return r;
-}
-
 } // namespace
 
 std::string_view algorithmName(Algorithm a) {
@@ -553,15 +514,14 @@ SearchResult searchAlone(Algorithm a, const LabState& marked, const CellWeights&
         return bidirectional(f, weights);
     case Algorithm::Hadlock:
         return hadlock(f, weights);
-    case Algorithm::AStar:
-        return aStar(f, weights);
     case Algorithm::Soukup:
         return soukup(f, weights);
+    case Algorithm::AStar:
     case Algorithm::Dijkstra:
     case Algorithm::Lee:
         break;
     }
-    return dijkstra(f, weights);
+    return a == Algorithm::Dijkstra ? bestFirst<true>(f, weights) : bestFirst<false>(f, weights);
 }
 
 } // namespace

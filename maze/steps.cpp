@@ -16,6 +16,13 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
     return value;
 }
 
+std::optional<int> parseWallShare(std::string_view text) {
+    const auto value = parseSeed(text);
+    if (!value || text.size() > 2 || *value > static_cast<std::uint32_t>(MostWallShare))
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 namespace {
 
 std::optional<int> parseIndex(std::string_view text) {
@@ -52,14 +59,6 @@ constexpr struct {
     {"clear", StepKind::ClearPath},  {"cost", StepKind::Cost},
     {"size", StepKind::Size},
 };
-
-// "P", 0 to 60, digits only.
-std::optional<int> parseWallShare(std::string_view text) {
-    const auto value = parseSeed(text);
-    if (!value || text.size() > 2 || *value > static_cast<std::uint32_t>(MostWallShare))
-        return std::nullopt;
-    return static_cast<int>(*value);
-}
 
 // "ROW:COL:K", K a digit 1 to 9.
 bool parseCost(std::string_view text, Step& step) {

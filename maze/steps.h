@@ -15,6 +15,8 @@ namespace maze {
 
 // A seed is a decimal number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> parseSeed(std::string_view text);
+// A wall share is a percentage from 0 to 60, one or two digits (walls=P, --walls P).
+std::optional<int> parseWallShare(std::string_view text);
 
 // One step as written in labyrinth-cli run and in the page's address:
 //   create, create=SEED, place, place=SEED, solve   the window's buttons
