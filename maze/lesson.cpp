@@ -203,7 +203,8 @@ int lessonLine(const TimelineEvent& event) {
 
 Lesson::Lesson(const LabState& solved, std::shared_ptr<const WaveView> wave,
                std::shared_ptr<const Timeline> timeline, LessonPace pace)
-    : wave_(std::move(wave)), timeline_(std::move(timeline)), pace_(pace) {
+    : wave_(std::move(wave)), timeline_(std::move(timeline)), pace_(pace),
+      size_(solved.LabGrid.size()) {
     solved.LabGrid.forEachCell([&](int row, int col, CellCode c) {
         const int k = displayIndex(row, col);
         before_[static_cast<std::size_t>(k)] =
@@ -447,6 +448,7 @@ std::string Lesson::countsLine(int k) const {
 LessonBoard Lesson::board(int k) const {
     LessonBoard board;
     board.marks = before_;
+    board.size = size_;
     const std::span<const TimelineEvent> events = timeline_->events();
     const int first = firstEvent(k);
     for (int i = 0; i < endEvent(k); ++i) {

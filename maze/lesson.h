@@ -75,6 +75,9 @@ struct LessonBoard {
     std::bitset<CellCount> otherPaths;
     std::array<std::uint8_t, CellCount> answers{};
     std::array<std::uint16_t, CellCount> typed{};
+    // The maze's own size: the board shows its rows and columns, the rest of the storage is no
+    // part of it.
+    MazeSize size = FullSize;
 };
 
 // Everything cell k shows on the board, as one number: its mark, its number, whether the step
@@ -236,7 +239,8 @@ class Lesson {
     std::shared_ptr<const Timeline> timeline_;
     LessonPace pace_;
     std::array<CellCode, CellCount> before_{}; // the field before the solve, by display index
-    std::vector<int> ends_;                    // step k's events end here
+    MazeSize size_ = FullSize;
+    std::vector<int> ends_; // step k's events end here
 };
 
 class Session;

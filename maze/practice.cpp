@@ -500,6 +500,7 @@ int Practice::hint() {
 LessonBoard Practice::board() const {
     LessonBoard b;
     b.marks = board0_.marks;
+    b.size = board0_.size;
     const int shownUpTo = stage_ == Stage::Front ? shown_ : lesson_.wave().frontCount();
     for (int k = 0; k < CellCount; ++k) {
         const int n = number(k);

@@ -82,6 +82,15 @@ one.labyrinth two.labyrinth|unexpected argument 'two.labyrinth'
 --seed=|'' is not a seed (a number from 0 to 4294967295)
 --seed 1 --seed 2|option --seed is given more than once
 -seed 1 --seed=1|option --seed is given more than once
+--size 4x4|'4x4' is not a size (WIDTHxHEIGHT, each 5 to 50, as 20x20)
+--size 51x10|'51x10' is not a size (WIDTHxHEIGHT, each 5 to 50, as 20x20)
+--size 20|'20' is not a size (WIDTHxHEIGHT, each 5 to 50, as 20x20)
+--size=20x20x2|'20x20x2' is not a size (WIDTHxHEIGHT, each 5 to 50, as 20x20)
+--size|option --size needs a value
+--size 8x8 --size 12x12|option --size is given more than once
+--walls 61|'61' is not a wall share (0 to 60 percent)
+--walls -1|'-1' is not a wall share (0 to 60 percent)
+--walls abc|'abc' is not a wall share (0 to 60 percent)
 --version stray|unexpected argument 'stray'
 --help --bogus|unknown option --bogus
 -h --seed|option --seed needs a value
@@ -143,6 +152,9 @@ starts "labyrinth: option --menu takes no value: '--menu=1' is left out" --menu=
 starts "" --menu
 # The launcher's entries start it their own ways.
 for way in --lesson --empty --handbook; do starts "" "$way"; done
+# A size and a wall share of its own, alone and with the lesson.
+starts "" --size 12x12 --walls 20
+starts "" --size 20x8 --lesson
 # A setting that is neither true nor false is said once, and the program starts as without it.
 printf '[General]\nhintShown=vielleicht\nmenuBar=7\n' > "$settings"
 starts "labyrinth: settings left out: menuBar in $settings is neither true nor false"

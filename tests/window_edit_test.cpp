@@ -437,14 +437,35 @@ class WindowEditTest : public QObject {
             {"https://example.org/labyrinth/index.html?run=create%3D5,place%3D6,solve&step=10",
              {"create=5", "place=6", "solve"}},
             {"labyrinth-cli run perfect=3 place=4 solve", {"perfect=3", "place=4", "solve"}},
+            // Another size and wall share, and back.
+            {"?run=size=20x12,walls=25,create=8,place=9,solve",
+             {"size=20x12", "walls=25", "create=8", "place=9", "solve"}},
+            // (settings that are the defaults already are no steps of their own)
+            {"labyrinth-cli run size=50x50 walls=39 create=5", {"create=5"}},
+        };
+        // The labels of the maze's own rows and columns, as labyrinth-cli names its cells.
+        const auto shownLabels = [&](const QJsonObject& json) {
+            QStringList texts;
+            for (int row = 0; row < json["height"].toInt(); ++row)
+                for (int col = 0; col < json["width"].toInt(); ++col)
+                    texts << w.labCell(maze::displayIndex(row, col)).text;
+            return texts;
         };
         for (const auto& t : taken) {
             window_support::answerNextMessageBox(
                 w, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
             paste(t.pasted);
             QCOMPARE(copiedSteps(w), t.steps);
-            QCOMPARE(window_support::labelTexts(w), cliLabels(cliJson(t.steps)));
+            const QJsonObject json = cliJson(t.steps);
+            QCOMPARE(shownLabels(json), cliLabels(json));
         }
+        // A maze file of another size, pasted.
+        window_support::answerNextMessageBox(
+            w, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
+        QCOMPARE(w.pasteMaze(cliMazeFile({"size=12x8", "create=5"})), QString());
+        QCOMPARE(shownLabels(cliJson({"size=12x8", "create=5"})),
+                 cliLabels(cliJson({"size=12x8", "create=5"})));
+        QCOMPARE(w.labField()->rowCount(), 8);
         const QStringList before = window_support::labelTexts(w);
         const struct {
             QString pasted;
@@ -456,13 +477,8 @@ class WindowEditTest : public QObject {
             {"labyrinth-cli run create=5 solve",
              "Schritt 2 „solve“ des eingefügten Texts braucht Start und Ziel"},
             {"labyrinth-maze 1\n#####", "Der eingefügte Text ist kein Labyrinth: Zeile 3"},
-            // Mazes of another size than 50 × 50 this window does not show yet: said so.
-            {"?run=size=20x20,create",
-             "Schritt 1 „size=20x20“ des eingefügten Texts braucht ein Labyrinth von 50 × 50 "
-             "Feldern: eines von 20 × 20 zeigt dieses Fenster noch nicht"},
-            {cliMazeFile({"size=12x8", "create=5"}),
-             "Das eingefügte Labyrinth ist 12 × 8 Felder groß: dieses Fenster zeigt bisher nur "
-             "50 × 50"},
+            {"?run=size=4x4,create", "Schritt 1 des eingefügten Texts: "},
+            {"labyrinth-cli run walls=61 create", "Schritt 1 des eingefügten Texts: "},
         };
         for (const auto& r : refused) {
             const QString why = w.pasteMaze(r.pasted);

@@ -124,6 +124,7 @@ class WindowMenuTest : public QObject {
                             "Perfektes Labyrinth",
                             "Leeres Feld",
                             QStringLiteral("Feld aus Wänden"),
+                            QStringLiteral("Größe…"),
                             QStringLiteral("Labyrinth öffnen…"),
                             QStringLiteral("Zuletzt geöffnet"),
                             QStringLiteral("Labyrinth einfügen"),

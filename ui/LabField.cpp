@@ -62,7 +62,10 @@ QSize LabField::measure(const QString& text) {
 }
 
 // The widget grows to hold every label it paints; labels are never clipped.
-void LabField::coverLabel(const QRect& rect) {
+void LabField::coverLabel(int k) {
+    if (!showsLabel(k))
+        return;
+    const QRect rect = label(k).rect();
     const QRect needed = extent.united(QRect(QPoint(0, 0), rect.bottomRight()));
     if (needed != extent) {
         extent = needed;
@@ -72,7 +75,29 @@ void LabField::coverLabel(const QRect& rect) {
 
 void LabField::addLabel(QPoint pos) {
     labels.push_back({pos, measure(QString()), QString()});
-    coverLabel(labels.back().rect());
+    coverLabel(labelCount() - 1);
+}
+
+// What the maze's labels cover now, anew: a smaller maze's widget ends where its labels do.
+void LabField::findExtent() {
+    extent = QRect();
+    for (int k = 0; k < labelCount(); ++k)
+        if (showsLabel(k))
+            extent = extent.united(QRect(QPoint(0, 0), label(k).rect().bottomRight()));
+    setGeometry(shown(extent).translated(origin_));
+}
+
+void LabField::setMazeSize(maze::MazeSize size) {
+    if (size == shape_)
+        return;
+    shape_ = size;
+    const int row = std::min(rowOfLabel(cursor), size.height - 1);
+    const int column = std::min(columnOfLabel(cursor), size.width - 1);
+    cursor = row * columns + column;
+    findExtent();
+    changed.clear();
+    update();
+    tellTableReshaped(this);
 }
 
 void LabField::setLabel(int k, maze::CellCode code) {
@@ -87,7 +112,7 @@ void LabField::setLabel(int k, maze::CellCode code) {
     cell.code = code;
     cell.text = text;
     cell.size = measure(text);
-    coverLabel(cell.rect());
+    coverLabel(k);
     changed.push_back(before.united(cell.rect()));
 }
 
@@ -118,7 +143,7 @@ void LabField::updateChanged() {
             rects.emplace_back(left, top, end - left, pitch);
         }
     }
-    if (shownPitch_ != pitch)
+    if (!designedView())
         for (QRect& r : rects)
             r = shown(r).adjusted(-1, -1, 1, 1);
     QRegion region;
@@ -130,13 +155,24 @@ QRect LabField::designedSlot(int row, int column) const {
     return {label(row * columns + column).pos, QSize(pitch, pitch)};
 }
 
+QTransform LabField::view() const {
+    QTransform t;
+    t.scale(zoom(), zoom());
+    if (shape_ != maze::FullSize && !labels.empty()) {
+        const QPointF corner = labels.front().pos;
+        const qreal grown =
+            static_cast<qreal>(maze::GridSize) / std::max(shape_.width, shape_.height);
+        t.translate(corner.x(), corner.y());
+        t.scale(grown, grown);
+        t.translate(-corner.x(), -corner.y());
+    }
+    return t;
+}
+
 QRect LabField::shown(const QRect& designed) const {
-    if (shownPitch_ == pitch)
+    if (designedView())
         return designed;
-    const qreal scale = zoom();
-    return QRectF(designed.x() * scale, designed.y() * scale, designed.width() * scale,
-                  designed.height() * scale)
-        .toAlignedRect();
+    return view().mapRect(QRectF(designed)).toAlignedRect();
 }
 
 QRect LabField::cellSlot(int row, int column) const {
@@ -144,16 +180,17 @@ QRect LabField::cellSlot(int row, int column) const {
 }
 
 QRect LabField::slotsRect() const {
-    return cellSlot(0, 0).united(cellSlot(rows - 1, columns - 1));
+    return cellSlot(0, 0).united(cellSlot(shape_.height - 1, shape_.width - 1));
 }
 
-// The squares lie on the pitch from the first one on.
+// The squares lie on the pitch from the first one on, at the designed size.
 std::optional<std::pair<int, int>> LabField::cellAt(QPoint at) const {
     if (!slotsRect().contains(at))
         return std::nullopt;
-    const QPoint from = at - cellSlot(0, 0).topLeft();
-    return std::pair{std::min(from.y() / shownPitch_, rows - 1),
-                     std::min(from.x() / shownPitch_, columns - 1)};
+    const QPointF from =
+        view().inverted().map(QPointF(at) + QPointF(0.5, 0.5)) - QPointF(labels.front().pos);
+    return std::pair{std::clamp(static_cast<int>(from.y() / pitch), 0, shape_.height - 1),
+                     std::clamp(static_cast<int>(from.x() / pitch), 0, shape_.width - 1)};
 }
 
 void LabField::setOrigin(QPoint origin) {
@@ -173,18 +210,15 @@ void LabField::setShownPitch(int shownPitch) {
 
 void LabField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (shownPitch_ == pitch) {
+    if (designedView()) {
         paint(painter, event->rect());
         return;
     }
     // Drawn at the designed size, scaled: the labels' text grows with their cells.
-    const qreal scale = zoom();
-    painter.scale(scale, scale);
-    const QRectF dirty = event->rect();
-    paint(painter, QRectF(dirty.x() / scale, dirty.y() / scale, dirty.width() / scale,
-                          dirty.height() / scale)
-                       .toAlignedRect()
-                       .adjusted(-1, -1, 1, 1));
+    const QTransform t = view();
+    painter.setTransform(t);
+    paint(painter,
+          t.inverted().mapRect(QRectF(event->rect())).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 // Every label that reaches into the dirty rectangle is drawn, in label order, so overlapping
@@ -220,8 +254,10 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
         look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight, *used,
                            enabled, cell.text, QPalette::WindowText);
     };
+    const bool whole = shape_ == maze::FullSize;
     const auto shows = [&](std::size_t k) {
-        return !inksNothing(labels[k].text) && !(waveView && hidesLabel(static_cast<int>(k)));
+        return !inksNothing(labels[k].text) && !(waveView && hidesLabel(static_cast<int>(k))) &&
+               (whole || showsLabel(static_cast<int>(k)));
     };
     for (std::size_t k = 0; k < labels.size(); ++k)
         // The cheap test first: most labels lie outside a small dirty region.
@@ -302,12 +338,15 @@ void LabField::paintCursor(QPainter& painter) const {
 }
 
 std::optional<int> LabField::cursorMoved(const QKeyEvent* event) const {
-    return field_cursor::moved(event, cursor, rows, columns, [this](maze::CellCode mark) {
-        for (int k = 0; k < labelCount(); ++k)
-            if (label(k).code == mark)
-                return k;
-        return -1;
-    });
+    return field_cursor::moved(
+        event, cursor, shape_.height, shape_.width,
+        [this](maze::CellCode mark) {
+            for (int k = 0; k < labelCount(); ++k)
+                if (label(k).code == mark && showsLabel(k))
+                    return k;
+            return -1;
+        },
+        columns);
 }
 
 bool LabField::takesKey(const QKeyEvent* event) const {

@@ -4,6 +4,7 @@
 #include "wave_overlay.h"
 
 #include <maze/cell_weights.h>
+#include <maze/grid.h>
 #include <maze/wave_view.h>
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -51,8 +53,18 @@ class LabField : public QWidget, public AccessibleField {
     LabField(int rows, int columns, int pitch, QWidget* window);
 
     QString tableName() const override { return QStringLiteral("Labyrinth"); }
-    int rowCount() const override { return rows; }
-    int columnCount() const override { return columns; }
+    int rowCount() const override { return shape_.height; }
+    int columnCount() const override { return shape_.width; }
+    // The maze's size: its rows and columns of labels are shown, from the first, over the square
+    // the 50 × 50 field covers, their pitch and their text as much larger as the maze is
+    // smaller; the other labels are no part of it and are not painted. 50 × 50 shows every label
+    // exactly as designed.
+    void setMazeSize(maze::MazeSize size);
+    maze::MazeSize mazeSize() const { return shape_; }
+    // Whether label k is a cell of the maze shown.
+    bool showsLabel(int k) const {
+        return rowOfLabel(k) < shape_.height && columnOfLabel(k) < shape_.width;
+    }
     int labelCount() const { return static_cast<int>(labels.size()); }
     const LabCell& label(int k) const { return labels[static_cast<std::size_t>(k)]; }
 
@@ -127,10 +139,15 @@ class LabField : public QWidget, public AccessibleField {
     QRect designedSlot(int row, int column) const;
     QRect shown(const QRect& designed) const;
     qreal zoom() const { return static_cast<qreal>(shownPitch_) / pitch; }
+    // Designed coordinates to the widget's: the maze's size scale round the first cell's corner,
+    // then the shown pitch's zoom; none at 50 × 50 and the designed pitch.
+    QTransform view() const;
+    bool designedView() const { return shownPitch_ == pitch && shape_ == maze::FullSize; }
+    void findExtent();
     int rowOfLabel(int k) const { return k / columns; }
     int columnOfLabel(int k) const { return k % columns; }
     QSize measure(const QString& text);
-    void coverLabel(const QRect& rect);
+    void coverLabel(int k);
     void markCells(std::span<const std::uint16_t> cells);
     bool hidesLabel(int k) const;
     std::optional<int> cursorMoved(const QKeyEvent* event) const;
@@ -155,6 +172,7 @@ class LabField : public QWidget, public AccessibleField {
     QString idle;
     QPoint origin_; // where the window puts the field's corner: below its menu bar, if any
     int cursor = 0;
+    maze::MazeSize shape_ = maze::FullSize;
     bool blocksShown = false;
     maze::CellWeights weights_ = maze::evenWeights();
     bool weighs_ = false;

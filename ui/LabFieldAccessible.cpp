@@ -69,7 +69,7 @@ class FieldCellAccessible : public QAccessibleInterface, public QAccessibleTable
     }
 
     bool isSelected() const override {
-        return field() && field()->cursorCell() == row * field()->columnCount() + column;
+        return field() && field()->cursorCell() == maze::displayIndex(row, column);
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -97,7 +97,7 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     FieldTable(QWidget* widget, const AccessibleField* field)
         : QAccessibleWidget(widget, QAccessible::Table, field->tableName()),
-          cellIds(static_cast<std::size_t>(field->rowCount() * field->columnCount()), 0) {}
+          cellIds(static_cast<std::size_t>(maze::CellCount), 0) {}
 
     ~FieldTable() override {
         for (QAccessible::Id id : cellIds)
@@ -150,7 +150,8 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
             return nullptr;
-        QAccessible::Id& id = cellIds[static_cast<std::size_t>(row * columnCount() + column)];
+        // Kept by their place, which a cell keeps when the maze takes another size.
+        QAccessible::Id& id = cellIds[static_cast<std::size_t>(maze::displayIndex(row, column))];
         if (id == 0)
             id = QAccessible::registerAccessibleInterface(
                 new FieldCellAccessible(widget(), row, column));
@@ -167,7 +168,7 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
         if (!field())
             return {};
         const int k = field()->cursorCell();
-        return {cellAt(k / columnCount(), k % columnCount())};
+        return {cellAt(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k))};
     }
     QString columnDescription(int column) const override {
         return QStringLiteral("Spalte %1").arg(column + 1);
@@ -185,7 +186,7 @@ class FieldTable : public QAccessibleWidget, public QAccessibleTableInterface {
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // The rows and columns never change; cells read their labels anew, so nothing is kept.
+    // Cells read their labels anew and are kept by their place, so nothing is to be done.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
@@ -220,9 +221,20 @@ void tellCellsRenamed(QWidget* field, int rows, int columns) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void tellCellFocused(QWidget* field, int k) {
+void tellTableReshaped(QWidget* field) {
     if (!QAccessible::isActive())
         return;
+    QAccessibleTableModelChangeEvent reset(field, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
+
+void tellCellFocused(QWidget* field, int cell) {
+    if (!QAccessible::isActive())
+        return;
+    // The table counts its own rows and columns, the field the storage's.
+    const auto* shown = dynamic_cast<const AccessibleField*>(field);
+    const int k = maze::rowOfDisplayIndex(cell) * (shown ? shown->columnCount() : maze::GridSize) +
+                  maze::colOfDisplayIndex(cell);
     QAccessibleEvent focus(field, QAccessible::Focus);
     focus.setChild(k);
     QAccessible::updateAccessibility(&focus);

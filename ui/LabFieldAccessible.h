@@ -13,5 +13,8 @@ class QWidget;
 // says) changed, or that any of its rows × columns cells may have a new name.
 void tellDescriptionChanged(QWidget* field);
 void tellCellsRenamed(QWidget* field, int rows, int columns);
-// That the field's cursor, which has the keyboard focus, is on cell k (row * columns + column).
+// That the field's rows and columns changed, as when the maze takes another size.
+void tellTableReshaped(QWidget* field);
+// That the field's cursor, which has the keyboard focus, is on cell k (row * 50 + column, the
+// storage's numbering, whatever the maze's size).
 void tellCellFocused(QWidget* field, int k);

@@ -480,6 +480,7 @@ const LabCell& TLabyrinth::labCell(int k) const {
 // after the click has been handled. The wave numbers of a solve stay unseen, as after a click
 // on "Labyrinth Lösen".
 void TLabyrinth::ShowAllCells() {
+    LabCells->setMazeSize(labState().LabGrid.size());
     for (int k = 0; k < maze::CellCount; ++k) {
         const maze::CellCode code =
             labState().LabGrid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));

@@ -120,6 +120,17 @@ class TLabyrinth : public QWidget {
     void createPerfectLab();
     // "Leeres Feld" and "Feld aus Wänden": maze::StepKind::EmptyField or WallField.
     void newField(maze::StepKind kind);
+    // "Größe…": the size and wall share of the mazes made next (steps size=WxH, walls=P), and
+    // a new maze of them at once, as "Labyrinth Erzeugen" makes one (asking first over unsaved
+    // edits). The field keeps its square; a smaller maze has larger cells. False where the
+    // shape is none (outside 5 × 5 … 50 × 50, walls over 60 %) or the edits were kept.
+    void chooseMazeShape();
+    bool setMazeShape(const maze::MazeShape& shape);
+    // What `labyrinth --size WxH --walls P` starts with: the shape, for every new maze.
+    void setNextShape(const maze::MazeShape& shape);
+    maze::MazeShape nextShape() const {
+        return {session.nextSize(), session.wallShare()};
+    }
     void undoEdit();
     void redoEdit();
     // What a drag draws while editing: the cells it passes, a line or a rectangle ("Zeichnen" in

@@ -26,7 +26,8 @@ class AccessibleField {
     // The cell whose square holds `at`, as {row, column}; none outside.
     virtual std::optional<std::pair<int, int>> cellAt(QPoint at) const = 0;
     virtual QString cellName(int row, int column) const = 0;
-    // The cell the cursor is on, row * columns + column.
+    // The cell the cursor is on, row * 50 + column: cells are numbered as the maze's 50 × 50
+    // storage numbers them, whatever the maze's size.
     virtual int cursorCell() const = 0;
     // What the field says now, the table's description.
     virtual const QString& announcement() const = 0;

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <maze/steps.h>
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -9,7 +11,8 @@ const QString SeeHelp = QStringLiteral(" (see 'labyrinth --help')");
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: labyrinth [--seed N] [--menu] [QT OPTION...] [FILE | --lesson | --empty]\n"
+        "Usage: labyrinth [--seed N] [--size WxH] [--walls P] [--menu] [QT OPTION...]\n"
+        "                 [FILE | --lesson | --empty]\n"
         "       labyrinth --handbook\n"
         "       labyrinth --help | --version\n"
         "\n"
@@ -22,6 +25,11 @@ QString helpText() {
         "                in the order of the clicks (default: the tick counter); the\n"
         "                window then shows what 'labyrinth-cli run create=N place=N+1\n"
         "                solve' prints\n"
+        "  --size WxH    Make every new maze W columns by H rows, 5 to 50 each (default\n"
+        "                50x50), and start with one; 'Größe…' in the field's menu\n"
+        "                chooses it in the window\n"
+        "  --walls P     Make each interior cell of a new maze a wall at P percent, 0 to\n"
+        "                60 (default 39)\n"
         "  --menu        Show the menu bar (Ctrl+M shows and hides it, and the window\n"
         "                keeps that choice)\n"
         "  --lesson      Start with a new maze, its marks joined by a way, solved, and\n"
@@ -120,10 +128,12 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
     const QCommandLineOption version(QStringLiteral("version"), QString());
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption menu(QStringLiteral("menu"), QString());
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption walls(QStringLiteral("walls"), QString(), QStringLiteral("P"));
     const QCommandLineOption lesson(QStringLiteral("lesson"), QString());
     const QCommandLineOption empty(QStringLiteral("empty"), QString());
     const QCommandLineOption handbook(QStringLiteral("handbook"), QString());
-    parser.addOptions({help, version, seed, menu, lesson, empty, handbook});
+    parser.addOptions({help, version, seed, size, walls, menu, lesson, empty, handbook});
     parser.addOptions(qtOptions());
     // --menu only switches the bar on: given a value, it is left out and the window starts as
     // without it.
@@ -186,6 +196,25 @@ std::variant<WindowOptions, WindowPrintout> parseWindowCommandLine(const QString
                                 .arg(printable(leftOut.front()));
     if (!files.isEmpty())
         options.mazeFile = files.front();
+    const auto once = [&](const QCommandLineOption& option) -> std::optional<QString> {
+        const QStringList given = parser.values(option);
+        if (given.size() > 1)
+            refuse(
+                QStringLiteral("option --%1 is given more than once").arg(option.names().front()));
+        return given.isEmpty() ? std::nullopt : std::optional(given.front());
+    };
+    if (const auto text = once(size)) {
+        options.size = maze::parseMazeSize(text->toStdString());
+        if (!options.size)
+            refuse(QStringLiteral("'%1' is not a size (WIDTHxHEIGHT, each 5 to 50, as 20x20)")
+                       .arg(printable(*text)));
+    }
+    if (const auto text = once(walls)) {
+        options.wallShare = maze::parseWallShare(text->toStdString());
+        if (!options.wallShare)
+            refuse(
+                QStringLiteral("'%1' is not a wall share (0 to 60 percent)").arg(printable(*text)));
+    }
     const QStringList seeds = parser.values(seed);
     if (seeds.size() > 1)
         refuse(QStringLiteral("option --seed is given more than once"));

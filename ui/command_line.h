@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maze/grid.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,10 @@ struct WindowOptions {
     std::optional<std::uint32_t> firstSeed; // --seed N: generation and placement take N, N+1, …
     QString mazeFile;                       // FILE: a maze file to open, as a double-click does
     bool menuBar = false;                   // --menu: the menu bar shown from the start
+    // --size WxH, --walls P: every new maze's size and wall share; given, the window starts
+    // with a new maze of them (unless it starts with a file, a lesson or an empty field).
+    std::optional<maze::MazeSize> size;
+    std::optional<int> wallShare;
     // How the window starts, as the launcher's entries start it: --lesson with a new maze, its
     // marks joined, solved, and its lesson open; --empty with "Leeres Feld" to draw on;
     // --handbook with the handbook alone.

@@ -9,11 +9,13 @@
 namespace field_cursor {
 
 std::optional<int> moved(const QKeyEvent* event, int k, int rows, int columns,
-                         const std::function<int(maze::CellCode)>& cellOf) {
-    const int row = k / columns;
-    const int column = k % columns;
+                         const std::function<int(maze::CellCode)>& cellOf, int stride) {
+    if (stride == 0)
+        stride = columns;
+    const int row = k / stride;
+    const int column = k % stride;
     const auto at = [&](int r, int c) {
-        return std::clamp(r, 0, rows - 1) * columns + std::clamp(c, 0, columns - 1);
+        return std::clamp(r, 0, rows - 1) * stride + std::clamp(c, 0, columns - 1);
     };
     constexpr int PageRows = 10;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -26,7 +28,7 @@ std::optional<int> moved(const QKeyEvent* event, int k, int rows, int columns,
         if (event->key() == Qt::Key_Home)
             return 0;
         if (event->key() == Qt::Key_End)
-            return rows * columns - 1;
+            return at(rows - 1, columns - 1);
         return std::nullopt;
     }
     if (modifiers != Qt::NoModifier)

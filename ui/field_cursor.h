@@ -18,10 +18,12 @@ class QPainter;
 
 namespace field_cursor {
 
-// Where the key moves a cursor on cell k of a rows × columns field; none for a key the cursor
-// does not take. `cellOf(mark)` finds a mark's cell (-1 where it is not set: the cursor stays).
+// Where the key moves a cursor on cell k (row * stride + column) of a rows × columns field; none
+// for a key the cursor does not take. `cellOf(mark)` finds a mark's cell (-1 where it is not set:
+// the cursor stays). The stride is the columns' unless given: a maze smaller than its 50 × 50
+// storage keeps the storage's numbering.
 std::optional<int> moved(const QKeyEvent* event, int k, int rows, int columns,
-                         const std::function<int(maze::CellCode)>& cellOf);
+                         const std::function<int(maze::CellCode)>& cellOf, int stride = 0);
 
 // A ring inside `square`: `outside` on its edge, `inside` within, so that it shows on every fill
 // (dark on light, light on dark) and is told from the lesson's outlines by its two tones.

@@ -20,8 +20,12 @@
 
 namespace {
 
-int cellOf(const QRect& area) {
-    return std::min(area.width(), area.height()) / maze::GridSize;
+int cellOf(const QRect& area, maze::MazeSize size) {
+    return std::min(area.width() / size.width, area.height() / size.height);
+}
+
+QSize sideOf(int cell, maze::MazeSize size) {
+    return {cell * size.width, cell * size.height};
 }
 
 // Paints the cells of a board in squares of `cell` pixels from `origin`, keeping the fonts it
@@ -145,13 +149,15 @@ LessonField::LessonField(QWidget* parent) : QWidget(parent) {
 
 std::optional<int> LessonField::cursorMoved(const QKeyEvent* event) const {
     return field_cursor::moved(
-        event, cursor, maze::GridSize, maze::GridSize, [this](maze::CellCode mark) {
+        event, cursor, shape().height, shape().width,
+        [this](maze::CellCode mark) {
             if (!board_)
                 return -1;
             const auto& marks = board_->marks;
             const auto at = std::find(marks.begin(), marks.end(), mark);
             return at == marks.end() ? -1 : static_cast<int>(at - marks.begin());
-        });
+        },
+        maze::GridSize);
 }
 
 // The cursor's keys are its own while it has the focus: the lesson's shortcuts (Left, Right,
@@ -240,14 +246,14 @@ QRect LessonField::cellSlot(int row, int column) const {
 }
 
 QRect LessonField::slotsRect() const {
-    return cellSlot(0, 0).united(cellSlot(maze::GridSize - 1, maze::GridSize - 1));
+    return cellSlot(0, 0).united(cellSlot(shape().height - 1, shape().width - 1));
 }
 
 std::optional<std::pair<int, int>> LessonField::cellAt(QPoint at) const {
     const int cell = std::max(cellSize(), 1);
     const QPoint from = at - origin();
-    if (from.x() < 0 || from.y() < 0 || from.x() >= cell * maze::GridSize ||
-        from.y() >= cell * maze::GridSize)
+    if (from.x() < 0 || from.y() < 0 || from.x() >= cell * shape().width ||
+        from.y() >= cell * shape().height)
         return std::nullopt;
     return std::pair{from.y() / cell, from.x() / cell};
 }
@@ -271,12 +277,12 @@ void LessonField::resizeEvent(QResizeEvent* event) {
 }
 
 int LessonField::cellSize() const {
-    return cellOf(rect());
+    return cellOf(rect(), shape());
 }
 
 QPoint LessonField::origin() const {
-    const int side = cellSize() * maze::GridSize;
-    return {(width() - side) / 2, (height() - side) / 2};
+    const QSize side = sideOf(cellSize(), shape());
+    return {(width() - side.width()) / 2, (height() - side.height()) / 2};
 }
 
 // A step changes few cells: those are painted into the picture kept of the field, and only
@@ -286,12 +292,20 @@ void LessonField::show(const maze::Lesson& lesson, int step) {
 }
 
 void LessonField::show(maze::LessonBoard next, int highest) {
-    const int side = cellSize() * maze::GridSize;
-    const bool fresh = !board_ || highest_ != highest || cache_.size() != QSize(side, side);
+    const bool reshaped = board_ && board_->size != next.size;
+    const QSize side = sideOf(cellOf(rect(), next.size), next.size);
+    const bool fresh = !board_ || reshaped || highest_ != highest || cache_.size() != side;
     highest_ = highest;
     if (fresh) {
         board_ = std::move(next);
         cache_ = QImage();
+        if (reshaped) {
+            const int row = std::min(maze::rowOfDisplayIndex(cursor), board_->size.height - 1);
+            const int column = std::min(maze::colOfDisplayIndex(cursor), board_->size.width - 1);
+            cursor = maze::displayIndex(row, column);
+            tellTableReshaped(this);
+            emit cellSizeChanged(cellSize());
+        }
         update();
         return;
     }
@@ -317,24 +331,24 @@ void LessonField::show(maze::LessonBoard next, int highest) {
     cells.outlines();
     painter.end();
     update(changed);
-    tellCellsRenamed(this, maze::GridSize, maze::GridSize);
+    tellCellsRenamed(this, shape().height, shape().width);
 }
 
 void LessonField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const int side = cellSize() * maze::GridSize;
+    const QSize side = sideOf(cellSize(), shape());
     if (!board_) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    if (cache_.size() != QSize(side, side)) {
-        cache_ = QImage(side, side, QImage::Format_RGB32);
+    if (cache_.size() != side) {
+        cache_ = QImage(side, QImage::Format_RGB32);
         QPainter picture(&cache_);
         picture.setFont(font());
         paint(picture, cache_.rect(), *board_, highest_);
         painter.fillRect(rect(), palette().window());
     }
-    const QRect target(origin(), QSize(side, side));
+    const QRect target(origin(), side);
     const QRect area = event->rect().intersected(target);
     painter.drawImage(area, cache_, area.translated(-target.topLeft()));
     // The margins beside the square.
@@ -350,12 +364,13 @@ void LessonField::paintEvent(QPaintEvent* event) {
 
 void LessonField::paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
                         int highest) {
-    const int cell = std::max(cellOf(area), 1);
-    const int side = cell * maze::GridSize;
-    const QPoint origin =
-        area.topLeft() + QPoint((area.width() - side) / 2, (area.height() - side) / 2);
+    const int cell = std::max(cellOf(area, board.size), 1);
+    const QSize side = sideOf(cell, board.size);
+    const QPoint origin = area.topLeft() + QPoint((area.width() - side.width()) / 2,
+                                                  (area.height() - side.height()) / 2);
     BoardPainter cells(painter, origin, cell, board, highest);
-    for (int k = 0; k < maze::CellCount; ++k)
-        cells.cellAt(k);
+    for (int row = 0; row < board.size.height; ++row)
+        for (int column = 0; column < board.size.width; ++column)
+            cells.cellAt(maze::displayIndex(row, column));
     cells.outlines();
 }

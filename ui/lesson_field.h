@@ -34,11 +34,12 @@ class LessonField : public QWidget, public AccessibleField {
     bool numbersShown() const { return cellSize() >= LegibleCell; }
     const std::optional<maze::LessonBoard>& board() const { return board_; }
 
-    // The field as its accessible table reads it (LabFieldAccessible.h): 50 rows and columns,
-    // each cell's square and name, and what the step says.
+    // The field as its accessible table reads it (LabFieldAccessible.h): the maze's rows and
+    // columns, each cell's square and name, and what the step says.
     QString tableName() const override { return QStringLiteral("Feld der Lektion"); }
-    int rowCount() const override { return maze::GridSize; }
-    int columnCount() const override { return maze::GridSize; }
+    int rowCount() const override { return shape().height; }
+    int columnCount() const override { return shape().width; }
+    maze::MazeSize shape() const { return board_ ? board_->size : maze::FullSize; }
     QRect cellSlot(int row, int column) const override;
     QRect slotsRect() const override;
     std::optional<std::pair<int, int>> cellAt(QPoint at) const override;
@@ -47,11 +48,13 @@ class LessonField : public QWidget, public AccessibleField {
     // What the step says, as the table's description; screen readers hear it change.
     void announce(const QString& text);
 
-    // The board in `area`, as the widget paints it and the saved picture draws it.
+    // The board in `area`, as the widget paints it and the saved picture draws it: square cells,
+    // as large as the area holds the maze's rows and columns.
     static void paint(QPainter& painter, const QRect& area, const maze::LessonBoard& board,
                       int highest);
 
-    // The cell cursor (field_cursor.h), reached by Tab: the cell it is on, row * 50 + column.
+    // The cell cursor (field_cursor.h), reached by Tab: the cell it is on, row * 50 + column
+    // whatever the maze's size.
     int cursorCell() const override { return cursor; }
 
     QSize sizeHint() const override { return {600, 600}; }

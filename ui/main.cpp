@@ -177,7 +177,13 @@ int main(int argc, char* argv[]) {
     const std::optional<bool> bar = window_settings::flag(window_settings::MenuBar, &fault);
     if (options.menuBar || bar.value_or(false))
         window.setMenuBarShown(true);
+    const bool shaped = options.size || options.wallShare;
+    if (shaped)
+        window.setNextShape({options.size.value_or(maze::FullSize),
+                             options.wallShare.value_or(maze::DefaultWallShare)});
     window.show();
+    if (shaped && !options.lesson && !options.emptyField && options.mazeFile.isEmpty())
+        window.setMazeShape(window.nextShape());
     if (options.lesson)
         window.startWithLesson();
     if (options.emptyField)

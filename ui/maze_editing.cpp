@@ -10,6 +10,7 @@
 #include "maze_file_io.h"
 #include "picture_file.h"
 #include "plain_message.h"
+#include "size_dialog.h"
 #include "wave_player.h"
 
 #include <maze/edit_words.h>
@@ -222,11 +223,6 @@ QString TLabyrinth::openMazeFile(const QString& path) {
     auto read = readMazeFileAt(path);
     if (const auto* failure = std::get_if<QString>(&read))
         return *failure;
-    if (const maze::MazeSize size = std::get<maze::MazeFile>(read).grid.size();
-        size != maze::FullSize)
-        return QStringLiteral("%1 %2").arg(
-            QFileInfo(path).fileName(),
-            QString::fromStdString(maze::otherSizeFileGerman(size, "dieses Fenster")));
     if (!mayDiscardEdits())
         return {};
     showMazeFile(std::get<maze::MazeFile>(read));
@@ -307,10 +303,6 @@ QString TLabyrinth::pasteMaze(const QString& pasted) {
         if (const auto* error = std::get_if<maze::MazeFileError>(&read))
             return QStringLiteral("Der eingefügte Text ist kein Labyrinth: %1")
                 .arg(QString::fromStdString(maze::describeGerman(*error)));
-        if (const maze::MazeSize size = std::get<maze::MazeFile>(read).grid.size();
-            size != maze::FullSize)
-            return QStringLiteral("Das eingefügte Labyrinth %1")
-                .arg(QString::fromStdString(maze::otherSizeFileGerman(size, "dieses Fenster")));
         if (!mayDiscardEdits())
             return {};
         showMazeFile(std::get<maze::MazeFile>(read));
@@ -339,15 +331,6 @@ QString TLabyrinth::pasteMaze(const QString& pasted) {
                    : QStringLiteral("Schritt %1 des eingefügten Texts: %2")
                          .arg(i + 1)
                          .arg(QString::fromStdString(fault));
-    }
-    if (const auto other = maze::firstOtherSize(steps)) {
-        const maze::Step& step = steps[*other];
-        const maze::MazeSize size =
-            step.kind == maze::StepKind::Size ? step.size : step.maze->grid.size();
-        return QStringLiteral("Schritt %1 „%2“ des eingefügten Texts braucht %3")
-            .arg(*other + 1)
-            .arg(QString::fromStdString(maze::printable(step.text)).left(40),
-                 QString::fromStdString(maze::otherSizeGerman(size, "dieses Fenster")));
     }
     maze::Session run = session.freshAlike();
     if (const auto refused = maze::runSteps(run, steps)) {
@@ -430,6 +413,28 @@ void TLabyrinth::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void TLabyrinth::chooseMazeShape() {
+    SizeDialog dialog(nextShape(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        setMazeShape(dialog.chosen());
+}
+
+bool TLabyrinth::setMazeShape(const maze::MazeShape& shape) {
+    if (!maze::isMazeSize(shape.size) || shape.wallShare < 0 ||
+        shape.wallShare > maze::MostWallShare || !mayDiscardEdits())
+        return false;
+    setNextShape(shape);
+    endViews();
+    cmd_CreateLabClick();
+    document.replaced();
+    return true;
+}
+
+void TLabyrinth::setNextShape(const maze::MazeShape& shape) {
+    session.setSize(shape.size);
+    session.setWallShare(shape.wallShare);
 }
 
 void TLabyrinth::createPerfectLab() {

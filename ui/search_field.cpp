@@ -33,6 +33,7 @@ SearchField::SearchField(QWidget* parent)
 
 void SearchField::show(const maze::MazeGrid& grid, const maze::CellWeights& weights,
                        const maze::SearchResult& search, int step) {
+    const bool reshaped = grid.size() != grid_.size();
     grid_ = grid;
     maze::clearSolve(grid_);
     weights_ = weights;
@@ -43,7 +44,13 @@ void SearchField::show(const maze::MazeGrid& grid, const maze::CellWeights& weig
     said_ = QString::fromStdString(maze::searchCounters(search, step));
     setAccessibleDescription(said_);
     tellDescriptionChanged(this);
-    tellCellsRenamed(this, maze::GridSize, maze::GridSize);
+    if (reshaped) {
+        cursor_ = maze::displayIndex(std::min(maze::rowOfDisplayIndex(cursor_), grid.height() - 1),
+                                     std::min(maze::colOfDisplayIndex(cursor_), grid.width() - 1));
+        tellTableReshaped(this);
+    } else {
+        tellCellsRenamed(this, grid.height(), grid.width());
+    }
     update();
 }
 
@@ -58,17 +65,17 @@ QString SearchField::tableName() const {
 }
 
 int SearchField::pitch() const {
-    return std::max(std::min(width(), height()) / maze::GridSize, 1);
+    return std::max(std::min(width() / grid_.width(), height() / grid_.height()), 1);
 }
 
 QRect SearchField::cellSlot(int row, int column) const {
     const int side = pitch();
-    const int left = (width() - side * maze::GridSize) / 2;
+    const int left = (width() - side * grid_.width()) / 2;
     return {left + column * side, row * side, side, side};
 }
 
 QRect SearchField::slotsRect() const {
-    return cellSlot(0, 0).united(cellSlot(maze::GridSize - 1, maze::GridSize - 1));
+    return cellSlot(0, 0).united(cellSlot(grid_.height() - 1, grid_.width() - 1));
 }
 
 std::optional<std::pair<int, int>> SearchField::cellAt(QPoint at) const {
@@ -79,15 +86,17 @@ std::optional<std::pair<int, int>> SearchField::cellAt(QPoint at) const {
 }
 
 std::optional<int> SearchField::cursorMoved(const QKeyEvent* event) const {
-    return field_cursor::moved(event, cursor_, maze::GridSize, maze::GridSize,
-                               [this](maze::CellCode mark) {
-                                   int found = -1;
-                                   grid_.forEachCell([&](int row, int col, maze::CellCode c) {
-                                       if (c == mark && found < 0)
-                                           found = maze::displayIndex(row, col);
-                                   });
-                                   return found;
-                               });
+    return field_cursor::moved(
+        event, cursor_, grid_.height(), grid_.width(),
+        [this](maze::CellCode mark) {
+            int found = -1;
+            grid_.forEachCell([&](int row, int col, maze::CellCode c) {
+                if (c == mark && found < 0)
+                    found = maze::displayIndex(row, col);
+            });
+            return found;
+        },
+        maze::GridSize);
 }
 
 // The cursor's keys are its own while it has the focus: the player's shortcuts (Left, Right,
@@ -127,10 +136,11 @@ void SearchField::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-// The cells are drawn a pixel each into a 50 × 50 image, which one scaled copy puts on the
-// screen: a step costs 2500 pixels and one blit, however many fields step together.
+// The cells are drawn a pixel each into an image of the maze's size, which one scaled copy puts
+// on the screen: a step costs 2500 pixels at most and one blit, however many fields step
+// together.
 void SearchField::paintEvent(QPaintEvent*) {
-    QImage cells(maze::GridSize, maze::GridSize, QImage::Format_RGB32);
+    QImage cells(grid_.width(), grid_.height(), QImage::Format_RGB32);
     grid_.forEachCell([&](int row, int col, maze::CellCode c) {
         const auto k = static_cast<std::size_t>(maze::displayIndex(row, col));
         const maze::Rgb fill = maze::searchFill(c, shown_[k], weights_[k]);

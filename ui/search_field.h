@@ -33,8 +33,8 @@ class SearchField : public QWidget, public AccessibleField {
 
     // The accessible table's view of the field.
     QString tableName() const override;
-    int rowCount() const override { return maze::GridSize; }
-    int columnCount() const override { return maze::GridSize; }
+    int rowCount() const override { return grid_.height(); }
+    int columnCount() const override { return grid_.width(); }
     QRect cellSlot(int row, int column) const override;
     QRect slotsRect() const override;
     std::optional<std::pair<int, int>> cellAt(QPoint at) const override;

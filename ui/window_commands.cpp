@@ -244,6 +244,7 @@ void WindowCommands::newMazes(QMenu& menu) const {
     entry(menu, QStringLiteral("Perfektes Labyrinth"), [&w] { w.createPerfectLab(); });
     entry(menu, QStringLiteral("Leeres Feld"), [&w] { w.newField(maze::StepKind::EmptyField); });
     entry(menu, QStringLiteral("Feld aus Wänden"), [&w] { w.newField(maze::StepKind::WallField); });
+    entry(menu, QStringLiteral("Größe…"), [&w] { w.chooseMazeShape(); });
 }
 
 void WindowCommands::open(QMenu& menu) const {

@@ -34,7 +34,8 @@ class WindowCommands {
     void editing(QMenu& menu) const;
     void undoRedo(QMenu& menu) const;
     void drawing(QMenu& menu) const;
-    void newMazes(QMenu& menu) const; // "Perfektes Labyrinth", "Leeres Feld", "Feld aus Wänden"
+    // "Perfektes Labyrinth", "Leeres Feld", "Feld aus Wänden", "Größe…"
+    void newMazes(QMenu& menu) const;
     void open(QMenu& menu) const;
     void recentFiles(QMenu& menu) const;
     void paste(QMenu& menu) const;
