@@ -69,7 +69,7 @@ void LabField::coverLabel(int k) {
     const QRect needed = extent.united(QRect(QPoint(0, 0), rect.bottomRight()));
     if (needed != extent) {
         extent = needed;
-        setGeometry(shown(extent).translated(origin_));
+        placeWidget();
     }
 }
 
@@ -78,13 +78,19 @@ void LabField::addLabel(QPoint pos) {
     coverLabel(labelCount() - 1);
 }
 
+// The widget begins at the field's corner, so that its coordinates are the labels' as shown; it
+// reaches as far as they do.
+void LabField::placeWidget() {
+    setGeometry(QRect(QPoint(0, 0), shown(extent).bottomRight()).translated(origin_));
+}
+
 // What the maze's labels cover now, anew: a smaller maze's widget ends where its labels do.
 void LabField::findExtent() {
     extent = QRect();
     for (int k = 0; k < labelCount(); ++k)
         if (showsLabel(k))
             extent = extent.united(QRect(QPoint(0, 0), label(k).rect().bottomRight()));
-    setGeometry(shown(extent).translated(origin_));
+    placeWidget();
 }
 
 void LabField::setMazeSize(maze::MazeSize size) {
@@ -143,9 +149,11 @@ void LabField::updateChanged() {
             rects.emplace_back(left, top, end - left, pitch);
         }
     }
+    // (a smaller maze's labels are centred on their cells: up to half a pitch from their place)
     if (!designedView())
         for (QRect& r : rects)
-            r = shown(r).adjusted(-1, -1, 1, 1);
+            r = shown(r.adjusted(-pitch / 2, -pitch / 2, pitch / 2, pitch / 2))
+                    .adjusted(-1, -1, 1, 1);
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     update(region);
@@ -197,14 +205,14 @@ void LabField::setOrigin(QPoint origin) {
     if (origin == origin_)
         return;
     origin_ = origin;
-    setGeometry(shown(extent).translated(origin_));
+    placeWidget();
 }
 
 void LabField::setShownPitch(int shownPitch) {
     if (shownPitch == shownPitch_)
         return;
     shownPitch_ = shownPitch;
-    setGeometry(shown(extent).translated(origin_));
+    placeWidget();
     update();
 }
 
@@ -240,6 +248,7 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
     // On a square of the wave view a label takes the ink that reads on it (the same black as
     // the window's text in its usual palette).
     const bool pathShown = waveView && waveView->showsPath(front);
+    const bool whole = shape_ == maze::FullSize;
     QPalette inked = colours;
     const auto drawLabel = [&](std::size_t k) {
         const LabCell& cell = labels[k];
@@ -251,17 +260,25 @@ void LabField::paint(QPainter& painter, const QRect& dirty) const {
                 inked.setColor(QPalette::WindowText, *ink);
                 used = &inked;
             }
-        look->drawItemText(&painter, cell.rect(), LabelAlignment | Qt::TextForceLeftToRight, *used,
-                           enabled, cell.text, QPalette::WindowText);
+        // A smaller maze's labels stand in the middle of their larger cells.
+        QRect box = cell.rect();
+        if (!whole)
+            box.moveCenter(
+                designedSlot(rowOfLabel(static_cast<int>(k)), columnOfLabel(static_cast<int>(k)))
+                    .center());
+        look->drawItemText(&painter, box, LabelAlignment | Qt::TextForceLeftToRight, *used, enabled,
+                           cell.text, QPalette::WindowText);
     };
-    const bool whole = shape_ == maze::FullSize;
     const auto shows = [&](std::size_t k) {
         return !inksNothing(labels[k].text) && !(waveView && hidesLabel(static_cast<int>(k))) &&
                (whole || showsLabel(static_cast<int>(k)));
     };
     for (std::size_t k = 0; k < labels.size(); ++k)
         // The cheap test first: most labels lie outside a small dirty region.
-        if (dirty.intersects(labels[k].rect()) && shows(k))
+        if ((dirty.intersects(labels[k].rect()) ||
+             (!whole && dirty.intersects(designedSlot(rowOfLabel(static_cast<int>(k)),
+                                                      columnOfLabel(static_cast<int>(k)))))) &&
+            shows(k))
             drawLabel(k);
     if (hasFocus()) {
         paintCursor(painter);

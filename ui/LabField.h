@@ -144,6 +144,7 @@ class LabField : public QWidget, public AccessibleField {
     QTransform view() const;
     bool designedView() const { return shownPitch_ == pitch && shape_ == maze::FullSize; }
     void findExtent();
+    void placeWidget();
     int rowOfLabel(int k) const { return k / columns; }
     int columnOfLabel(int k) const { return k % columns; }
     QSize measure(const QString& text);
