@@ -469,12 +469,12 @@ LessonBoard Lesson::board(int k) const {
     return board;
 }
 
-std::string numbersHint(int cell, std::string_view fullScreen) {
+std::string numbersHint(int cell, std::string_view ways) {
     if (cell >= LessonLegibleCell)
         return {};
     return "Die Zahlen erscheinen ab " + std::to_string(LessonLegibleCell) +
-           " Pixeln je Feld, jetzt sind es " + std::to_string(cell) + ": " +
-           std::string(fullScreen) + ", ein größeres Fenster geht auch.";
+           " Pixeln je Feld, jetzt sind es " + std::to_string(cell) + ": " + std::string(ways) +
+           "; auch ein größeres Fenster oder ein kleineres Labyrinth hilft.";
 }
 
 } // namespace maze

@@ -90,9 +90,10 @@ std::uint64_t lessonCellKey(const LessonBoard& board, int k);
 // numbers are too small to read, and the cells show their colours alone.
 inline constexpr int LessonLegibleCell = 16;
 // What the lesson says while its cells are too small for the numbers, `cell` pixels each: how to
-// get them ("Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind es 12: F11 füllt den
-// Bildschirm, ein größeres Fenster geht auch."); empty once they show.
-std::string numbersHint(int cell, std::string_view fullScreen);
+// get them, the edition's `ways` first ("Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind
+// es 12: F11 füllt den Bildschirm, Strg++ vergrößert das Feld; auch ein größeres Fenster oder
+// ein kleineres Labyrinth hilft."); empty once they show.
+std::string numbersHint(int cell, std::string_view ways);
 // The pixel size of a number of `digits` digits in a cell of `cell` pixels, in every edition: as
 // large as the cell allows, two digits at about half its height, never below 6.
 int lessonDigitSize(int cell, int digits);

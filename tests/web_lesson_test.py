@@ -328,7 +328,7 @@ try:
         "return Math.floor(document.getElementById('lesson-field').getBoundingClientRect().width / 50)")
     expect("the hint at 1280 × 720", text("lesson-numbers-hint"),
            f"Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind es {cell}: F11 füllt den "
-           "Bildschirm, ein größeres Fenster geht auch.")
+           "Bildschirm; auch ein größeres Fenster oder ein kleineres Labyrinth hilft.")
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
     driver.execute_script("dispatchEvent(new Event('resize'))")

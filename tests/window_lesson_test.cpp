@@ -402,10 +402,14 @@ class WindowLessonTest : public QObject {
         QTRY_VERIFY(lesson->step() >= 3);
         QTest::keyClick(lesson, Qt::Key_Space);
 
+        // It opens as large as the screen allows; F11 fills the screen and gives it back.
+        QVERIFY(lesson->isMaximized());
         QTest::keyClick(forward, Qt::Key_F11);
         QTRY_VERIFY(lesson->isFullScreen());
         QTest::keyClick(forward, Qt::Key_F11);
         QTRY_VERIFY(!lesson->isFullScreen());
+        QVERIFY(lesson->isMaximized());
+        lesson->showNormal();
 
         // Large enough, the numbers are there; the lesson fills a full-HD screen with 20-pixel
         // cells.
@@ -421,7 +425,8 @@ class WindowLessonTest : public QObject {
         // Too small for the numbers, the lesson says how to get them.
         QCOMPARE(lesson->numbersHintText(),
                  QStringLiteral("Die Zahlen erscheinen ab 16 Pixeln je Feld, jetzt sind es %1: F11 "
-                                "füllt den Bildschirm, ein größeres Fenster geht auch.")
+                                "füllt den Bildschirm, Strg++ vergrößert das Feld; auch ein "
+                                "größeres Fenster oder ein kleineres Labyrinth hilft.")
                      .arg(lesson->field()->cellSize()));
 
         // Its dialogs speak German: Qt's translation is loaded with the lesson.

@@ -286,6 +286,85 @@ class WindowSizeTest : public QObject {
                                 .arg(field->height())));
     }
 
+    // The tests run on a screen of a 1280 × 720 projector (tests/projector_screen.json): the
+    // lesson opens filling it, and every maze up to 20 × 20 shows its numbers.
+    void onAProjectorSmallMazesShowTheirNumbers_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (const int side : {8, 12, 16, 20})
+            QTest::addRow("%d x %d", side, side) << side << side;
+        QTest::newRow("20 x 12") << 20 << 12;
+        QTest::newRow("12 x 20, taller than wide") << 12 << 20;
+    }
+    void onAProjectorSmallMazesShowTheirNumbers() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 720));
+        TLabyrinth window(window_support::seedList({4}));
+        QVERIFY(window_support::showExposed(window));
+        chooseInDialog(window, {width, height}, 30);
+        window.setJoinedMarks(true);
+        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson);
+        QVERIFY(QTest::qWaitForWindowExposed(lesson));
+        QVERIFY(lesson->isMaximized());
+        QCOMPARE(lesson->frameGeometry().size(), QGuiApplication::primaryScreen()->availableSize());
+        QVERIFY2(lesson->field()->cellSize() >= 24,
+                 qPrintable(QString::number(lesson->field()->cellSize())));
+        QCOMPARE(lesson->numbersHintText(), QString());
+    }
+
+    // The full field's cells are too small there: the lesson says so and how to get the
+    // numbers; Ctrl++ zooms until they show, the field scrolls with the step's cell in sight,
+    // and Ctrl+0 fits it again.
+    void onAProjectorTheFullFieldZooms() {
+        TLabyrinth window(window_support::seedList({5, 6}));
+        QVERIFY(window_support::showExposed(window));
+        window.setJoinedMarks(true);
+        QTest::mouseClick(window.createLabButton(), Qt::LeftButton);
+        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        LessonWindow* lesson = window.openLesson();
+        QVERIFY(lesson && QTest::qWaitForWindowExposed(lesson));
+        QVERIFY(QTest::qWaitForWindowActive(lesson));
+        const int fit = lesson->field()->cellSize();
+        QVERIFY2(fit < LessonField::LegibleCell, qPrintable(QString::number(fit)));
+        QVERIFY(lesson->numbersHintText().contains(QStringLiteral("Strg++ vergrößert das Feld")));
+        QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(lesson->zoom(), 1);
+        QTest::keyClick(lesson, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(lesson->zoom(), 2);
+        QTRY_VERIFY(lesson->field()->cellSize() >= 2 * fit);
+        QVERIFY(lesson->field()->numbersShown());
+        QTRY_COMPARE(lesson->numbersHintText(), QString());
+        // Larger than its space: the step's cell stays in sight as the lesson steps, to the
+        // way back's last cell.
+        int at = -1;
+        for (int k = lesson->lesson().last(); k > 0 && at < 0; --k) {
+            lesson->stepTo(k);
+            const auto& board = *lesson->field()->board();
+            at = board.at >= 0 ? board.at : board.tested;
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(at >= 0);
+        const QWidget* field = lesson->field();
+        const QRect seen = field->visibleRegion().boundingRect();
+        QVERIFY(seen.size() != field->size());
+        QVERIFY(seen.contains(
+            lesson->field()->cellSlot(maze::rowOfDisplayIndex(at), maze::colOfDisplayIndex(at))));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(lesson->zoom(), LessonWindow::MostZoom);
+        QTest::keyClick(lesson, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(lesson->zoom(), LessonWindow::MostZoom - 1);
+        QTest::keyClick(lesson, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(lesson->zoom(), 0);
+        QTRY_COMPARE(lesson->field()->cellSize(), fit);
+        QTRY_VERIFY(!lesson->numbersHintText().isEmpty());
+    }
+
     void aShapeThatIsNoneChangesNothing() {
         TLabyrinth window(window_support::seedList({1}));
         QVERIFY(window_support::showExposed(window));

@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -50,6 +51,8 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Schritt für Schritt – Labyrinth"));
     resize(1100, 720);
+    // On a projector's 1280 × 720 as on a larger screen, the field gets all the room there is.
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     field_ = new LessonField(this);
     voice = new CalmVoice([this](const QString& text) { announce(text); }, this);
@@ -143,8 +146,8 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     numbersHint_->setWordWrap(true);
     numbersHint_->hide();
     connect(field_, &LessonField::cellSizeChanged, this, [this](int cell) {
-        numbersHint_->setText(
-            QString::fromStdString(maze::numbersHint(cell, "F11 füllt den Bildschirm")));
+        numbersHint_->setText(QString::fromStdString(
+            maze::numbersHint(cell, "F11 füllt den Bildschirm, Strg++ vergrößert das Feld")));
         numbersHint_->setVisible(!numbersHint_->text().isEmpty());
     });
     paths_ = new QLabel(this);
@@ -214,7 +217,13 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     panelBox->setLayout(panel);
     panelBox->setMaximumWidth(560);
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    layout_->addWidget(field_, 1);
+    fieldArea_ = new QScrollArea(this);
+    fieldArea_->setWidget(field_);
+    fieldArea_->setWidgetResizable(true);
+    fieldArea_->setFrameShape(QFrame::NoFrame);
+    fieldArea_->setFocusPolicy(Qt::NoFocus); // the field's cursor keeps the arrows
+    fieldArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout_->addWidget(fieldArea_, 1);
     layout_->addWidget(panelBox);
     // The field's cursor is the last Tab stop: the window opens with the focus on "Abspielen".
     setTabOrder(close, field_);
@@ -242,6 +251,14 @@ LessonWindow::LessonWindow(const maze::Lesson& lesson, QString title, QWidget* p
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    for (const auto& [keys, change] : {std::pair{QKeySequence(QKeySequence::ZoomIn), +1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), +1},
+                                       std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_0), 0}}) {
+        auto* zoomKey = new QShortcut(keys, this);
+        connect(zoomKey, &QShortcut::activated, this,
+                [this, change = change] { setZoom(change == 0 ? 0 : zoom_ + change); });
+    }
     auto* checkKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(checkKey, &QShortcut::activated, this, [this, focusedSwitch] {
         if (QAbstractButton* toggle = focusedSwitch())
@@ -352,6 +369,7 @@ void LessonWindow::showStep() {
     if (allPaths_->isChecked())
         board.otherPaths = shortestPaths().others;
     field_->show(std::move(board), lesson_->highest());
+    keepStepInSight();
     counter_->setText(counterText());
     sentence_->setText(sentenceText());
     counts_->setText(countsText());
@@ -392,6 +410,43 @@ void LessonWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The panel beside the field on a wide window, below it on a tall one.
     layout_->setDirection(width() >= height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (zoom_ > 0)
+        QTimer::singleShot(0, this, &LessonWindow::fitZoom); // once the layout has its sizes
+}
+
+void LessonWindow::setZoom(int level) {
+    level = std::clamp(level, 0, MostZoom);
+    if (level == zoom_)
+        return;
+    zoom_ = level;
+    fitZoom();
+}
+
+// The cells as large as they fit the scroll area's space, half as large again per level; the
+// field then needs that much room, and the area scrolls over it.
+void LessonWindow::fitZoom() {
+    const maze::MazeSize size = field_->shape();
+    if (zoom_ == 0) {
+        field_->setMinimumSize(0, 0);
+        return;
+    }
+    const QSize room = fieldArea_->maximumViewportSize();
+    const int fit = std::max(std::min(room.width() / size.width, room.height() / size.height), 1);
+    const int cell = fit * (2 + zoom_) / 2;
+    field_->setMinimumSize(cell * size.width, cell * size.height);
+    fieldArea_->widget()->adjustSize();
+    keepStepInSight();
+}
+
+void LessonWindow::keepStepInSight() {
+    if (zoom_ == 0 || !field_->board())
+        return;
+    const int at = field_->board()->at >= 0 ? field_->board()->at : field_->board()->tested;
+    if (at < 0)
+        return;
+    const QRect slot = field_->cellSlot(maze::rowOfDisplayIndex(at), maze::colOfDisplayIndex(at));
+    fieldArea_->ensureVisible(slot.center().x(), slot.center().y(), 3 * slot.width(),
+                              3 * slot.height());
 }
 
 #ifdef LABYRINTH_ANIMATION

@@ -20,12 +20,14 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 // "Schritt für Schritt": a solve's lesson in a window of its own. The large field with its
 // numbers, the player (first, back, play or pause, forward, last, speed), the rules with the
 // line of the step lit, the step's sentence and counters, and the legend. Left and Right step,
-// Home and End jump, Space plays or pauses, Escape closes, F11 fills the screen, whichever of
-// its controls has the focus. It opens paused at step 0.
+// Home and End jump, Space plays or pauses, Escape closes, F11 fills the screen, Ctrl++ and
+// Ctrl+- zoom the field and Ctrl+0 fits it again, whichever of its controls has the focus. It
+// opens as large as the screen allows, paused at step 0.
 class LessonWindow : public QWidget {
     Q_OBJECT
 
@@ -87,6 +89,14 @@ class LessonWindow : public QWidget {
 
     // How to get the numbers while the field's cells are too small for them; empty once they show.
     QString numbersHintText() const;
+    // The field's zoom, Ctrl++ / Ctrl+- / Ctrl+0: 0 fits the field into the window (as it
+    // opens), each level above makes its cells half as large again as they fit, up to
+    // MostZoom; a field larger than its space scrolls, the step's cell kept in sight.
+    static constexpr int MostZoom = 6;
+    void setZoom(int level);
+    int zoom() const {
+        return zoom_;
+    }
     // "Verwandte Verfahren": a menu of Lee's relatives, each opening its page.
     QPushButton* relativesButton() const {
         return relatives_;
@@ -125,7 +135,12 @@ class LessonWindow : public QWidget {
     QTimer clock;
     CalmVoice* voice; // says the newest sentence once a second at most while playing
 
+    void fitZoom();
+    void keepStepInSight();
+
     QBoxLayout* layout_ = nullptr;
+    QScrollArea* fieldArea_ = nullptr; // the field, scrolled while zoomed
+    int zoom_ = 0;
     LessonField* field_ = nullptr;
     LessonLegend* legend_ = nullptr;
     QLabel* counter_ = nullptr;
