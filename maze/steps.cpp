@@ -201,28 +201,6 @@ std::string stepFaultGerman(std::string_view text) {
     return faultWords(text, true);
 }
 
-std::optional<std::size_t> firstOtherSize(const std::vector<Step>& steps) {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& step = steps[i];
-        if ((step.kind == StepKind::Size && step.size != FullSize) ||
-            (step.kind == StepKind::Maze && step.maze->grid.size() != FullSize))
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::string otherSizeGerman(MazeSize size, std::string_view shownBy) {
-    return "ein Labyrinth von 50 × 50 Feldern: eines von " + std::to_string(size.width) + " × " +
-           std::to_string(size.height) + " zeigt " + std::string(shownBy) +
-           " noch nicht (labyrinth-cli run und sheet nehmen es)";
-}
-
-std::string otherSizeFileGerman(MazeSize size, std::string_view shownBy) {
-    return "ist " + std::to_string(size.width) + " × " + std::to_string(size.height) +
-           " Felder groß: " + std::string(shownBy) +
-           " zeigt bisher nur 50 × 50 (labyrinth-cli run und sheet nehmen es)";
-}
-
 std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];

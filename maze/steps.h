@@ -56,16 +56,6 @@ struct RefusedStep {
     std::string needs;
 };
 
-// The first of the steps that makes or sets up a maze of another size than 50 × 50 (size=WxH,
-// maze=CODE of another size, a maze file opened), where the window and the page show 50 × 50
-// only; none where there is none. And what they say of it, in German.
-std::optional<std::size_t> firstOtherSize(const std::vector<Step>& steps);
-// "ein Labyrinth von 50 × 50 Feldern: eines von 20 × 12 zeigt dieses Fenster noch nicht
-// (labyrinth-cli run und sheet nehmen es)", what a step needs; and of a file, "ist 20 × 12
-// Felder groß: dieses Fenster zeigt bisher nur 50 × 50 (…)".
-std::string otherSizeGerman(MazeSize size, std::string_view shownBy);
-std::string otherSizeFileGerman(MazeSize size, std::string_view shownBy);
-
 // Runs the steps on the session in turn, up to the first that it refuses: none where all ran.
 std::optional<RefusedStep> runSteps(Session& session, const std::vector<Step>& steps);
 

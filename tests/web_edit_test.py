@@ -308,20 +308,18 @@ if by_id("cmd_WorkLab").get_attribute("disabled") is not None:
     fail("the opened maze's marks do not allow a solve")
 
 
-# A maze of another size than 50 × 50, which the page does not show yet: said so, nothing changed.
+# A maze of another size than 50 × 50: shown at its size, as labyrinth-cli makes it; and from
+# the address.
 small = os.path.join(work.name, "small.labyrinth")
 with open(small, "w", encoding="utf-8") as file:
     file.write(expected_cells.cli_output(CLI, "--maze", "size=12x8", "create=5"))
-before_small = shown_names()
 open_file(small)
-said = by_id("status").text
-if "ist 12 × 8 Felder groß: die Seite zeigt bisher nur 50 × 50" not in said:
-    fail(f"a 12 × 8 maze file opened: '{said}'")
-expect("the maze after the 12 × 8 file", shown_names(), before_small)
-load_page(driver, site_address, "?run=size=20x20,create=5")
-said = by_id("status").text
-if "Schritt 1 „size=20x20“ der Adresse" not in said or "eines von 20 × 20 zeigt die Seite noch nicht" not in said:
-    fail(f"an address of a 20 × 20 maze: '{said}'")
+expect("status after opening a 12 × 8 maze", by_id("status").text, "")
+expect("the 12 × 8 maze", shown_names(), names_now(expected_cells.cli_json(CLI, "size=12x8", "create=5")["cells"]))
+expect("the grid's rows", by_id("grid").get_attribute("aria-rowcount"), "8")
+load_page(driver, site_address, "?run=size=20x20,walls=30,create=5")
+expect("status of a 20 × 20 address", by_id("status").text, "")
+shows_the_address_maze("the 20 × 20 address's maze")
 load_page(driver, site_address, "?run=create=12,place=13,wall=2:2")
 open_file(mine)
 

@@ -1,4 +1,5 @@
-// The field for screen readers and the keyboard: an ARIA grid of 50 rows of 50 cells, each named
+// The field for screen readers and the keyboard: an ARIA grid of the maze's rows and columns (50
+// of 50, or fewer: the storage's other cells are hidden), each named
 // as the window's accessible table names it, kept in step with the picture, and a calm polite
 // announcer. One cell at a time takes the focus (a roving tab stop): the arrow keys, Home/End
 // (the row's ends), Ctrl+Home/End (the field's), Page Up/Down (ten rows) move it, Shift+S and
@@ -22,12 +23,13 @@ export function placeName(k) {
   return `Zeile ${Math.floor(k / Size) + 1}, Spalte ${(k % Size) + 1}`;
 }
 
-// Where a key moves a cursor from cell k; null for a key the cursor does not take (the
-// comparison's fields move theirs so too).
-export function moved(event, k) {
+// Where a key moves a cursor from cell k of a maze `width` columns by `height` rows; null for a
+// key the cursor does not take (the comparison's fields move theirs so too). Cells are numbered
+// row * 50 + column whatever the maze's size.
+export function moved(event, k, width = Size, height = Size) {
   const row = Math.floor(k / Size);
   const col = k % Size;
-  const at = (r, c) => Math.min(Math.max(r, 0), Size - 1) * Size + Math.min(Math.max(c, 0), Size - 1);
+  const at = (r, c) => Math.min(Math.max(r, 0), height - 1) * Size + Math.min(Math.max(c, 0), width - 1);
   switch (event.key) {
   case "ArrowUp": return at(row - 1, col);
   case "ArrowDown": return at(row + 1, col);
@@ -36,7 +38,7 @@ export function moved(event, k) {
   case "PageUp": return at(row - PageRows, col);
   case "PageDown": return at(row + PageRows, col);
   case "Home": return event.ctrlKey ? 0 : at(row, 0);
-  case "End": return event.ctrlKey ? Size * Size - 1 : at(row, Size - 1);
+  case "End": return event.ctrlKey ? at(height - 1, width - 1) : at(row, width - 1);
   default: return null;
   }
 }
@@ -57,6 +59,9 @@ export class AccessibleGrid {
     // mode the " " cells are named as what they are.
     this.editKeys = () => false;
     this.editing = false;
+    this.width = Size;
+    this.height = Size;
+    this.rows = [];
     for (let row = 0; row < Size; ++row) {
       const line = document.createElement("div");
       line.setAttribute("role", "row");
@@ -73,6 +78,7 @@ export class AccessibleGrid {
         this.cells.push(cell);
       }
       grid.appendChild(line);
+      this.rows.push(line);
     }
     this.cells[0].tabIndex = 0;
     if (codeOf)
@@ -92,10 +98,28 @@ export class AccessibleGrid {
     });
   }
 
+  // The maze's columns and rows: the cells beyond them hidden, the cursor kept on the nearest
+  // cell of the maze.
+  setSize({ width, height }) {
+    if (width === this.width && height === this.height)
+      return;
+    this.width = width;
+    this.height = height;
+    this.element.setAttribute("aria-rowcount", height);
+    this.element.setAttribute("aria-colcount", width);
+    this.rows.forEach((line, row) => (line.hidden = row >= height));
+    this.cells.forEach((cell, k) => (cell.hidden = k % Size >= width));
+    const row = Math.min(Math.floor(this.cursor / Size), height - 1);
+    const col = Math.min(this.cursor % Size, width - 1);
+    if (row * Size + col !== this.cursor)
+      this.moveTo(row * Size + col, this.focused);
+  }
+
   // Whether the grid takes this key itself (the players leave it to the grid then).
   takes(event) {
     return this.element.contains(event.target) && !event.altKey && !event.metaKey &&
-      (moved(event, this.cursor) !== null || this.jumpMark(event) !== null || this.editKeys(event));
+      (moved(event, this.cursor, this.width, this.height) !== null || this.jumpMark(event) !== null ||
+       this.editKeys(event));
   }
 
   jumpMark(event) {
@@ -106,7 +130,7 @@ export class AccessibleGrid {
     if (event.altKey || event.metaKey)
       return;
     const mark = this.jumpMark(event);
-    let next = moved(event, this.cursor);
+    let next = moved(event, this.cursor, this.width, this.height);
     if (mark !== null) {
       next = this.cells.findIndex((_, k) => this.codeOf(k) === mark);
       if (next < 0) {

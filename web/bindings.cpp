@@ -93,6 +93,38 @@ EMSCRIPTEN_KEEPALIVE void labCreate(PageSession* page) {
     page->session.create();
 }
 
+// The size of the maze shown, and what the next new maze is: its size and its wall share.
+EMSCRIPTEN_KEEPALIVE int labWidth(const PageSession* page) {
+    return page->session.state().LabGrid.width();
+}
+EMSCRIPTEN_KEEPALIVE int labHeight(const PageSession* page) {
+    return page->session.state().LabGrid.height();
+}
+EMSCRIPTEN_KEEPALIVE int labNextWidth(const PageSession* page) {
+    return page->session.nextSize().width;
+}
+EMSCRIPTEN_KEEPALIVE int labNextHeight(const PageSession* page) {
+    return page->session.nextSize().height;
+}
+EMSCRIPTEN_KEEPALIVE int labWallShare(const PageSession* page) {
+    return page->session.wallShare();
+}
+
+// The size and wall share of the next new mazes, as the steps size=WxH and walls=P set them:
+// 0 done; 1 where one is none, nothing changed, and why in German from labText.
+EMSCRIPTEN_KEEPALIVE int labSetShape(PageSession* page, int width, int height, int walls) {
+    const std::string size = "size=" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string share = "walls=" + std::to_string(walls);
+    for (const std::string& step : {size, share})
+        if (!maze::parseStep(step)) {
+            page->text = maze::stepFaultGerman(step);
+            return 1;
+        }
+    page->session.setSize({width, height});
+    page->session.setWallShare(walls);
+    return 0;
+}
+
 // A perfect maze (maze/perfect_maze.h), as the step perfect makes it.
 EMSCRIPTEN_KEEPALIVE void labCreatePerfect(PageSession* page) {
     page->session.createPerfect();
@@ -140,15 +172,6 @@ EMSCRIPTEN_KEEPALIVE int labReplayRun(PageSession* page) {
             return static_cast<int>(steps.size()) + 1;
         }
         steps.push_back(*step);
-    }
-    // The page shows 50 × 50 only, for now: a step of another size is refused as one that does
-    // not fit the field.
-    if (const auto other = maze::firstOtherSize(steps)) {
-        const maze::Step& step = steps[*other];
-        page->text = maze::otherSizeGerman(
-            step.kind == maze::StepKind::Size ? step.size : step.maze->grid.size(), "die Seite");
-        page->refusedOnCell = true;
-        return -static_cast<int>(*other) - 1;
     }
     // The steps run on a copy, which takes the session's place once all have run. The session
     // keeps the wave where the maze shown was solved: the last step is a solve.
@@ -325,10 +348,6 @@ EMSCRIPTEN_KEEPALIVE int labOpenMaze(PageSession* page, const char* bytes, int l
         return 1;
     }
     const auto& file = std::get<maze::MazeFile>(read);
-    if (file.grid.size() != maze::FullSize) {
-        page->text = "es " + maze::otherSizeFileGerman(file.grid.size(), "die Seite");
-        return 1;
-    }
     page->session.loadMaze(file.grid, file.start, file.finish, file.weights);
     return 0;
 }
@@ -345,11 +364,13 @@ EMSCRIPTEN_KEEPALIVE const char* labText(PageSession* page) {
     return page->text.c_str();
 }
 
-// What the 2500 labels show, in display order (maze::labelCode): the window's picture.
+// What the 2500 labels show, in display order (maze::labelCode): the window's picture. Beside a
+// smaller maze they show the storage's walls, which are no part of it, as the window's do.
 EMSCRIPTEN_KEEPALIVE const maze::CellCode* labLabelCodes(PageSession* page) {
-    page->session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-        page->cells[static_cast<std::size_t>(maze::displayIndex(row, col))] = maze::labelCode(c);
-    });
+    const maze::MazeGrid& grid = page->session.state().LabGrid;
+    for (int k = 0; k < maze::CellCount; ++k)
+        page->cells[static_cast<std::size_t>(k)] =
+            maze::labelCode(grid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k)));
     return page->cells.data();
 }
 
@@ -361,9 +382,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* labCosts(PageSession* page) {
 
 // All 2500 cells, in display order: a view into the module's memory until the next step.
 EMSCRIPTEN_KEEPALIVE const maze::CellCode* labCells(PageSession* page) {
-    page->session.state().LabGrid.forEachCell([&](int row, int col, maze::CellCode c) {
-        page->cells[static_cast<std::size_t>(maze::displayIndex(row, col))] = c;
-    });
+    const maze::MazeGrid& grid = page->session.state().LabGrid;
+    for (int k = 0; k < maze::CellCount; ++k)
+        page->cells[static_cast<std::size_t>(k)] =
+            grid.at(maze::rowOfDisplayIndex(k), maze::colOfDisplayIndex(k));
     return page->cells.data();
 }
 

@@ -16,10 +16,10 @@ const MostSides = 4;
 
 // Where a key moves a field's cursor from cell k, or null for a key it does not take: the grid's
 // keys, and Shift+S or Shift+F to the mark (`markAt` finds "S" or "F").
-function cursorMoved(event, k, markAt) {
+function cursorMoved(event, k, markAt, { width, height }) {
   if (event.shiftKey && (event.key === "S" || event.key === "F"))
     return markAt(event.key) ?? k;
-  return event.shiftKey ? null : moved(event, k);
+  return event.shiftKey ? null : moved(event, k, width, height);
 }
 
 export class CompareView {
@@ -82,6 +82,7 @@ export class CompareView {
       return;
     this.returnTo = from;
     this.codes = this.maze.codes();
+    this.size = this.maze.size();
     this.costs = this.maze.costs();
     const body = this.dialog.querySelector("#compare-table tbody");
     body.replaceChildren(...this.all.map((a) => {
@@ -130,7 +131,7 @@ export class CompareView {
     });
     side.field.addEventListener("blur", () => this.render());
     side.field.addEventListener("keydown", (event) => {
-      const next = cursorMoved(event, side.cursor ?? 0, (mark) => this.markAt(mark));
+      const next = cursorMoved(event, side.cursor ?? 0, (mark) => this.markAt(mark), this.size);
       if (next === null)
         return;
       event.preventDefault();
@@ -214,8 +215,14 @@ export class CompareView {
       const fills = search.fills(this.step);
       const canvas = side.field;
       const context = canvas.getContext("2d");
-      const cell = canvas.width / Size;
+      // The maze's cells, square, as large as the canvas holds them; the rest of it ground.
+      const { width, height } = this.size;
+      const cell = Math.min(canvas.width / width, canvas.height / height);
+      context.fillStyle = "#ffffff";
+      context.fillRect(0, 0, canvas.width, canvas.height);
       for (let k = 0; k < fills.length; ++k) {
+        if (k % Size >= width || Math.floor(k / Size) >= height)
+          continue;
         context.fillStyle = `#${fills[k].toString(16).padStart(6, "0")}`;
         context.fillRect((k % Size) * cell, Math.floor(k / Size) * cell, cell, cell);
       }

@@ -10,17 +10,16 @@
 
 import { placeName } from "./accessible-grid.js";
 import { Cell } from "./cell-kinds.js";
-import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { Size } from "./field.js";
 import { DrawingTool, EditSaid } from "./maze-module.js";
 
-const Interior = (row, col) => row >= 1 && row <= Size - 2 && col >= 1 && col <= Size - 2;
+// Inside the ring of the field's maze.
+const interior = (field, { row, col }) =>
+  row >= 1 && row <= field.mazeHeight - 2 && col >= 1 && col <= field.mazeWidth - 2;
 
-// The cell under a pointer event on the canvas, or null outside the field.
-export function cellAt(canvas, event) {
-  const box = canvas.getBoundingClientRect();
-  const col = Math.floor(((event.clientX - box.left) * Width / box.width - Origin) / Pitch);
-  const row = Math.floor(((event.clientY - box.top) * Height / box.height - Origin) / Pitch);
-  return row >= 0 && row < Size && col >= 0 && col < Size ? { row, col } : null;
+// The cell under a pointer event on the field, or null outside its maze.
+export function cellAt(field, event) {
+  return field.cellAtPoint(event.clientX, event.clientY);
 }
 
 export class Editor {
@@ -114,8 +113,8 @@ export class Editor {
   press(event) {
     if (!this.editing || event.button !== 0)
       return;
-    const at = cellAt(this.field.canvas, event);
-    if (at === null || !Interior(at.row, at.col) || !this.maze.mayEdit())
+    const at = cellAt(this.field, event);
+    if (at === null || !interior(this.field, at) || !this.maze.mayEdit())
       return;
     event.preventDefault();
     this.field.canvas.setPointerCapture?.(event.pointerId);
@@ -141,8 +140,8 @@ export class Editor {
   move(event) {
     if (this.stroke === null || this.stroke.kind === undefined)
       return;
-    const at = cellAt(this.field.canvas, event);
-    if (at === null || !Interior(at.row, at.col))
+    const at = cellAt(this.field, event);
+    if (at === null || !interior(this.field, at))
       return;
     const stroke = this.stroke;
     const from = stroke.at;
@@ -168,8 +167,8 @@ export class Editor {
     this.stroke = null;
     if (stroke?.mark === undefined)
       return;
-    const at = cellAt(this.field.canvas, event);
-    if (at !== null && Interior(at.row, at.col))
+    const at = cellAt(this.field, event);
+    if (at !== null && interior(this.field, at))
       this.editAt(stroke.mark, at.row * Size + at.col);
   }
 

@@ -8,6 +8,9 @@
 // as a ring on its cell. Under forced colours (a high-contrast theme) the labels take the
 // theme's text colour, the path its highlight, the front just reached and the cursor its text
 // colour (the cursor around its background).
+// A maze smaller than 50 × 50 is painted over the same square, its cells and their labels'
+// text as much larger as it is smaller, each label centred on its cell; the labels of the
+// storage beside it are no part of it.
 
 import { BlockColour, Cell, CellKinds, CostFills, FrontColour, WavePathColour } from "./cell-kinds.js";
 import { Layout } from "./layout.js";
@@ -61,6 +64,11 @@ export class Field {
     this.blocksShown = false; // edit mode: " " cells grey, as in the wave view
     this.costs = new Array(Size * Size).fill(1); // what entering each cell costs, 1 to 9
     this.colours = ordinaryColours();
+    this.mazeWidth = Size;
+    this.mazeHeight = Size;
+    // What the maze's size is (the page sets it to the library's), and who hears of a new one.
+    this.sizeOf = null;
+    this.onSized = () => {};
     canvas.style.width = `${Width}px`;
     canvas.style.height = `${Height}px`;
     this.setResolution(window.devicePixelRatio || 1);
@@ -87,6 +95,48 @@ export class Field {
     context.fillStyle = this.colours.text; // the labels' colour, between fills
     this.context = context;
     this.drawAll();
+  }
+
+  // The maze's columns and rows, 5 to 50 each; a new size paints the field anew. True where
+  // it changed.
+  setMazeSize({ width, height }) {
+    if (width === this.mazeWidth && height === this.mazeHeight)
+      return false;
+    this.mazeWidth = width;
+    this.mazeHeight = height;
+    this.drawAll();
+    this.onSized({ width, height });
+    return true;
+  }
+
+  followSize() {
+    if (this.sizeOf !== null)
+      this.setMazeSize(this.sizeOf());
+  }
+
+  // Whether the maze is the full 50 × 50, which every partial repaint is made for.
+  get whole() {
+    return this.mazeWidth === Size && this.mazeHeight === Size;
+  }
+
+  // How many times a 50 × 50 cell's side a cell is drawn: 1, or more for a smaller maze.
+  get grown() {
+    return Size / Math.max(this.mazeWidth, this.mazeHeight);
+  }
+
+  // Whether label k is a cell of the maze.
+  holds(k) {
+    return k % Size < this.mazeWidth && Math.floor(k / Size) < this.mazeHeight;
+  }
+
+  // The cell under a point of the page (a pointer's clientX and clientY), or null outside the
+  // maze.
+  cellAtPoint(clientX, clientY) {
+    const box = this.canvas.getBoundingClientRect();
+    const pitch = Pitch * this.grown;
+    const col = Math.floor(((clientX - box.left) * Width / box.width - Origin) / pitch);
+    const row = Math.floor(((clientY - box.top) * Height / box.height - Origin) / pitch);
+    return row >= 0 && row < this.mazeHeight && col >= 0 && col < this.mazeWidth ? { row, col } : null;
   }
 
   // The colours of a high-contrast theme, or the ordinary ones (null), painted anew.
@@ -132,7 +182,7 @@ export class Field {
     this.cursor = k;
     if (before === k)
       return;
-    if (!this.bandsOnPixels) {
+    if (!this.bandsOnPixels || !this.whole) {
       this.drawAll();
       return;
     }
@@ -183,6 +233,7 @@ export class Field {
   // Takes the new codes without painting them (a full paint follows); returns the display
   // indices whose label changed.
   setCodes(codes) {
+    this.followSize();
     const changed = [];
     codes.forEach((code, k) => {
       if (this.shown[k] !== code) {
@@ -196,6 +247,7 @@ export class Field {
   // Shows the new codes, marks only (a wave number shows as floor); returns the display
   // indices whose label changed.
   show(codes) {
+    const resized = this.sizeOf !== null && this.setMazeSize(this.sizeOf());
     const changed = [];
     const rows = new Set();
     codes.forEach((code, k) => {
@@ -207,9 +259,9 @@ export class Field {
       rows.add(row);
       rows.add(row + 1); // its text reaches into the band below, past the last row too
     });
-    if (this.fullRedraws || !this.bandsOnPixels || rows.size > MostRowsRedrawn)
+    if (this.fullRedraws || !this.bandsOnPixels || !this.whole || rows.size > MostRowsRedrawn)
       this.drawAll();
-    else
+    else if (!resized)
       rows.forEach((row) => this.redrawRow(row));
     return changed;
   }
@@ -262,6 +314,10 @@ export class Field {
   // Every square filled, a colour at a time (setting a colour costs more than a square), then
   // every label.
   drawAll() {
+    if (!this.whole) {
+      this.drawGrown();
+      return;
+    }
     const context = this.context;
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     const byColour = new Map();
@@ -281,6 +337,65 @@ export class Field {
     for (let k = 0; k < Size * Size; ++k)
       this.drawLabel(k);
     this.drawCursor();
+  }
+
+  // A smaller maze: every cell of it drawn at the 50 × 50 field's pitch, scaled from the field's
+  // corner, each label's text centred on its cell.
+  drawGrown() {
+    const context = this.context;
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    context.save();
+    const scale = this.ratio * this.grown;
+    const shift = Origin * (this.ratio - scale);
+    context.setTransform(scale, 0, 0, scale, shift, shift);
+    const square = (k) => [Origin + (k % Size) * Pitch, Origin + Math.floor(k / Size) * Pitch];
+    const cells = [];
+    for (let k = 0; k < Size * Size; ++k)
+      if (this.holds(k))
+        cells.push(k);
+    for (const k of cells) {
+      const colour = this.fillOf(k);
+      if (colour !== null) {
+        context.fillStyle = colour;
+        context.fillRect(...square(k), Pitch, Pitch);
+      }
+    }
+    context.font = `${FontSize}px ${FontFamily}`;
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    for (const k of cells) {
+      const text = this.labelText(k);
+      if (text === null)
+        continue;
+      const forcedPath = this.shown[k] === Cell.Path && this.colours.path !== null;
+      context.fillStyle = forcedPath ? this.colours.pathText : this.colours.text;
+      const [left, top] = square(k);
+      context.fillText(text, left + Pitch / 2, top + Pitch / 2);
+    }
+    if (this.cursor !== null && this.holds(this.cursor)) {
+      const [left, top] = square(this.cursor);
+      const ring = (inset, width, colour) => {
+        context.strokeStyle = colour;
+        context.lineWidth = width / this.grown;
+        const at = (inset + width / 2) / this.grown;
+        context.strokeRect(left + at, top + at, Pitch - 2 * at, Pitch - 2 * at);
+      };
+      ring(0, 2, this.colours.cursorOuter);
+      if (this.colours.cursorInner !== null)
+        ring(2, 1, this.colours.cursorInner);
+    }
+    context.restore();
+    context.fillStyle = this.colours.text;
+  }
+
+  // The text label k shows now, or null where it shows none (see drawLabel).
+  labelText(k) {
+    const code = this.shown[k];
+    if (this.wave && code === Cell.Path && !this.wave.showsPath(this.front))
+      return null;
+    const cost = this.wave === null && this.blocksShown ? this.costShown(k) : 1;
+    const text = cost > 1 && code === Cell.Empty ? String(cost) : CellKinds.get(code).text;
+    return text.trim() === "" ? null : text;
   }
 
   // The square under a label in the wave view: the colour of its number once the wave has
@@ -327,7 +442,7 @@ export class Field {
     const same = wave === this.wave;
     this.wave = wave;
     this.front = front;
-    if (!same || this.fullRedraws || !this.bandsOnPixels) {
+    if (!same || this.fullRedraws || !this.bandsOnPixels || !this.whole) {
       this.drawAll();
       return null;
     }

@@ -24,17 +24,24 @@ export class LessonField {
     this.sizedFor = 0;
     this.margin = 1; // of a cell of the front, at the cell size `marginFor`
     this.marginFor = 0;
+    // The maze's columns and rows; its cells are numbered row * 50 + column all the same.
+    this.width = lesson.size.width;
+    this.height = lesson.size.height;
+    this.cells = [];
+    for (let k = 0; k < Size * Size; ++k)
+      if (k % Size < this.width && Math.floor(k / Size) < this.height)
+        this.cells.push(k);
   }
 
-  // The field as large as `side` pixels allows, in whole pixels a cell.
-  setSide(side) {
-    this.cell = Math.max(1, Math.floor(side / Size));
-    const shown = this.cell * Size;
+  // The field as large as `width` × `height` pixels allow, in whole pixels a cell.
+  setRoom(width, height) {
+    this.cell = Math.max(1, Math.floor(Math.min(width / this.width, height / this.height)));
+    const across = this.cell * this.width, down = this.cell * this.height;
     const ratio = window.devicePixelRatio || 1;
-    this.canvas.style.width = `${shown}px`;
-    this.canvas.style.height = `${shown}px`;
-    this.canvas.width = Math.round(shown * ratio);
-    this.canvas.height = Math.round(shown * ratio);
+    this.canvas.style.width = `${across}px`;
+    this.canvas.style.height = `${down}px`;
+    this.canvas.width = Math.round(across * ratio);
+    this.canvas.height = Math.round(down * ratio);
     this.ratio = ratio;
     this.painted = null; // a new canvas: all of it is painted next
   }
@@ -85,11 +92,11 @@ export class LessonField {
     const before = this.painted;
     if (!before || before.cell !== this.cell) {
       context.fillStyle = Floor;
-      context.fillRect(0, 0, this.cell * Size, this.cell * Size);
-      for (let k = 0; k < Size * Size; ++k)
+      context.fillRect(0, 0, this.cell * this.width, this.cell * this.height);
+      for (const k of this.cells)
         this.paintCell(context, board, k);
     } else {
-      for (let k = 0; k < Size * Size; ++k)
+      for (const k of this.cells)
         if (board.keys[k] !== before.board.keys[k])
           this.paintCell(context, board, k);
       for (const k of [before.board.at, before.board.tested, before.cursor, this.cursor])

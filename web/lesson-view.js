@@ -51,7 +51,7 @@ export class LessonView {
       const rect = e.field.getBoundingClientRect();
       const col = Math.floor((event.clientX - rect.left) / this.field.cell);
       const row = Math.floor((event.clientY - rect.top) / this.field.cell);
-      if (row >= 0 && row < 50 && col >= 0 && col < 50) {
+      if (row >= 0 && row < this.field.height && col >= 0 && col < this.field.width) {
         event.preventDefault();
         this.practice.pick(row * 50 + col);
       }
@@ -147,6 +147,7 @@ export class LessonView {
       return false;
     this.lesson = lesson;
     this.field = new LessonField(this.e.field, lesson);
+    this.grid.setSize(lesson.size);
     this.e.byCell.checked = byCell;
     lesson.showAllPaths(this.e.allPaths.checked);
     this.e.paths.textContent = this.e.allPaths.checked ? lesson.pathsText() : "";
@@ -202,10 +203,11 @@ export class LessonView {
   // The field as large as the viewport allows beside (or above) the panel.
   fit() {
     const margin = 16;
-    const side = innerWidth >= innerHeight
-      ? Math.min(innerHeight - margin, innerWidth - PanelWidth - 3 * margin)
-      : Math.min(innerWidth - margin, innerHeight - margin);
-    this.field.setSide(Math.max(side, 250));
+    const wide = innerWidth >= innerHeight;
+    const across = wide ? innerWidth - PanelWidth - 3 * margin : innerWidth - margin;
+    const down = innerHeight - margin;
+    const least = 250;
+    this.field.setRoom(Math.max(across, least), Math.max(down, least));
     // Too small for the numbers, the lesson says how to get them.
     const hint = this.lesson.numbersHint(this.field.cell);
     this.e.numbersHint.textContent = hint;

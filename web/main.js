@@ -14,6 +14,7 @@ import { fitWindow, keepFocusClearOf } from "./fit.js";
 import { LessonView } from "./lesson-view.js";
 import { MazeDocument } from "./maze-document.js";
 import { connectMazeFiles } from "./maze-files.js";
+import { connectShape } from "./maze-shape.js";
 import { loadMaze } from "./maze-module.js";
 import { offerInstallation } from "./offline.js";
 import { connectSharing } from "./share.js";
@@ -135,6 +136,7 @@ async function start() {
     codeOf: (k) => field.code(k), onCursor: (k) => field.showCursor(k),
   });
   grid.costOf = (k) => field.costs[k];
+  field.onSized = (size) => grid.setSize(size);
   let maze;
   try {
     maze = await loadMaze(address.firstSeed);
@@ -143,6 +145,7 @@ async function start() {
       "labyrinth-maze.js im selben Ordner.";
     return;
   }
+  field.sizeOf = () => maze.size();
   const frame = byId("frame");
   const skip = byId("skip");
   const openLesson = byId("lesson-open");
@@ -175,6 +178,7 @@ async function start() {
     () => comparison.show([relative.value], byId("lesson-relative-open")));
   let editor = null;
   let followFiles = () => {};
+  const enableShape = connectShape({ maze, open: byId("shape-open"), createLab: buttons.createLab });
   // A printed page names the steps that make its maze again.
   const caption = () => {
     const steps = maze.shareLine();
@@ -206,6 +210,7 @@ async function start() {
   buttons.perfect.disabled = false;
   joined.disabled = false;
   editor.enable();
+  enableShape();
   followSteps();
   caption();
   window.addEventListener("beforeprint", caption);

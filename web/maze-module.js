@@ -147,6 +147,16 @@ export async function loadMaze(firstSeed) {
     },
     // The maze shown as a maze file's text.
     mazeFile: () => module.UTF8ToString(module._labMazeFile(session)),
+    // The maze shown: its columns and rows, 5 to 50 each; the storage's cells beside it are no
+    // part of it.
+    size: () => ({ width: module._labWidth(session), height: module._labHeight(session) }),
+    // What the next new maze is: its size and its share of walls in percent.
+    nextShape: () => ({
+      width: module._labNextWidth(session), height: module._labNextHeight(session), walls: module._labWallShare(session),
+    }),
+    // Sets them, as the steps size=WxH and walls=P do; null where it did, else why not, in German.
+    setShape: (width, height, walls) =>
+      module._labSetShape(session, width, height, walls) === 0 ? null : module.UTF8ToString(module._labText(session)),
     // Every cell's code, in display order: its wave number, or its mark (cell-kinds.js).
     codes: () => Array.from(new Int16Array(module.HEAP16.buffer, module._labCells(session), Size * Size)),
     // What entering each cell costs, 1 to 9, in display order.
@@ -207,6 +217,8 @@ export async function loadMaze(firstSeed) {
         return null;
       const text = (what, k) => module.UTF8ToString(module._labLessonText(session, what, k));
       return {
+        // The maze's columns and rows.
+        size: { width: module._labWidth(session), height: module._labHeight(session) },
         last: () => last,
         // The field at step k: each cell's fill (0xRRGGBB, -1 unreached floor), number and mark,
         // and where the step stands and what it tests (-1 none).

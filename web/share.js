@@ -82,6 +82,8 @@ function fieldAtTwiceItsSize(field) {
   const canvas = document.createElement("canvas");
   const copy = new Field(canvas);
   copy.shown = [...field.shown];
+  copy.mazeWidth = field.mazeWidth;
+  copy.mazeHeight = field.mazeHeight;
   copy.wave = field.wave;
   copy.front = field.front;
   copy.ratio = 0; // painted anew at 2 even where the screen has 2 already

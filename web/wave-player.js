@@ -5,7 +5,7 @@
 // announcer say where the wave stands. Any step of the window ends the view. What each control
 // does is the library's player (maze/player.h), the window's too; this runs its clock.
 
-import { Height, Origin, Pitch, Size, Width } from "./field.js";
+import { Size } from "./field.js";
 import { enableEnds } from "./player-controls.js";
 import { switchTakes } from "./switches.js";
 
@@ -46,10 +46,7 @@ export class WavePlayer {
     // and gone when the view ends.
     this.pointed = null;
     field.canvas.addEventListener("mousemove", (event) => {
-      const box = field.canvas.getBoundingClientRect();
-      const col = Math.floor(((event.clientX - box.left) * Width / box.width - Origin) / Pitch);
-      const row = Math.floor(((event.clientY - box.top) * Height / box.height - Origin) / Pitch);
-      this.pointed = row >= 0 && row < Size && col >= 0 && col < Size ? { row, col } : null;
+      this.pointed = field.cellAtPoint(event.clientX, event.clientY);
       this.tellPointed();
     });
     field.canvas.addEventListener("mouseleave", () => {
