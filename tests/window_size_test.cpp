@@ -5,8 +5,10 @@
 
 #include "LabField.h"
 #include "Unit1.h"
+#include "compare_window.h"
 #include "lesson_field.h"
 #include "lesson_window.h"
+#include "search_field.h"
 #include "size_dialog.h"
 #include "window_clicks.h"
 #include "window_support.h"
@@ -363,6 +365,59 @@ class WindowSizeTest : public QObject {
         QCOMPARE(lesson->zoom(), 0);
         QTRY_COMPARE(lesson->field()->cellSize(), fit);
         QTRY_VERIFY(!lesson->numbersHintText().isEmpty());
+    }
+
+    // On a smaller maze the wave view, the editor and the comparison work on its own cells.
+    void theWaveViewTheEditorAndTheComparisonFollowTheSize() {
+        TLabyrinth window(window_support::seedList({4, 5}));
+        QVERIFY(window_support::showExposed(window));
+        chooseInDialog(window, {10, 10}, 25);
+        window.setJoinedMarks(true);
+        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
+        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
+        QVERIFY(window.mayShowWave());
+
+        // The wave view names each reached cell with its number, to the last front.
+        window.setWaveShown(true);
+        const maze::WaveView& wave = *window.labField()->wave();
+        window.showWaveFront(wave.frontCount());
+        int named = 0;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col)
+                if (const int n = wave.number(maze::displayIndex(row, col)); n > 0) {
+                    QVERIFY2(window.labField()->cellName(row, col).contains(QString::number(n)),
+                             qPrintable(window.labField()->cellName(row, col)));
+                    ++named;
+                }
+        QVERIFY(named > 0);
+        window.setWaveShown(false);
+
+        // A click on a floor cell's large square walls it, that cell and no other.
+        window.setEditing(true);
+        int row = -1, col = -1;
+        for (int r = 1; r < 9 && row < 0; ++r)
+            for (int c = 1; c < 9 && row < 0; ++c)
+                if (window.labState().LabGrid.at(r, c) == maze::cell::Empty)
+                    row = r, col = c;
+        QVERIFY(row > 0);
+        const QPoint at = window.labField()->cellSlot(row, col).center() + window.labField()->pos();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(window.labState().LabGrid.at(row, col), maze::cell::Wall);
+        QVERIFY(window.stepsCommand().contains(QStringLiteral("size=10x10")) ||
+                window.stepsCommand().contains(QStringLiteral("maze=10x10.")));
+        window.setEditing(false);
+
+        // The comparison's fields are tables of the maze's rows and columns, its square filled.
+        CompareWindow* compare = window.openComparison();
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        const SearchField* field = compare->field(0);
+        QCOMPARE(field->rowCount(), 10);
+        QCOMPARE(field->columnCount(), 10);
+        const QRect squares = field->slotsRect();
+        QVERIFY(squares.width() > field->width() - field->width() / 10 ||
+                squares.height() > field->height() - field->height() / 10);
+        QCOMPARE(field->cellAt(field->cellSlot(9, 9).center()), std::pair(9, 9));
     }
 
     void aShapeThatIsNoneChangesNothing() {
