@@ -139,6 +139,7 @@ void BM_LessonStep(benchmark::State& s) {
     TLabyrinth window(window_support::seedList(LongPath));
     showSolved(window);
     LessonWindow* lesson = window.openLesson();
+    lesson->showNormal(); // it opens filling the screen, which offscreen is small
     lesson->resize(1920, 1080);
     QCoreApplication::processEvents();
     if (!lesson->field()->numbersShown())
