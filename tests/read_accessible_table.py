@@ -17,6 +17,7 @@ import time
 
 import pyatspi
 
+from atspi_tree import find, press
 from expected_cells import cli_json, fail, names, wave_names, wave_numbers
 
 CLI, SEED = sys.argv[1], int(sys.argv[2])
@@ -28,18 +29,6 @@ def expected_names(*steps):
     return [flat[row * 50:(row + 1) * 50] for row in range(50)]
 
 
-def find(node, role, name=None, depth=0):
-    if node is None or depth > 6:
-        return None
-    if node.getRole() == role and (name is None or node.name == name):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
 def labyrinth_app():
     for _ in range(200):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -49,15 +38,6 @@ def labyrinth_app():
                 return app
         time.sleep(0.1)
     fail("no application with a table named Labyrinth on the accessibility bus")
-
-
-def press(app, caption):
-    button = find(app, pyatspi.ROLE_PUSH_BUTTON, caption)
-    if button is None:
-        fail(f"no button '{caption}'")
-    action = button.queryAction()
-    action.doAction(0)
-    time.sleep(0.3)
 
 
 def read_table(table):

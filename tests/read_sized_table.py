@@ -11,22 +11,11 @@ import time
 
 import pyatspi
 
+from atspi_tree import find, press
 from expected_cells import cli_json, fail, names
 
 CLI, SEED, WIDTH, HEIGHT, WALLS = sys.argv[1], *map(int, sys.argv[2:6])
 SHAPE = [f"size={WIDTH}x{HEIGHT}", f"walls={WALLS}"]
-
-
-def find(node, role, name=None, depth=0):
-    if node is None or depth > 6:
-        return None
-    if node.getRole() == role and (name is None or node.name == name):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name, depth + 1)
-        if found is not None:
-            return found
-    return None
 
 
 def table_of_app():
@@ -63,14 +52,6 @@ def compare(step, steps):
     wrong = [k for k in range(len(wanted)) if shown[k] != wanted[k]]
     fail(f"after {step}: {len(wrong)} cells differ, first ({wrong[0] // WIDTH}, {wrong[0] % WIDTH}): "
          f"'{shown[wrong[0]]}' instead of '{wanted[wrong[0]]}'")
-
-
-def press(app, caption):
-    button = find(app, pyatspi.ROLE_PUSH_BUTTON, caption)
-    if button is None:
-        fail(f"no button '{caption}'")
-    button.queryAction().doAction(0)
-    time.sleep(0.3)
 
 
 app, table = table_of_app()

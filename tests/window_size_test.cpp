@@ -262,32 +262,6 @@ class WindowSizeTest : public QObject {
         QCOMPARE(window.nextShape().size, (maze::MazeSize{20, 14}));
     }
 
-    void aSmallMazesLessonShowsItsNumbers() {
-        TLabyrinth window(window_support::seedList({9}));
-        QVERIFY(window_support::showExposed(window));
-        chooseInDialog(window, {12, 12}, 25);
-        window.setJoinedMarks(true);
-        QTest::mouseClick(window.createStarFinButton(), Qt::LeftButton);
-        QTest::mouseClick(window.workLabButton(), Qt::LeftButton);
-        LessonWindow* lesson = window.openLesson();
-        QVERIFY(lesson);
-        QVERIFY(QTest::qWaitForWindowExposed(lesson));
-        const LessonField* field = lesson->field();
-        QCOMPARE(field->rowCount(), 12);
-        QCOMPARE(field->columnCount(), 12);
-        QVERIFY2(field->cellSize() >= 24, qPrintable(QString::number(field->cellSize())));
-        QVERIFY(field->numbersShown());
-        // The board's square fills the field's shorter side.
-        const QRect board = field->slotsRect();
-        QVERIFY2(board.height() > field->height() - field->cellSize() ||
-                     board.width() > field->width() - field->cellSize(),
-                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                                .arg(board.width())
-                                .arg(board.height())
-                                .arg(field->width())
-                                .arg(field->height())));
-    }
-
     // The tests run on a screen of a 1280 × 720 projector (tests/projector_screen.json): the
     // lesson opens filling it, and every maze up to 20 × 20 shows its numbers.
     void onAProjectorSmallMazesShowTheirNumbers_data() {
@@ -313,9 +287,21 @@ class WindowSizeTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(lesson));
         QVERIFY(lesson->isMaximized());
         QCOMPARE(lesson->frameGeometry().size(), QGuiApplication::primaryScreen()->availableSize());
-        QVERIFY2(lesson->field()->cellSize() >= 24,
-                 qPrintable(QString::number(lesson->field()->cellSize())));
+        const LessonField* field = lesson->field();
+        QCOMPARE(field->rowCount(), height);
+        QCOMPARE(field->columnCount(), width);
+        QVERIFY2(field->cellSize() >= 24, qPrintable(QString::number(field->cellSize())));
+        QVERIFY(field->numbersShown());
         QCOMPARE(lesson->numbersHintText(), QString());
+        // The board fills the field one way: its cells are as large as the field holds.
+        const QRect board = field->slotsRect();
+        QVERIFY2(board.height() > field->height() - field->cellSize() ||
+                     board.width() > field->width() - field->cellSize(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(board.width())
+                                .arg(board.height())
+                                .arg(field->width())
+                                .arg(field->height())));
     }
 
     // The full field's cells are too small there: the lesson says so and how to get the
