@@ -14,6 +14,7 @@
 #include "window_support.h"
 
 #include <maze/cell_kinds.h>
+#include <maze/window_layout.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -144,6 +145,23 @@ class WindowSizeTest : public QObject {
              {std::pair{0, 0}, {height / 2, width / 3}, {height - 1, width - 1}})
             QCOMPARE(field->cellAt(field->cellSlot(row, col).center()), std::pair(row, col));
         QCOMPARE(field->cellAt(squares.bottomRight() + QPoint(2, 2)), std::nullopt);
+    }
+
+    // A larger window shows the field at a larger pitch: a smaller maze's cells grow with it, and
+    // are found where they are drawn.
+    void aLargerWindowScalesTheSmallMazeToo() {
+        TLabyrinth window(window_support::seedList({3}));
+        QVERIFY(window_support::showExposed(window));
+        chooseInDialog(window, {12, 12}, 39);
+        const QRect before = window.labField()->slotsRect();
+        window.resize(2 * window.width(), 2 * window.height());
+        QTRY_COMPARE(window.labField()->shownPitch(), 2 * maze::window::CellPitch);
+        const LabField* field = window.labField();
+        const QRect after = field->slotsRect();
+        QVERIFY2(std::abs(after.width() - 2 * before.width()) <= 2,
+                 qPrintable(QStringLiteral("%1 then %2").arg(before.width()).arg(after.width())));
+        for (const auto& [row, col] : {std::pair{0, 0}, {5, 7}, {11, 11}})
+            QCOMPARE(field->cellAt(field->cellSlot(row, col).center()), std::pair(row, col));
     }
 
     // The labels of the storage outside the maze are no part of the picture: the field widget
