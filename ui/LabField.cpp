@@ -149,11 +149,11 @@ void LabField::updateChanged() {
             rects.emplace_back(left, top, end - left, pitch);
         }
     }
-    // (a smaller maze's labels are centred on their cells: up to half a pitch from their place)
+    // A smaller maze's labels are centred on their cells: up to half a pitch from their place.
+    const int centred = shape_ == maze::FullSize ? 0 : pitch / 2;
     if (!designedView())
         for (QRect& r : rects)
-            r = shown(r.adjusted(-pitch / 2, -pitch / 2, pitch / 2, pitch / 2))
-                    .adjusted(-1, -1, 1, 1);
+            r = shown(r.adjusted(-centred, -centred, centred, centred)).adjusted(-1, -1, 1, 1);
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     update(region);
