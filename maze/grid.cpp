@@ -51,24 +51,29 @@ std::string sizeText(MazeSize size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-std::string sizeFault(std::string_view text) {
+namespace {
+
+std::string sizeFaultIn(std::string_view text, bool german) {
     const SizeRead read = readSize(text);
     if (read.size)
         return {};
-    if (read.badSide)
-        return "a side is " + std::to_string(LeastSide) + " to " + std::to_string(GridSize) +
-               " cells, not " + std::to_string(*read.badSide);
-    return "a size is WIDTHxHEIGHT, as 20x20";
+    const std::string least = std::to_string(LeastSide), most = std::to_string(GridSize);
+    if (read.badSide) {
+        const std::string side = std::to_string(*read.badSide);
+        return german ? "eine Seite hat " + least + " bis " + most + " Felder, nicht " + side
+                      : "a side is " + least + " to " + most + " cells, not " + side;
+    }
+    return german ? "eine Größe ist BREITExHÖHE, etwa 20x20" : "a size is WIDTHxHEIGHT, as 20x20";
+}
+
+} // namespace
+
+std::string sizeFault(std::string_view text) {
+    return sizeFaultIn(text, false);
 }
 
 std::string sizeFaultGerman(std::string_view text) {
-    const SizeRead read = readSize(text);
-    if (read.size)
-        return {};
-    if (read.badSide)
-        return "eine Seite hat " + std::to_string(LeastSide) + " bis " + std::to_string(GridSize) +
-               " Felder, nicht " + std::to_string(*read.badSide);
-    return "eine Größe ist BREITExHÖHE, etwa 20x20";
+    return sizeFaultIn(text, true);
 }
 
 MazeGrid::MazeGrid() : MazeGrid(FullSize) {}

@@ -137,6 +137,16 @@ try:
     expect("the grid of 30 × 12", [by_id("grid").get_attribute("aria-colcount"),
                                    by_id("grid").get_attribute("aria-rowcount")], ["30", "12"])
     expect("the address keeps the size", "size=30x12" in address_steps(driver), True)
+    # Back to 50 × 50: the canvas is the one a fresh page paints for the same steps.
+    by_id("shape-open").click()
+    Select(by_id("maze-size")).select_by_visible_text("50 × 50 Felder")
+    by_id("maze-shape").click()
+    expect("the grid of 50 × 50 again", by_id("grid").get_attribute("aria-rowcount"), "50")
+    painted = driver.execute_script("return document.getElementById('LabCells').toDataURL('image/png')")
+    steps = address_steps(driver)
+    chromium_page.load_page(driver, site, "?run=" + ",".join(steps))
+    expect("50 × 50 again as a fresh page paints it", painted == driver.execute_script(
+        "return document.getElementById('LabCells').toDataURL('image/png')"), True)
     # "Abbrechen" changes nothing.
     before = address_steps(driver)
     by_id("shape-open").click()

@@ -97,9 +97,7 @@ void LabField::setMazeSize(maze::MazeSize size) {
     if (size == shape_)
         return;
     shape_ = size;
-    const int row = std::min(rowOfLabel(cursor), size.height - 1);
-    const int column = std::min(columnOfLabel(cursor), size.width - 1);
-    cursor = row * columns + column;
+    cursor = field_cursor::keptInside(cursor, size);
     findExtent();
     changed.clear();
     update();

@@ -8,6 +8,11 @@
 
 namespace field_cursor {
 
+int keptInside(int k, maze::MazeSize size) {
+    return maze::displayIndex(std::min(maze::rowOfDisplayIndex(k), size.height - 1),
+                              std::min(maze::colOfDisplayIndex(k), size.width - 1));
+}
+
 std::optional<int> moved(const QKeyEvent* event, int k, int rows, int columns,
                          const std::function<int(maze::CellCode)>& cellOf, int stride) {
     if (stride == 0)

@@ -25,6 +25,10 @@ namespace field_cursor {
 std::optional<int> moved(const QKeyEvent* event, int k, int rows, int columns,
                          const std::function<int(maze::CellCode)>& cellOf, int stride = 0);
 
+// Cell k (row * 50 + column) where the field's maze takes another size: k itself where it lies
+// within the new size, else the nearest cell of it.
+int keptInside(int k, maze::MazeSize size);
+
 // A ring inside `square`: `outside` on its edge, `inside` within, so that it shows on every fill
 // (dark on light, light on dark) and is told from the lesson's outlines by its two tones.
 void paint(QPainter& painter, const QRect& square, const QColor& outside, const QColor& inside);

@@ -300,9 +300,7 @@ void LessonField::show(maze::LessonBoard next, int highest) {
         board_ = std::move(next);
         cache_ = QImage();
         if (reshaped) {
-            const int row = std::min(maze::rowOfDisplayIndex(cursor), board_->size.height - 1);
-            const int column = std::min(maze::colOfDisplayIndex(cursor), board_->size.width - 1);
-            cursor = maze::displayIndex(row, column);
+            cursor = field_cursor::keptInside(cursor, board_->size);
             tellTableReshaped(this);
             emit cellSizeChanged(cellSize());
         }

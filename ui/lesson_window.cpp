@@ -434,7 +434,6 @@ void LessonWindow::fitZoom() {
     const int fit = std::max(std::min(room.width() / size.width, room.height() / size.height), 1);
     const int cell = fit * (2 + zoom_) / 2;
     field_->setMinimumSize(cell * size.width, cell * size.height);
-    fieldArea_->widget()->adjustSize();
     keepStepInSight();
 }
 

@@ -45,8 +45,7 @@ void SearchField::show(const maze::MazeGrid& grid, const maze::CellWeights& weig
     setAccessibleDescription(said_);
     tellDescriptionChanged(this);
     if (reshaped) {
-        cursor_ = maze::displayIndex(std::min(maze::rowOfDisplayIndex(cursor_), grid.height() - 1),
-                                     std::min(maze::colOfDisplayIndex(cursor_), grid.width() - 1));
+        cursor_ = field_cursor::keptInside(cursor_, grid.size());
         tellTableReshaped(this);
     } else {
         tellCellsRenamed(this, grid.height(), grid.width());

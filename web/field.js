@@ -97,21 +97,20 @@ export class Field {
     this.drawAll();
   }
 
-  // The maze's columns and rows, 5 to 50 each; a new size paints the field anew. True where
-  // it changed.
-  setMazeSize({ width, height }) {
+  // Takes the maze's columns and rows, 5 to 50 each, without painting (the caller paints the
+  // whole field then), and tells who listens; true where they changed.
+  takeSize({ width, height }) {
     if (width === this.mazeWidth && height === this.mazeHeight)
       return false;
     this.mazeWidth = width;
     this.mazeHeight = height;
-    this.drawAll();
     this.onSized({ width, height });
     return true;
   }
 
+  // The library's size (sizeOf), taken without painting; true where it changed.
   followSize() {
-    if (this.sizeOf !== null)
-      this.setMazeSize(this.sizeOf());
+    return this.sizeOf !== null && this.takeSize(this.sizeOf());
   }
 
   // Whether the maze is the full 50 × 50, which every partial repaint is made for.
@@ -247,7 +246,7 @@ export class Field {
   // Shows the new codes, marks only (a wave number shows as floor); returns the display
   // indices whose label changed.
   show(codes) {
-    const resized = this.sizeOf !== null && this.setMazeSize(this.sizeOf());
+    const resized = this.followSize();
     const changed = [];
     const rows = new Set();
     codes.forEach((code, k) => {
@@ -259,9 +258,9 @@ export class Field {
       rows.add(row);
       rows.add(row + 1); // its text reaches into the band below, past the last row too
     });
-    if (this.fullRedraws || !this.bandsOnPixels || !this.whole || rows.size > MostRowsRedrawn)
+    if (resized || this.fullRedraws || !this.bandsOnPixels || !this.whole || rows.size > MostRowsRedrawn)
       this.drawAll();
-    else if (!resized)
+    else
       rows.forEach((row) => this.redrawRow(row));
     return changed;
   }

@@ -24,14 +24,14 @@ export function connectShape({ maze, open, createLab }) {
   // A number box holds no number where it is empty or its text is none.
   const number = (input, name) =>
     input.value === "" || input.validity.badInput || !Number.isInteger(Number(input.value))
-      ? { fault: `„${name}“ braucht eine ganze Zahl von ${input.min} bis ${input.max}.` }
+      ? { fault: `„${name}“ braucht eine ganze Zahl von ${input.min} bis ${input.max}` }
       : { value: Number(input.value) };
   const make = () => {
     const read = [number(width, "Breite"), number(height, "Höhe"), number(walls, "Wände in %")];
     const refused = read.find((r) => r.fault !== undefined)?.fault ??
       maze.setShape(read[0].value, read[1].value, read[2].value);
     if (refused !== null) {
-      fault.textContent = refused.endsWith(".") ? refused : `Nicht möglich: ${refused}.`;
+      fault.textContent = `Nicht möglich: ${refused}.`;
       return false;
     }
     return true;
